@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what kivmeter needs from Debian's packages (only what is missing),
+# then configures and builds it. Safe to run again: it does only what is left.
+#   scripts/setup.sh [--with-tests]
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${KIVMETER_BUILD_DIR:-$root/build}
+with_tests=0
+[[ "${1:-}" == "--with-tests" ]] && with_tests=1
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libsqlite3-dev zlib1g-dev
+    xfonts-intl-chinese console-data # the sources of the generated glyph files
+    fonts-wqy-microhei               # a Chinese font for the window's labels
+)
+if [[ $with_tests == 1 ]]; then
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3 pxlib-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    if [[ $(id -u) != 0 ]]; then
+        command -v sudo >/dev/null || { echo "Run as root (or install sudo) to install: ${missing[*]}" >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+tests=OFF
+[[ $with_tests == 1 ]] && tests=ON
+if [[ ! -f "$build/build.ninja" ]] || ! grep -q "KIVMETER_BUILD_TESTS:BOOL=$tests" "$build/CMakeCache.txt" 2>/dev/null; then
+    cmake -S "$root" -B "$build" -G Ninja -DKIVMETER_BUILD_TESTS=$tests ${KIVMETER_CMAKE_ARGS:-}
+fi
+cmake --build "$build" -j"$(nproc)"

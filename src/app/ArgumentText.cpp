@@ -1,0 +1,64 @@
+#include "ArgumentText.h"
+
+#include "Gb2312.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace kiv {
+
+std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
+                                           QString& error) {
+    const QByteArray bytes(raw);
+    if (encoding.compare(QStringLiteral("gb2312"), Qt::CaseInsensitive) == 0) {
+        return bytes;
+    }
+    QString text;
+    if (encoding.isEmpty() || encoding.compare(QStringLiteral("locale"), Qt::CaseInsensitive) == 0) {
+        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            error = QStringLiteral("the text is not valid in the locale's encoding");
+            return std::nullopt;
+        }
+    } else {
+        QStringDecoder decoder(encoding.toLatin1().constData());
+        if (!decoder.isValid()) {
+            error = QStringLiteral("unknown text encoding '%1'").arg(encoding);
+            return std::nullopt;
+        }
+        text = decoder.decode(bytes);
+        if (decoder.hasError()) {
+            error = QStringLiteral("the text is not valid %1").arg(encoding);
+            return std::nullopt;
+        }
+    }
+    if (const auto bad = Gb2312::firstUnencodable(text)) {
+        error = QStringLiteral("the character '%1' (U+%2) is not in GB2312")
+                    .arg(*bad)
+                    .arg(bad->unicode(), 4, 16, QLatin1Char('0'));
+        return std::nullopt;
+    }
+    return Gb2312::encode(text);
+}
+
+QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue) {
+    QList<QByteArray> result;
+    bool onlyPositionals = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (onlyPositionals || !arg.startsWith('-') || arg == "-") {
+            result << arg;
+        } else if (arg == "--") {
+            onlyPositionals = true;
+        } else if (!arg.contains('=')) {
+            const QString name = QString::fromLatin1(arg).remove(QRegularExpression(QStringLiteral("^-+")));
+            if (withValue.contains(name)) {
+                ++i;
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace kiv

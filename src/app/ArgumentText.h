@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kiv {
+
+// A text argument as GB2312 bytes. The argument arrives in the locale's
+// encoding and is converted strictly; with encoding "gb2312" its bytes are
+// taken as they are. On failure, error says why.
+std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
+                                           QString& error);
+
+// The positional arguments as raw bytes, in order: argv without argv[0], with
+// every option and the value of each option named in withValue left out.
+QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue);
+
+} // namespace kiv

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kiv {
+
+// Each command of the command line takes the raw argv from its own name on,
+// so that it can read texts as bytes where it needs to. A QCoreApplication
+// exists while it runs. Returns the exit status.
+int glyphCommand(int argc, char** argv);
+
+} // namespace kiv

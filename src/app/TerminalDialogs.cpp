@@ -1,0 +1,32 @@
+#include "TerminalDialogs.h"
+
+#include <QTextStream>
+#include <cstdio>
+#include <unistd.h>
+
+namespace kiv {
+
+void TerminalDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
+    QTextStream out(icon == MessageIcon::Information ? stdout : stderr);
+    out << caption << ": " << text << Qt::endl;
+}
+
+std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QString& label,
+                                               const QString& preset, int maxLength) {
+    if (isatty(STDIN_FILENO) == 0) {
+        return std::nullopt;
+    }
+    QTextStream out(stderr);
+    out << caption << ": " << label << "[" << preset << "] " << Qt::flush;
+    QTextStream in(stdin);
+    QString line;
+    if (!in.readLineInto(&line)) {
+        return std::nullopt;
+    }
+    if (line.isEmpty()) {
+        line = preset;
+    }
+    return line.left(maxLength);
+}
+
+} // namespace kiv

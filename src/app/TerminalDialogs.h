@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Dialogs.h"
+
+namespace kiv {
+
+// Dialogs on a terminal: errors and warnings to stderr, notices to stdout; a
+// prompt reads one line from stdin when it is a terminal and is cancelled
+// otherwise.
+class TerminalDialogs : public Dialogs {
+public:
+    TerminalDialogs() = default;
+    void message(const QString& text, const QString& caption, MessageIcon icon) override;
+    std::optional<QString> prompt(const QString& caption, const QString& label,
+                                  const QString& preset, int maxLength) override;
+};
+
+} // namespace kiv

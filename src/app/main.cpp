@@ -1,0 +1,58 @@
+#include "Commands.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr Command kCommands[] = {
+    {"glyph", "show the glyph of each character as read and as arranged for a panel",
+     kiv::glyphCommand},
+};
+
+void printUsage(QTextStream& out) {
+    out << "Usage: kivmeter COMMAND [OPTIONS]\n\n"
+           "Programs the display name, display unit and print unit of a panel meter.\n\n"
+           "Commands:\n";
+    for (const Command& c : kCommands) {
+        out << "  " << QString::fromLatin1(c.name).leftJustified(10) << c.summary << "\n";
+    }
+    out << "\nkivmeter COMMAND --help describes a command's options.\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("kivmeter"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KIVMETER_VERSION));
+    if (argc >= 2) {
+        for (const Command& c : kCommands) {
+            if (std::strcmp(argv[1], c.name) == 0) {
+                QCoreApplication app(argc, argv);
+                return c.run(argc - 1, argv + 1);
+            }
+        }
+    }
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        out << "kivmeter " << KIVMETER_VERSION << "\n";
+        return 0;
+    }
+    const bool asked = argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    if (argc >= 2 && !asked) {
+        QTextStream err(stderr);
+        err << "kivmeter: unknown command '" << argv[1] << "'\n\n";
+        printUsage(err);
+        return 2;
+    }
+    printUsage(out);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kiv {
+
+enum class MessageIcon { Error, Information, Warning };
+
+// Modal dialogs as the logic sees them. The window shows real message boxes,
+// the command line writes to the terminal, tests script the answers.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal message box with one OK button; returns when the operator has closed it.
+    virtual void message(const QString& text, const QString& caption, MessageIcon icon) = 0;
+
+    // A modal text prompt with OK and Cancel. Returns the entry as typed on OK and
+    // nothing on Cancel or when the prompt is closed.
+    virtual std::optional<QString> prompt(const QString& caption, const QString& label,
+                                          const QString& preset, int maxLength) = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kiv {
+
+// The application title; the caption of the standard error report.
+inline const QString kApplicationTitle = QStringLiteral("KIV仪表通讯软件");
+// The caption of the program's own messages.
+inline const QString kMessageCaption = QStringLiteral("Kiv_仪表显示设置程序");
+
+// Removes bytes 0 to 32 from both ends. Bytes of GB2312 characters are all
+// 160 or above, so they are never removed.
+QByteArray trimControl(const QByteArray& text);
+QString trimControl(const QString& text);
+
+// A whole decimal number with an optional sign, nothing else: no blanks, no
+// hex. Anything else raises ConversionError with the platform's text.
+int toInteger(const QString& text);
+
+// The text of the standard error report: a full stop is added when the text
+// ends in a character above "." in code order.
+QString errorReportText(const QString& text);
+
+} // namespace kiv

@@ -1,0 +1,153 @@
+#include "DeviceNumberSource.h"
+#include "GlyphTransfer.h"
+#include "ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+
+namespace {
+
+// Record n of a synthetic font carries its own number: bytes 0..3 hold n big
+// endian, the rest count up from n, so a wrong record never looks right.
+QByteArray numberedRecord(int n, int size) {
+    QByteArray r(size, '\0');
+    for (int i = 0; i < 4; ++i) {
+        r[i] = static_cast<char>((n >> (24 - 8 * i)) & 0xFF);
+    }
+    for (int i = 4; i < size; ++i) {
+        r[i] = static_cast<char>((n + i) & 0xFF);
+    }
+    return r;
+}
+
+QByteArray numberedFont(int records, int size) {
+    QByteArray data;
+    for (int n = 0; n < records; ++n) {
+        data += numberedRecord(n, size);
+    }
+    return data;
+}
+
+class FontFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        write("hzk16", numberedFont(8178, 32));
+        write("asc16", numberedFont(256, 16));
+    }
+    void write(const char* name, const QByteArray& data) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    QByteArray hanzi() {
+        auto a = transfer.workBuffer().hanziArea();
+        return QByteArray(reinterpret_cast<const char*>(a.data()), 32);
+    }
+    QByteArray ascii() {
+        auto a = transfer.workBuffer().asciiArea();
+        return QByteArray(reinterpret_cast<const char*>(a.data()), 16);
+    }
+
+    QTemporaryDir dir;
+    test::ScriptedDialogs dialogs;
+    FixedDeviceNumber device{QStringLiteral("1")};
+    GlyphTransfer transfer{dialogs, device, FontFolder(dir.path())};
+};
+
+const QString kHanziRead = QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!");
+
+} // namespace
+
+TEST_F(FontFiles, HanziCodesReadTheirRecords) {
+    const std::tuple<std::uint8_t, std::uint8_t, int> cases[] = {
+        {0xA1, 0xA1, 0},    {0xB0, 0xA1, 1410}, {0xF7, 0xFE, 8177}, {0xC9, 0xCF, 1690},
+        {0xC8, 0xF3, 2495}, {0xC9, 0xD0, 3807}, {0xB0, 0xA0, 1409}, {0xB0, 0xFF, 1504},
+        {0xA0, 0xA1, 0},    {0xA0, 0xFF, 0},    {0xA1, 0xA0, 0},    {0xA0, 0xA0, 0},
+    };
+    for (const auto& [lead, trail, record] : cases) {
+        const char code[] = {static_cast<char>(lead), static_cast<char>(trail)};
+        EXPECT_TRUE(transfer.LoadHanziGlyph(QByteArray(code, 2)));
+        EXPECT_EQ(hanzi(), numberedRecord(record, 32)) << std::hex << int(lead) << int(trail);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FontFiles, LeadByteTenOrFfIsRefusedAndTheFileStaysUsable) {
+    ASSERT_TRUE(transfer.LoadHanziGlyph("\xB0\xA1"));
+    for (const char* code : {"\xFF\xA1", "\x0A\xA1"}) {
+        EXPECT_FALSE(transfer.LoadHanziGlyph(QByteArray(code, 2)));
+        EXPECT_EQ(hanzi(), numberedRecord(1410, 32));
+    }
+    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("取汉字时出错!!"), QStringLiteral("取汉字时出错!!")}));
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xA1\xA2"));
+    EXPECT_EQ(hanzi(), numberedRecord(1, 32));
+}
+
+TEST_F(FontFiles, MissingFileIsTheOpenMessageEvenForARefusedCode) {
+    QFile::remove(dir.filePath("hzk16"));
+    EXPECT_FALSE(transfer.LoadHanziGlyph("\xFF\xA1"));
+    EXPECT_FALSE(transfer.LoadHanziGlyph("\xB0\xA1"));
+    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("无法打开汉字点阵文件!"),
+                                            QStringLiteral("无法打开汉字点阵文件!")}));
+    // Hanzi are not affected by a missing asc16 and the other way round.
+    EXPECT_TRUE(transfer.LoadAsciiGlyph(0x41));
+}
+
+TEST_F(FontFiles, RecordPastTheEndOrCutShortIsAFailedReadThatKeepsTheGlyph) {
+    ASSERT_TRUE(transfer.LoadHanziGlyph("\xA1\xA2"));
+    // Cut inside record 1410, so that its first half is there.
+    write("hzk16", numberedFont(8178, 32).left(1410 * 32 + 16));
+    EXPECT_FALSE(transfer.LoadHanziGlyph("\xB0\xA1"));
+    EXPECT_FALSE(transfer.LoadHanziGlyph("\xF7\xFE"));
+    EXPECT_EQ(hanzi(), numberedRecord(1, 32));
+    EXPECT_EQ(dialogs.texts(), (QStringList{kHanziRead, kHanziRead}));
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xB0\xA0"));
+    EXPECT_EQ(hanzi(), numberedRecord(1409, 32));
+}
+
+TEST_F(FontFiles, SparseFileReadsItsHolesAsBlankGlyphs) {
+    QFile f(dir.filePath("hzk16"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.seek(8177 * 32));
+    f.write(numberedRecord(8177, 32));
+    f.close();
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xB0\xA1"));
+    EXPECT_EQ(hanzi(), QByteArray(32, '\0'));
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xF7\xFE"));
+    EXPECT_EQ(hanzi(), numberedRecord(8177, 32));
+}
+
+TEST_F(FontFiles, AsciiCodesReadTheirRecords) {
+    for (int code : {0x41, 0, 0x9F, 0xFF}) {
+        EXPECT_TRUE(transfer.LoadAsciiGlyph(static_cast<std::uint8_t>(code)));
+        EXPECT_EQ(ascii(), numberedRecord(code, 16)) << code;
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FontFiles, AsciiFailuresShowTheirMessagesAndKeepTheGlyph) {
+    ASSERT_TRUE(transfer.LoadAsciiGlyph(0x41));
+    write("asc16", numberedFont(0x42, 16) + QByteArray(8, '\x01'));
+    EXPECT_FALSE(transfer.LoadAsciiGlyph(0x42));
+    EXPECT_FALSE(transfer.LoadAsciiGlyph(0x80));
+    EXPECT_EQ(ascii(), numberedRecord(0x41, 16));
+    QFile::remove(dir.filePath("asc16"));
+    EXPECT_FALSE(transfer.LoadAsciiGlyph(0x41));
+    const QString read = QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!");
+    EXPECT_EQ(dialogs.texts(), (QStringList{read, read, QStringLiteral("无法打开英文点阵文件!")}));
+    EXPECT_EQ(dialogs.messages.back().caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xB0\xA1"));
+}
+
+TEST_F(FontFiles, AReplacedFileIsUsedFromTheNextGlyphOn) {
+    ASSERT_TRUE(transfer.LoadAsciiGlyph(0x41));
+    QByteArray other(256 * 16, '\x5A');
+    write("asc16", other);
+    ASSERT_TRUE(transfer.LoadAsciiGlyph(0x41));
+    EXPECT_EQ(ascii(), QByteArray(16, '\x5A'));
+}

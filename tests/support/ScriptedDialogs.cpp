@@ -1,0 +1,29 @@
+#include "ScriptedDialogs.h"
+
+namespace kiv::test {
+
+void ScriptedDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
+    messages.append({text, caption, icon});
+    if (hook_) {
+        hook_(messages.back());
+    }
+}
+
+std::optional<QString> ScriptedDialogs::prompt(const QString& caption, const QString& label,
+                                               const QString& preset, int maxLength) {
+    prompts.append({caption, label, preset, maxLength});
+    if (answers_.isEmpty()) {
+        return std::nullopt;
+    }
+    return answers_.takeFirst();
+}
+
+QStringList ScriptedDialogs::texts() const {
+    QStringList list;
+    for (const Message& m : messages) {
+        list << m.text;
+    }
+    return list;
+}
+
+} // namespace kiv::test

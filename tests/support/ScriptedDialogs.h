@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace kiv::test {
+
+// Records every message and prompt; prompts are answered from a script.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Message {
+        QString text;
+        QString caption;
+        MessageIcon icon;
+    };
+    struct Prompt {
+        QString caption;
+        QString label;
+        QString preset;
+        int maxLength;
+    };
+
+    ScriptedDialogs() = default;
+
+    void message(const QString& text, const QString& caption, MessageIcon icon) override;
+    std::optional<QString> prompt(const QString& caption, const QString& label,
+                                  const QString& preset, int maxLength) override;
+
+    // Answers for the next prompts, in order; nullopt stands for Cancel. When the
+    // script runs out, prompts are cancelled.
+    void answerPrompts(QList<std::optional<QString>> answers) { answers_ = std::move(answers); }
+    // Called inside every message, while it "is shown".
+    void onMessage(std::function<void(const Message&)> hook) { hook_ = std::move(hook); }
+
+    QList<Message> messages;
+    QList<Prompt> prompts;
+
+    QStringList texts() const;
+
+private:
+    QList<std::optional<QString>> answers_;
+    std::function<void(const Message&)> hook_;
+};
+
+} // namespace kiv::test
