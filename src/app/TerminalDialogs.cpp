@@ -29,4 +29,17 @@ std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QSt
     return line.left(maxLength);
 }
 
+bool TerminalDialogs::confirm(const QString& text, const QString& caption) {
+    QTextStream out(stderr);
+    out << caption << ": " << text << Qt::endl;
+    if (isatty(STDIN_FILENO) == 0) {
+        out << "(no terminal to answer on: taken as no)" << Qt::endl;
+        return false;
+    }
+    out << "[y/N] " << Qt::flush;
+    QTextStream in(stdin);
+    QString line;
+    return in.readLineInto(&line) && line.trimmed().toLower().startsWith(u'y');
+}
+
 } // namespace kiv

@@ -13,6 +13,7 @@ public:
     void message(const QString& text, const QString& caption, MessageIcon icon) override;
     std::optional<QString> prompt(const QString& caption, const QString& label,
                                   const QString& preset, int maxLength) override;
+    bool confirm(const QString& text, const QString& caption) override;
 };
 
 } // namespace kiv

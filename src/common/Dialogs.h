@@ -20,6 +20,9 @@ public:
     // nothing on Cancel or when the prompt is closed.
     virtual std::optional<QString> prompt(const QString& caption, const QString& label,
                                           const QString& preset, int maxLength) = 0;
+
+    // A modal yes/no question; true for yes.
+    virtual bool confirm(const QString& text, const QString& caption) = 0;
 };
 
 } // namespace kiv

@@ -18,6 +18,12 @@ std::optional<QString> ScriptedDialogs::prompt(const QString& caption, const QSt
     return answers_.takeFirst();
 }
 
+bool ScriptedDialogs::confirm(const QString& text, const QString& caption) {
+    Q_UNUSED(caption);
+    questions << text;
+    return !confirmAnswers_.isEmpty() && confirmAnswers_.takeFirst();
+}
+
 QStringList ScriptedDialogs::texts() const {
     QStringList list;
     for (const Message& m : messages) {

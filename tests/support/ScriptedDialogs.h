@@ -29,6 +29,7 @@ public:
     void message(const QString& text, const QString& caption, MessageIcon icon) override;
     std::optional<QString> prompt(const QString& caption, const QString& label,
                                   const QString& preset, int maxLength) override;
+    bool confirm(const QString& text, const QString& caption) override;
 
     // Answers for the next prompts, in order; nullopt stands for Cancel. When the
     // script runs out, prompts are cancelled.
@@ -36,13 +37,18 @@ public:
     // Called inside every message, while it "is shown".
     void onMessage(std::function<void(const Message&)> hook) { hook_ = std::move(hook); }
 
+    // Answers for the next questions, in order; when they run out, the answer is no.
+    void answerConfirms(QList<bool> answers) { confirmAnswers_ = std::move(answers); }
+
     QList<Message> messages;
+    QStringList questions;
     QList<Prompt> prompts;
 
     QStringList texts() const;
 
 private:
     QList<std::optional<QString>> answers_;
+    QList<bool> confirmAnswers_;
     std::function<void(const Message&)> hook_;
 };
 
