@@ -3,17 +3,42 @@
 #include "DeviceNumberSource.h"
 #include "Dialogs.h"
 #include "FontRecords.h"
+#include "FramePort.h"
 #include "GlyphArrangement.h"
 #include "HexText.h"
+#include "ProgressSink.h"
+#include "RunAborted.h"
 #include "TextRules.h"
+#include "WaitWithMessages.h"
 
 #include <QFile>
 #include <algorithm>
+#include <stdexcept>
+#include <vector>
 
 namespace kiv {
 namespace {
 
 const QString kOutOfRange = QStringLiteral("输入数值超越范围！");
+const QString kNoReply = QStringLiteral(
+    "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
+
+// The address steps between the frames of a cell.
+std::vector<int> frameSteps(const QByteArray& kind, const QByteArray& model) {
+    if (kind == "c_lr" || kind == "c_ud") {
+        return {4, 4, 4, 4, 4, 4, 4};
+    }
+    if (kind == "c_mid") {
+        return {4, 20, 4, -12, 4, 20, 4};
+    }
+    if (kind == "e_lr") {
+        return model == "r_vfd" ? std::vector<int>{4, 12, 4} : std::vector<int>{4, 4, 4};
+    }
+    if (kind == "e_ud") {
+        return {4, 4, 4};
+    }
+    throw std::invalid_argument("unknown glyph kind " + kind.toStdString());
+}
 
 // Reads exactly size bytes at position; anything less is a failed read.
 bool readRecord(QFile& file, std::int64_t position, std::span<std::uint8_t> area) {
@@ -116,6 +141,75 @@ bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
         return false;
     }
     return true;
+}
+
+void GlyphTransfer::attach(FramePort& port, ProgressSink& progress) {
+    port_ = &port;
+    progress_ = &progress;
+}
+
+void GlyphTransfer::detach() {
+    port_ = nullptr;
+    progress_ = nullptr;
+}
+
+void GlyphTransfer::SendGlyphCell(const QByteArray& model, const QByteArray& addressText,
+                                  const QByteArray& characterText, const QByteArray& kind) {
+    const std::vector<int> steps = frameSteps(kind, model);
+    const bool hanzi = kind.startsWith("c_");
+    if (hanzi) {
+        if (!LoadHanziGlyph(characterText)) {
+            throw RunAborted(RunAborted::Reason::GlyphUnreadable);
+        }
+        ArrangeHanziGlyph(model, kind == "c_ud" ? QByteArray("ud") : QByteArray("lr"));
+    } else {
+        const auto code = static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]);
+        if (!LoadAsciiGlyph(code)) {
+            throw RunAborted(RunAborted::Reason::GlyphUnreadable);
+        }
+        ArrangeAsciiGlyph(model);
+    }
+    const std::size_t base = hanzi ? WorkBuffer::kHanziStart : WorkBuffer::kAsciiStart;
+    QByteArray address = addressText;
+    for (std::size_t i = 0; i <= steps.size(); ++i) {
+        const auto glyph = buffer_.bytes().subspan(base + 4 * i, 4);
+        BuildWriteFrame(address, {glyph[0], glyph[1], glyph[2], glyph[3]});
+        transmitFrame();
+        if (i < steps.size()) {
+            OffsetHexAddress(address, steps[i], address);
+        }
+    }
+}
+
+void GlyphTransfer::SendPrintUnit(const QByteArray& addressText,
+                                  const std::array<std::uint8_t, 4>& data) {
+    BuildWriteFrame(addressText, data);
+    transmitFrame();
+}
+
+void GlyphTransfer::transmitFrame() {
+    if (port_ == nullptr || progress_ == nullptr) {
+        throw std::logic_error("GlyphTransfer sends without a port");
+    }
+    if (stopRequested_) {
+        throw RunAborted(RunAborted::Reason::Stopped);
+    }
+    const auto frame = buffer_.frameArea();
+    const auto cr = std::find(frame.begin(), frame.end(), std::uint8_t{0x0D});
+    const int last = cr == frame.end() ? 0 : static_cast<int>(cr - frame.begin());
+    // Only an answer to this frame counts, not one left over from an earlier frame.
+    port_->discardInput();
+    port_->SendBytes(frame.data(), last);
+    WaitWithMessages(frameWaitMs_);
+    progress_->advanceProgress(progressStep_);
+    const QByteArray* reply = nullptr;
+    if (port_->ReceiveFreshBytes(reply) <= 0) {
+        showError(kNoReply);
+        if (exit_) {
+            exit_();
+        }
+        throw RunAborted(RunAborted::Reason::NoReply);
+    }
 }
 
 void GlyphTransfer::ArrangeHanziGlyph(const QByteArray& model, const QByteArray& direction) {

@@ -6,11 +6,14 @@
 #include <QByteArray>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace kiv {
 
 class Dialogs;
 class DeviceNumberSource;
+class FramePort;
+class ProgressSink;
 
 // Turns characters into write frames in the work buffer: address texts, the
 // frame builder, the two font files and the glyph arrangement. Messages go
@@ -43,15 +46,46 @@ public:
     void ArrangeHanziGlyph(const QByteArray& model, const QByteArray& direction);
     void ArrangeAsciiGlyph(const QByteArray& model);
 
+    // The line and the progress bar that SendGlyphCell and SendPrintUnit use.
+    void attach(FramePort& port, ProgressSink& progress);
+    void detach();
+
+    void setProgressStep(int step) { progressStep_ = step; }
+    int progressStep() const { return progressStep_; }
+    // The wait after every frame before its reply is looked at; the meter's pace is 800 ms.
+    void setFrameWaitMs(int ms) { frameWaitMs_ = ms; }
+    int frameWaitMs() const { return frameWaitMs_; }
+    // Ends the program after the no-reply message. When it returns (a test, the
+    // command line), the sender raises RunAborted instead.
+    void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
+    // Asks the sender to stop before its next frame.
+    void requestStop() { stopRequested_ = true; }
+    void clearStop() { stopRequested_ = false; }
+
+    // Writes one character cell of the given GlyphKind ("c_lr", "c_ud", "c_mid",
+    // "e_lr", "e_ud") from the start address. Raises RunAborted when the glyph
+    // cannot be read, the meter does not answer or a stop was asked for.
+    void SendGlyphCell(const QByteArray& model, const QByteArray& addressText,
+                       const QByteArray& characterText, const QByteArray& kind);
+    // Writes four raw bytes in one frame.
+    void SendPrintUnit(const QByteArray& addressText, const std::array<std::uint8_t, 4>& data);
+
     Dialogs& dialogs() { return dialogs_; }
 
 private:
     void showError(const QString& text);
+    void transmitFrame();
 
     Dialogs& dialogs_;
     const DeviceNumberSource& deviceNumber_;
     FontFolder fonts_;
     WorkBuffer buffer_;
+    FramePort* port_ = nullptr;
+    ProgressSink* progress_ = nullptr;
+    int progressStep_ = 0;
+    int frameWaitMs_ = 800;
+    std::function<void()> exit_;
+    bool stopRequested_ = false;
 };
 
 } // namespace kiv

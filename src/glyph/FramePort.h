@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+namespace kiv {
+
+// The serial line as the cell senders use it.
+class FramePort {
+public:
+    virtual ~FramePort() = default;
+
+    // Writes bytes 0 to lastIndex; false when the port is not open.
+    virtual bool SendBytes(const std::uint8_t* bytes, int lastIndex) = 0;
+    // Drops whatever is waiting, so that only an answer to the next frame counts.
+    virtual void discardInput() = 0;
+    // Reads what has arrived since the last discard or read; the highest index of
+    // that block, or -1 when nothing arrived.
+    virtual int ReceiveFreshBytes(const QByteArray*& bytes) = 0;
+};
+
+} // namespace kiv

@@ -1,0 +1,196 @@
+#include "DisplaySettingRun.h"
+
+#include "ChannelTable.h"
+#include "Dialogs.h"
+#include "FieldSequences.h"
+#include "GlyphTransfer.h"
+#include "ProgressSink.h"
+#include "RunAborted.h"
+#include "RunInputs.h"
+#include "RunView.h"
+#include "TComm1.h"
+#include "TextRules.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kiv {
+namespace {
+
+constexpr int kPanelIdle = 218;
+constexpr int kPanelSending = 238;
+constexpr int kProgressMax = 64;
+
+const QString kEmptyField = QStringLiteral("显示名称不能为空!");
+
+class ViewProgress : public ProgressSink {
+public:
+    explicit ViewProgress(RunView& view) : view_(view) {}
+    void advanceProgress(int step) override {
+        view_.setProgressPosition(std::min(kProgressMax, view_.progressPosition() + step));
+    }
+
+private:
+    RunView& view_;
+};
+
+int progressStepFor(bool name, bool unit, bool printUnit) {
+    if (name && unit) {
+        return 2;
+    }
+    if (name || unit) {
+        return 4;
+    }
+    return printUnit ? 64 : 0;
+}
+
+std::array<std::uint8_t, 4> fourBytes(const QByteArray& text) {
+    std::array<std::uint8_t, 4> data{};
+    for (int i = 0; i < 4 && i < text.size(); ++i) {
+        data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(text[i]);
+    }
+    return data;
+}
+
+} // namespace
+
+DisplaySettingRun::DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table,
+                                     GlyphTransfer& transfer)
+    : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer), port_(comm) {}
+
+void DisplaySettingRun::error(const QString& text) {
+    dialogs_.message(text, kMessageCaption, MessageIcon::Error);
+}
+
+void DisplaySettingRun::requestStop() {
+    if (sending_) {
+        transfer_.requestStop();
+    }
+}
+
+DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& inputs, RunView& view) {
+    if (sending_) {
+        // The wait label already says that a run is under way.
+        return Outcome::Busy;
+    }
+    static const QByteArray kModels[] = {"r_vfd", "c_vfd", "r_lcd", "c_lcd"};
+    const int index = inputs.modelIndex();
+    if (index < 0 || index > 3) {
+        error(QStringLiteral("出错!仪表类型不正确"));
+        return Outcome::Refused;
+    }
+    const QByteArray model = kModels[index];
+    if (model == "r_lcd" || model == "c_lcd") {
+        dialogs_.message(QStringLiteral("本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!"),
+                         kMessageCaption, MessageIcon::Information);
+        return Outcome::Unsupported;
+    }
+    transfer_.setProgressStep(
+        progressStepFor(inputs.nameTicked(), inputs.unitTicked(), inputs.printUnitTicked()));
+    if (!table_.CheckChannel(inputs.channelText())) {
+        error(QStringLiteral("本仪表不存在此通道!"));
+        return Outcome::Refused;
+    }
+    if (inputs.deviceNumberText().isEmpty()) {
+        error(QStringLiteral("请输入设备号!"));
+        return Outcome::Refused;
+    }
+    view.setProgressPosition(0);
+    if (!comm_.PortOpen()) {
+        error(QStringLiteral("串口未打开！"));
+        return Outcome::PortClosed;
+    }
+    comm_.setInputLen(0);
+
+    sending_ = true;
+    transfer_.clearStop();
+    view.setSending(true);
+    struct SendingGuard {
+        DisplaySettingRun& run;
+        RunView& view;
+        ~SendingGuard() {
+            run.sending_ = false;
+            view.setSending(false);
+        }
+    } guard{*this, view};
+    ViewProgress progress(view);
+    port_.clearLog();
+    transfer_.attach(port_, progress);
+    try {
+        const Outcome outcome = send(inputs, view, model);
+        transfer_.detach();
+        return outcome;
+    } catch (const RunAborted& aborted) {
+        transfer_.detach();
+        if (aborted.reason() == RunAborted::Reason::NoReply) {
+            return Outcome::NoReply;
+        }
+        view.setPanelHeight(kPanelIdle);
+        return Outcome::Stopped;
+    } catch (...) {
+        transfer_.detach();
+        throw;
+    }
+}
+
+DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
+                                                   const QByteArray& model) {
+    view.setPanelHeight(kPanelSending);
+    const ChannelAddresses addresses = table_.ReadChannelAddresses(inputs.channelText());
+
+    const auto refuse = [&](const QString& text) {
+        view.setPanelHeight(kPanelIdle);
+        error(text);
+        return Outcome::Refused;
+    };
+    // Each field reads its tick and text at its own step.
+    const auto glyphField = [&](Field field, const QByteArray& address,
+                                const QString& invalid) -> std::optional<Outcome> {
+        const bool name = field == Field::Name;
+        if (!(name ? inputs.nameTicked() : inputs.unitTicked())) {
+            return std::nullopt;
+        }
+        const QByteArray text = name ? inputs.nameText() : inputs.unitText();
+        const int cellClass = ClassifyCellText(text);
+        if (cellClass == -1) {
+            return refuse(kEmptyField);
+        }
+        if (cellClass < 1 || cellClass > 5) {
+            return refuse(invalid);
+        }
+        SendFieldCells(transfer_, field, model, address, text, cellClass);
+        if (name) {
+            table_.StoreDisplayName(inputs.channelText(), trimControl(text));
+        } else {
+            table_.StoreDisplayUnit(inputs.channelText(), trimControl(text));
+        }
+        return std::nullopt;
+    };
+    if (auto end = glyphField(Field::Name, addresses.nameaddr,
+                              QStringLiteral("您输入的显示名称不合法!请重新输入!"))) {
+        return *end;
+    }
+    if (auto end = glyphField(Field::Unit, addresses.unitaddr,
+                              QStringLiteral("您输入的显示单位不合法!请重新输入!"))) {
+        return *end;
+    }
+    if (inputs.printUnitTicked()) {
+        const QByteArray text = inputs.printUnitText();
+        const int cellClass = ClassifyCellText(text);
+        if (cellClass == -1) {
+            return refuse(kEmptyField);
+        }
+        if (cellClass != 4) {
+            return refuse(QStringLiteral("您输入的打印单位不合法!请重新输入!"));
+        }
+        transfer_.SendPrintUnit(addresses.puaddr, fourBytes(text));
+    }
+    view.setPanelHeight(kPanelIdle);
+    const bool any = inputs.nameTicked() || inputs.unitTicked() || inputs.printUnitTicked();
+    dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!") : QStringLiteral("请选择要在仪表显示的项目!"),
+                     kMessageCaption, MessageIcon::Information);
+    view.setProgressPosition(0);
+    return any ? Outcome::Done : Outcome::NothingChosen;
+}
+
+} // namespace kiv
