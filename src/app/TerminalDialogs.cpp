@@ -7,8 +7,10 @@
 namespace kiv {
 
 void TerminalDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
+    // The texts stand as they are; the captions only name the program.
+    Q_UNUSED(caption);
     QTextStream out(icon == MessageIcon::Information ? stdout : stderr);
-    out << caption << ": " << text << Qt::endl;
+    out << text << Qt::endl;
 }
 
 std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QString& label,

@@ -4,9 +4,9 @@
 
 namespace kiv {
 
-// Dialogs on a terminal: errors and warnings to stderr, notices to stdout; a
-// prompt reads one line from stdin when it is a terminal and is cancelled
-// otherwise.
+// Dialogs on a terminal: the texts of errors and warnings to stderr, of
+// notices to stdout; a prompt or question reads one line from stdin when it is
+// a terminal and is cancelled otherwise.
 class TerminalDialogs : public Dialogs {
 public:
     TerminalDialogs() = default;

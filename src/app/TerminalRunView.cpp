@@ -1,0 +1,47 @@
+#include "TerminalRunView.h"
+
+#include <QString>
+#include <cstdio>
+#include <unistd.h>
+
+namespace kiv {
+
+TerminalRunView::TerminalRunView(int totalFrames, int frameWaitMs)
+    : terminal_(isatty(STDERR_FILENO) != 0), totalFrames_(totalFrames), frameWaitMs_(frameWaitMs) {}
+
+void TerminalRunView::setProgressPosition(int position) {
+    position_ = position;
+    draw();
+}
+
+void TerminalRunView::frameDone() {
+    ++framesDone_;
+    draw();
+}
+
+void TerminalRunView::setSending(bool sending) {
+    if (!sending && drawn_) {
+        std::fputs("\n", stderr);
+        drawn_ = false;
+    }
+}
+
+void TerminalRunView::draw() {
+    if (!terminal_ || totalFrames_ <= 0) {
+        return;
+    }
+    constexpr int kWidth = 32;
+    const int filled = std::min(kWidth, framesDone_ * kWidth / totalFrames_);
+    const int left = std::max(0, totalFrames_ - framesDone_);
+    const double secondsLeft = left * (frameWaitMs_ + 25) / 1000.0;
+    const QString line = QStringLiteral("\r[%1%2] frame %3/%4, about %5 s left ")
+                             .arg(QString(filled, u'#'), QString(kWidth - filled, u'.'))
+                             .arg(framesDone_)
+                             .arg(totalFrames_)
+                             .arg(secondsLeft, 0, 'f', 1);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    drawn_ = true;
+}
+
+} // namespace kiv

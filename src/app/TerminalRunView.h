@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RunView.h"
+
+#include <QElapsedTimer>
+
+namespace kiv {
+
+// The run's progress on a terminal: a bar with the time left on stderr when it
+// is a terminal, nothing otherwise.
+class TerminalRunView : public RunView {
+public:
+    TerminalRunView(int totalFrames, int frameWaitMs);
+
+    void setPanelHeight(int pixels) override { panelHeight_ = pixels; }
+    int panelHeight() const override { return panelHeight_; }
+    void setProgressPosition(int position) override;
+    int progressPosition() const override { return position_; }
+    void setSending(bool sending) override;
+
+    // One more frame went out and was looked at.
+    void frameDone();
+
+private:
+    void draw();
+
+    bool terminal_;
+    int totalFrames_;
+    int frameWaitMs_;
+    int framesDone_ = 0;
+    int panelHeight_ = 218;
+    int position_ = 0;
+    bool drawn_ = false;
+};
+
+} // namespace kiv
