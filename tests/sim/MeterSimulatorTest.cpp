@@ -1,7 +1,14 @@
 #include "MeterLine.h"
 #include "SimulatedMeter.h"
 
+#include "KivError.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 using namespace kiv;
 using namespace kiv::sim;
@@ -169,4 +176,35 @@ TEST(MeterSimulator, APeerThatClosesAndReopensIsServedAgain) {
     ASSERT_TRUE(second.waitForBytes(5));
     EXPECT_TRUE(second.take().endsWith("01OK\r"));
     EXPECT_TRUE(meter.simulator().isOpen());
+}
+
+// On a device path the meter is the terminal side: here the slave of a pty
+// whose master plays the program's line.
+TEST(MeterSimulator, ServesADeviceGivenByPath) {
+    UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(master.valid());
+    ASSERT_EQ(::grantpt(master.get()), 0);
+    ASSERT_EQ(::unlockpt(master.get()), 0);
+    MeterSimulator meter(MeterOptions{});
+    meter.openDevice(QString::fromLocal8Bit(::ptsname(master.get())), 19200);
+    const QByteArray f = frame(0x0300);
+    ASSERT_EQ(::write(master.get(), f.constData(), static_cast<std::size_t>(f.size())), f.size());
+    QByteArray reply;
+    QDeadlineTimer deadline(10000);
+    while (reply.size() < 5 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd p{master.get(), POLLIN, 0};
+        if (::poll(&p, 1, 10) == 1 && (p.revents & POLLIN)) {
+            char buffer[16];
+            const ssize_t n = ::read(master.get(), buffer, sizeof buffer);
+            if (n > 0) {
+                reply.append(buffer, n);
+            }
+        }
+    }
+    EXPECT_EQ(reply, "01OK\r");
+    EXPECT_EQ(meter.memory().at(0x0300), 0x11);
+    EXPECT_THROW(meter.openDevice(QStringLiteral("/nonexistent/tty")), KivError);
+    EXPECT_THROW(meter.openDevice(QString::fromLocal8Bit(::ptsname(master.get())), 12345),
+                 KivError);
 }
