@@ -15,6 +15,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"glyph", "show the glyph of each character as read and as arranged for a panel",
      kiv::glyphCommand},
+    {"simulate", "act as a meter on a pseudo-terminal, for trying and testing without one",
+     kiv::simulateCommand},
 };
 
 void printUsage(QTextStream& out) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UniqueFd.h"
+
+#include <QObject>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace kiv {
+
+// Turns SIGINT and SIGTERM into a Qt signal on the event loop (through a
+// self-pipe, the only safe way out of a signal handler), so that a command can
+// end cleanly. One at a time; the previous handlers come back when it goes.
+class StopSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit StopSignals(QObject* parent = nullptr);
+    ~StopSignals() override;
+
+Q_SIGNALS:
+    void stopRequested(int signalNumber);
+
+private:
+    void drain();
+
+    sim::UniqueFd readEnd_;
+    sim::UniqueFd writeEnd_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace kiv

@@ -1,0 +1,264 @@
+#include "MeterSimulator.h"
+
+#include "KivError.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace kiv::sim {
+namespace {
+
+QString systemError(const QString& what) {
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void makeRaw(int fd, const QString& path, speed_t speed) {
+    termios t{};
+    if (::tcgetattr(fd, &t) != 0) {
+        throw KivError(systemError(QStringLiteral("Cannot read the settings of %1").arg(path)));
+    }
+    ::cfmakeraw(&t);
+    t.c_cflag |= CLOCAL | CREAD;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    if (speed != B0) {
+        ::cfsetspeed(&t, speed);
+    }
+    if (::tcsetattr(fd, TCSANOW, &t) != 0) {
+        throw KivError(systemError(QStringLiteral("Cannot set %1 to raw mode").arg(path)));
+    }
+}
+
+speed_t speedFor(int baudRate) {
+    switch (baudRate) {
+    case 1200:
+        return B1200;
+    case 2400:
+        return B2400;
+    case 4800:
+        return B4800;
+    case 9600:
+        return B9600;
+    case 19200:
+        return B19200;
+    case 38400:
+        return B38400;
+    case 57600:
+        return B57600;
+    case 115200:
+        return B115200;
+    default:
+        return B0;
+    }
+}
+
+// Noise instead of an answer: bytes the program must take as they come,
+// framing characters and bytes above ASCII among them.
+QByteArray noiseReply(int seed) {
+    static const char kNoise[] = {'\xFF', '\x00', '@', '\r', '\x7E', '\x81', 'W', '\x0A'};
+    QByteArray out;
+    for (int i = 0; i < 6; ++i) {
+        out.append(kNoise[(seed + i) % static_cast<int>(sizeof kNoise)]);
+    }
+    return out;
+}
+
+} // namespace
+
+MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), parser_(options_.device) {}
+
+MeterSimulator::~MeterSimulator() = default;
+
+void MeterSimulator::setOptions(MeterOptions options) {
+    options_ = std::move(options);
+    parser_.setDevice(options_.device);
+}
+
+void MeterSimulator::openPty() {
+    close();
+    UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!master.valid()) {
+        throw KivError(systemError(QStringLiteral("Cannot open a pseudo-terminal")));
+    }
+    if (::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
+        throw KivError(systemError(QStringLiteral("Cannot unlock the pseudo-terminal")));
+    }
+    char name[128];
+    if (::ptsname_r(master.get(), name, sizeof name) != 0) {
+        throw KivError(systemError(QStringLiteral("Cannot name the pseudo-terminal")));
+    }
+    const QString path = QString::fromLocal8Bit(name);
+    UniqueFd holder(::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!holder.valid()) {
+        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
+    }
+    // Raw on both ends: CR must reach us as CR, and nothing may echo back.
+    makeRaw(holder.get(), path, B0);
+    line_ = std::move(master);
+    holder_ = std::move(holder);
+    path_ = path;
+    startServing();
+}
+
+void MeterSimulator::openDevice(const QString& path, int baudRate) {
+    close();
+    const speed_t speed = speedFor(baudRate);
+    if (speed == B0) {
+        throw KivError(
+            QStringLiteral("The simulated meter does not run at %1 baud.").arg(baudRate));
+    }
+    UniqueFd fd(
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
+    }
+    makeRaw(fd.get(), path, speed);
+    line_ = std::move(fd);
+    path_ = path;
+    startServing();
+}
+
+void MeterSimulator::startServing() {
+    notifier_ = std::make_unique<QSocketNotifier>(line_.get(), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &MeterSimulator::readAvailable);
+}
+
+void MeterSimulator::close() {
+    notifier_.reset();
+    line_.reset();
+    holder_.reset();
+}
+
+void MeterSimulator::readAvailable() {
+    char buffer[4096];
+    while (line_.valid()) {
+        const ssize_t n = ::read(line_.get(), buffer, sizeof buffer);
+        if (n > 0) {
+            for (FrameRecord& record : parser_.feed(QByteArrayView(buffer, n))) {
+                handle(std::move(record));
+                if (!line_.valid()) {
+                    return;
+                }
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return;
+        }
+        // End of file or an error: the line is gone, and polling it would spin.
+        hangUp();
+        return;
+    }
+}
+
+void MeterSimulator::handle(FrameRecord record) {
+    record.time = QDateTime::currentDateTime();
+    bool answerIt = false;
+    switch (record.verdict) {
+    case FrameVerdict::Accepted:
+        ++counters_.accepted;
+        memory_.write(record.address, record.data);
+        answerIt = true;
+        break;
+    case FrameVerdict::OtherDevice:
+        ++counters_.otherDevice;
+        break;
+    case FrameVerdict::BadCheck:
+        ++counters_.badCheck;
+        break;
+    case FrameVerdict::BadCharacter:
+        ++counters_.badCharacter;
+        break;
+    case FrameVerdict::BadLength:
+        ++counters_.badLength;
+        break;
+    case FrameVerdict::Noise:
+        counters_.noiseBytes += record.length;
+        break;
+    }
+    if (log_.size() >= kLogLimit) {
+        log_.remove(0, kLogLimit / 5);
+    }
+    log_.append(record);
+    Q_EMIT frameReceived(log_.last());
+    if (answerIt) {
+        answer();
+    }
+}
+
+void MeterSimulator::answer() {
+    const int n = counters_.accepted; // this frame's number, from 1
+    QByteArray reply = options_.effectiveReply();
+    int delay = options_.replyDelayMs;
+    switch (options_.fault) {
+    case FaultMode::None:
+        break;
+    case FaultMode::NeverAnswer:
+        return;
+    case FaultMode::OneByteReply:
+        reply.truncate(1);
+        break;
+    case FaultMode::SilentAfter:
+        if (n > options_.faultValue) {
+            return;
+        }
+        break;
+    case FaultMode::LateReply:
+        delay = options_.faultValue;
+        break;
+    case FaultMode::NoiseReply:
+        reply = noiseReply(n);
+        break;
+    case FaultMode::HangUpAfter:
+        if (n > options_.faultValue) {
+            hangUp();
+            return;
+        }
+        break;
+    }
+    if (delay <= 0) {
+        writeReply(reply);
+        return;
+    }
+    ++pendingReplies_;
+    QTimer::singleShot(delay, this, [this, reply] {
+        --pendingReplies_;
+        writeReply(reply);
+    });
+}
+
+void MeterSimulator::writeReply(const QByteArray& bytes) {
+    if (!line_.valid()) {
+        return;
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(line_.get(), bytes.constData() + done,
+                                  static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return; // the peer does not read; a real line would lose it too
+        }
+        done += n;
+    }
+    ++counters_.replies;
+}
+
+void MeterSimulator::hangUp() {
+    close();
+    Q_EMIT hungUp();
+}
+
+} // namespace kiv::sim

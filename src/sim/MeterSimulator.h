@@ -1,0 +1,87 @@
+#pragma once
+
+#include "DisplayMemory.h"
+#include "FrameParser.h"
+#include "FrameRecord.h"
+#include "MeterOptions.h"
+#include "UniqueFd.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace kiv::sim {
+
+struct MeterCounters {
+    int accepted = 0;
+    int otherDevice = 0;
+    int badCheck = 0;
+    int badCharacter = 0;
+    int badLength = 0;
+    qint64 noiseBytes = 0;
+    int replies = 0; // answers written to the line
+    int refused() const { return badCheck + badCharacter + badLength; }
+};
+
+// A panel meter on a serial line: it takes write frames, stores their bytes
+// in its display memory and answers. It runs on the event loop of the thread
+// that made it, so a test whose code under test waits in a QEventLoop gets its
+// answers during that wait.
+class MeterSimulator : public QObject {
+    Q_OBJECT
+public:
+    // The log keeps this many records; older ones are dropped in batches.
+    static constexpr qsizetype kLogLimit = 50000;
+
+    explicit MeterSimulator(MeterOptions options, QObject* parent = nullptr);
+    ~MeterSimulator() override;
+
+    // Serves on a fresh pseudo-terminal; devicePath() is its slave side, the
+    // one the program opens. Raises KivError on failure.
+    void openPty();
+    // Serves on a real serial device, raw 8N1 at the given speed. Raises
+    // KivError on failure.
+    void openDevice(const QString& path, int baudRate = 9600);
+    void close();
+    bool isOpen() const { return line_.valid(); }
+
+    QString devicePath() const { return path_; }
+    const DisplayMemory& memory() const { return memory_; }
+    const QList<FrameRecord>& frameLog() const { return log_; }
+    const MeterCounters& counters() const { return counters_; }
+    // Answers scheduled and not yet written.
+    int pendingReplies() const { return pendingReplies_; }
+
+    const MeterOptions& options() const { return options_; }
+    void setOptions(MeterOptions options);
+
+Q_SIGNALS:
+    // Every record as it is logged.
+    void frameReceived(const kiv::sim::FrameRecord& record);
+    // The meter hung up the line (HangUpAfter) or the device went away.
+    void hungUp();
+
+private:
+    void startServing();
+    void readAvailable();
+    void handle(FrameRecord record);
+    void answer();
+    void writeReply(const QByteArray& bytes);
+    void hangUp();
+
+    MeterOptions options_;
+    FrameParser parser_;
+    DisplayMemory memory_;
+    QList<FrameRecord> log_;
+    MeterCounters counters_;
+    int pendingReplies_ = 0;
+    QString path_;
+    UniqueFd line_;   // the pty master or the device
+    UniqueFd holder_; // our own hold on the pty slave, so a peer's close is no hang-up
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace kiv::sim

@@ -1,0 +1,210 @@
+#include "MeterLine.h"
+#include "SimulatedMeter.h"
+
+#include "KivError.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace kiv;
+using namespace kiv::sim;
+using kiv::test::MeterLine;
+using kiv::test::SimulatedMeter;
+
+namespace {
+
+QByteArray frame(int device, std::uint16_t address, std::array<std::uint8_t, 4> data) {
+    QByteArray body = QByteArray::number(device, 16).rightJustified(2, '0') + "W4" +
+                      QByteArray::number(address, 16).rightJustified(4, '0');
+    for (std::uint8_t b : data) {
+        body += QByteArray::number(b, 16).rightJustified(2, '0');
+    }
+    body = body.toUpper();
+    std::uint8_t sum = 0;
+    for (char c : body) {
+        sum ^= static_cast<std::uint8_t>(c);
+    }
+    return "@" + body + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r";
+}
+
+QByteArray frame(std::uint16_t address) {
+    return frame(1, address, {0x11, 0x22, 0x33, 0x44});
+}
+
+MeterOptions withFault(FaultMode fault, int value = 0) {
+    MeterOptions options;
+    options.fault = fault;
+    options.faultValue = value;
+    return options;
+}
+
+// Sends a frame that the meter answers in full and waits for that answer; the
+// line then holds exactly what came before it plus the one reply. Because the
+// line keeps order, this proves the absence of an earlier answer without
+// waiting for nothing.
+QByteArray receivedUpToAProbe(SimulatedMeter& meter, MeterLine& line) {
+    const qsizetype logged = meter.frameLog().size();
+    meter.setOptions(MeterOptions{});
+    line.send(frame(0x0F00));
+    EXPECT_TRUE(meter.waitForFrames(logged + 1));
+    const QByteArray reply = MeterOptions::defaultReply(1);
+    EXPECT_TRUE(line.waitForBytes(reply.size()));
+    QByteArray received = line.take();
+    EXPECT_TRUE(received.endsWith(reply)) << received.toStdString();
+    received.chop(reply.size());
+    return received;
+}
+
+} // namespace
+
+TEST(MeterSimulator, StoresGoodFramesAndAnswersEach) {
+    SimulatedMeter meter;
+    MeterLine line(meter.path());
+    line.send(frame(1, 0x0100, {0x00, 0xFF, 0x10, 0x20}) + frame(1, 0x0104, {1, 2, 3, 4}));
+    ASSERT_TRUE(meter.waitForFrames(2));
+    ASSERT_TRUE(line.waitForBytes(10));
+    EXPECT_EQ(line.take(), "01OK\r01OK\r");
+    const auto stored = meter.memory().range(0x0100, 8);
+    EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()),
+              (std::vector<std::uint8_t>{0x00, 0xFF, 0x10, 0x20, 1, 2, 3, 4}));
+    EXPECT_EQ(meter.memory().writeCount(0x0100), 1);
+    EXPECT_EQ(meter.memory().writeCount(0x0108), 0);
+    EXPECT_EQ(meter.counters().accepted, 2);
+    EXPECT_EQ(meter.counters().replies, 2);
+    EXPECT_TRUE(meter.frameLog()[0].time.isValid());
+}
+
+TEST(MeterSimulator, RefusedAndForeignFramesGetNoAnswerAndStoreNothing) {
+    MeterOptions options;
+    options.device = 7;
+    SimulatedMeter meter(options);
+    MeterLine line(meter.path());
+    QByteArray badCheck = frame(7, 0x0200, {9, 9, 9, 9});
+    badCheck[17] = badCheck[17] == '0' ? '1' : '0';
+    line.send(frame(1, 0x0200, {9, 9, 9, 9}) + badCheck + "@07W4\r" + "noise" + "@");
+    ASSERT_TRUE(meter.waitUntil([&] { return meter.counters().noiseBytes == 5; }));
+    EXPECT_EQ(meter.counters().otherDevice, 1);
+    EXPECT_EQ(meter.counters().badCheck, 1);
+    EXPECT_EQ(meter.counters().badLength, 1);
+    EXPECT_EQ(meter.counters().noiseBytes, 5);
+    EXPECT_EQ(meter.memory().writeCount(0x0200), 0);
+
+    // The dangling "@" is cut by the next frame, which is answered in full.
+    line.send(frame(7, 0x0200, {9, 9, 9, 9}));
+    ASSERT_TRUE(meter.waitUntil([&] { return meter.counters().accepted == 1; }));
+    ASSERT_TRUE(line.waitForBytes(5));
+    EXPECT_EQ(line.take(), "07OK\r");
+    EXPECT_EQ(meter.counters().badLength, 2);
+    EXPECT_EQ(meter.memory().at(0x0200), 9);
+}
+
+TEST(MeterSimulator, FaultsThatAnswerWrongly) {
+    struct Case {
+        const char* what;
+        MeterOptions options;
+        int frames;
+        QByteArray expected; // all the bytes those frames get back
+    };
+    const Case cases[] = {
+        {"never answers", withFault(FaultMode::NeverAnswer), 2, ""},
+        {"one byte", withFault(FaultMode::OneByteReply), 2, "00"},
+        {"silent after two", withFault(FaultMode::SilentAfter, 2), 4, "01OK\r01OK\r"},
+    };
+    for (const Case& c : cases) {
+        SimulatedMeter meter(c.options);
+        MeterLine line(meter.path());
+        for (int i = 0; i < c.frames; ++i) {
+            line.send(frame(static_cast<std::uint16_t>(4 * i)));
+        }
+        ASSERT_TRUE(meter.waitForFrames(c.frames)) << c.what;
+        EXPECT_EQ(receivedUpToAProbe(meter, line), c.expected) << c.what;
+        EXPECT_EQ(meter.counters().accepted, c.frames + 1) << c.what;
+        EXPECT_EQ(meter.memory().writeCount(static_cast<std::uint16_t>(4 * (c.frames - 1))), 1)
+            << c.what << ": a meter that does not answer still stores";
+    }
+}
+
+TEST(MeterSimulator, NoiseReplyIsAtLeastTwoBytesOfNoise) {
+    SimulatedMeter meter(withFault(FaultMode::NoiseReply));
+    MeterLine line(meter.path());
+    line.send(frame(0x0100));
+    ASSERT_TRUE(meter.waitForFrames(1));
+    const QByteArray noise = receivedUpToAProbe(meter, line);
+    EXPECT_GE(noise.size(), 2);
+    EXPECT_NE(noise, MeterOptions::defaultReply(1));
+}
+
+TEST(MeterSimulator, LateReplyComesAfterItsDelay) {
+    SimulatedMeter meter(withFault(FaultMode::LateReply, 300));
+    MeterLine line(meter.path());
+    line.send(frame(0x0100));
+    ASSERT_TRUE(meter.waitForFrames(1));
+    EXPECT_EQ(meter.simulator().pendingReplies(), 1);
+    EXPECT_EQ(meter.counters().replies, 0);
+    ASSERT_TRUE(line.waitForBytes(5));
+    EXPECT_EQ(line.take(), "01OK\r");
+    EXPECT_EQ(meter.simulator().pendingReplies(), 0);
+}
+
+TEST(MeterSimulator, HangsUpAfterNFrames) {
+    SimulatedMeter meter(withFault(FaultMode::HangUpAfter, 1));
+    bool hungUp = false;
+    QObject::connect(&meter.simulator(), &MeterSimulator::hungUp, [&] { hungUp = true; });
+    MeterLine line(meter.path());
+    line.send(frame(0x0100));
+    ASSERT_TRUE(line.waitForBytes(5));
+    EXPECT_EQ(line.take(), "01OK\r");
+    line.send(frame(0x0104));
+    EXPECT_TRUE(line.waitForHangUp());
+    EXPECT_TRUE(hungUp);
+    EXPECT_FALSE(meter.simulator().isOpen());
+}
+
+TEST(MeterSimulator, APeerThatClosesAndReopensIsServedAgain) {
+    SimulatedMeter meter;
+    {
+        MeterLine first(meter.path());
+        first.send(frame(0x0100));
+        ASSERT_TRUE(first.waitForBytes(5));
+    }
+    MeterLine second(meter.path());
+    second.send(frame(0x0104));
+    ASSERT_TRUE(second.waitForBytes(5));
+    EXPECT_TRUE(second.take().endsWith("01OK\r"));
+    EXPECT_TRUE(meter.simulator().isOpen());
+}
+
+// On a device path the meter is the terminal side: here the slave of a pty
+// whose master plays the program's line.
+TEST(MeterSimulator, ServesADeviceGivenByPath) {
+    UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(master.valid());
+    ASSERT_EQ(::grantpt(master.get()), 0);
+    ASSERT_EQ(::unlockpt(master.get()), 0);
+    MeterSimulator meter(MeterOptions{});
+    meter.openDevice(QString::fromLocal8Bit(::ptsname(master.get())), 19200);
+    const QByteArray f = frame(0x0300);
+    ASSERT_EQ(::write(master.get(), f.constData(), static_cast<std::size_t>(f.size())), f.size());
+    QByteArray reply;
+    QDeadlineTimer deadline(10000);
+    while (reply.size() < 5 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        pollfd p{master.get(), POLLIN, 0};
+        if (::poll(&p, 1, 10) == 1 && (p.revents & POLLIN)) {
+            char buffer[16];
+            const ssize_t n = ::read(master.get(), buffer, sizeof buffer);
+            if (n > 0) {
+                reply.append(buffer, n);
+            }
+        }
+    }
+    EXPECT_EQ(reply, "01OK\r");
+    EXPECT_EQ(meter.memory().at(0x0300), 0x11);
+    EXPECT_THROW(meter.openDevice(QStringLiteral("/nonexistent/tty")), KivError);
+    EXPECT_THROW(meter.openDevice(QString::fromLocal8Bit(::ptsname(master.get())), 12345),
+                 KivError);
+}

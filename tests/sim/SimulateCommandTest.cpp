@@ -1,0 +1,86 @@
+#include "MeterLine.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kiv::test::MeterLine;
+
+namespace {
+
+QString kivmeter() {
+    return QStringLiteral(KIVMETER_PROGRAM);
+}
+
+QByteArray firstLine(QProcess& process) {
+    QDeadlineTimer deadline(10000);
+    while (!process.canReadLine() && !deadline.hasExpired() &&
+           process.state() == QProcess::Running) {
+        process.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    }
+    return process.readLine().trimmed();
+}
+
+} // namespace
+
+// The command as the README runs it: path on the first line, a link that a
+// port map entry can point to, served until SIGTERM, then the summary and
+// the field it was asked to show, and the link gone.
+TEST(SimulateCommand, ServesUntilStoppedAndCleansUp) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("COM1"));
+    QProcess process;
+    process.start(kivmeter(),
+                  {QStringLiteral("simulate"), QStringLiteral("--device"), QStringLiteral("3"),
+                   QStringLiteral("--link"), link, QStringLiteral("--show"),
+                   QStringLiteral("c_vfd"), QStringLiteral("--unit-addr"), QStringLiteral("0200H"),
+                   QStringLiteral("--dump"), QStringLiteral("0200:4")});
+    ASSERT_TRUE(process.waitForStarted());
+    const QByteArray path = firstLine(process);
+    ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QString::fromLocal8Bit(path));
+    {
+        MeterLine line(link);
+        line.send("@03W40200FF818100" + QByteArray("62\r"));
+        ASSERT_TRUE(line.waitForBytes(5));
+        EXPECT_EQ(line.take(), "03OK\r");
+    }
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("frames accepted: 1, refused: 0")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("unit at 0200 on c_vfd:\n########")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("#......#........................\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("0200: FF 81 81 00\n")));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+}
+
+TEST(SimulateCommand, RefusesBadOptions) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("taken"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const QStringList bad[] = {
+        {QStringLiteral("--device"), QStringLiteral("256")},
+        {QStringLiteral("--fault"), QStringLiteral("sometimes")},
+        {QStringLiteral("--fault"), QStringLiteral("silent-after")},
+        {QStringLiteral("--dump"), QStringLiteral("FFF0:100")},
+        {QStringLiteral("--show"), QStringLiteral("r_lcd"), QStringLiteral("--name-addr"),
+         QStringLiteral("0100")},
+        {QStringLiteral("--link"), file},
+    };
+    for (const QStringList& args : bad) {
+        QProcess process;
+        process.start(kivmeter(), QStringList{QStringLiteral("simulate")} + args);
+        ASSERT_TRUE(process.waitForFinished(10000)) << args.join(u' ').toStdString();
+        EXPECT_EQ(process.exitCode(), 1) << args.join(u' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().startsWith("kivmeter simulate: "))
+            << args.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(file).isFile()) << "a file in the link's place is left alone";
+}
