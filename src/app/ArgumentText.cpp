@@ -2,6 +2,7 @@
 
 #include "Gb2312.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -40,6 +41,14 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
         return std::nullopt;
     }
     return Gb2312::encode(text);
+}
+
+QStringList commandArguments() {
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        arguments.removeAt(1);
+    }
+    return arguments;
 }
 
 QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue) {

@@ -14,6 +14,10 @@ namespace kiv {
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 
+// The program's arguments without the command's own name, for a command's
+// option parser.
+QStringList commandArguments();
+
 // The positional arguments as raw bytes, in order: argv without argv[0], with
 // every option and the value of each option named in withValue left out.
 QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue);

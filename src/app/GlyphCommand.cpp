@@ -75,7 +75,7 @@ int glyphCommand(int argc, char** argv) {
     parser.addOption({QStringLiteral("text-encoding"),
                       QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
                       QStringLiteral("ENC")});
-    parser.process(QCoreApplication::arguments());
+    parser.process(commandArguments());
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (parser.positionalArguments().size() != 1) {
@@ -112,6 +112,7 @@ int glyphCommand(int argc, char** argv) {
             out << "\n" << Gb2312::decode(character) << "  GB2312 "
                 << hexBytes(std::span(reinterpret_cast<const std::uint8_t*>(character.constData()), 2))
                 << ", hzk16 record " << hanziRecordNumber(lead, trail) << "\n";
+            out.flush();
             if (!transfer.LoadHanziGlyph(character)) {
                 status = 1;
                 i += 2;
@@ -131,6 +132,7 @@ int glyphCommand(int argc, char** argv) {
         } else {
             out << "\n'" << Gb2312::decode(QByteArray(1, static_cast<char>(lead))) << "'  code "
                 << hexBytes(std::span(&lead, 1)) << ", asc16 record " << lead << "\n";
+            out.flush();
             if (!transfer.LoadAsciiGlyph(lead)) {
                 status = 1;
                 ++i;

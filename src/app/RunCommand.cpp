@@ -394,7 +394,7 @@ int sendCommand(int argc, char** argv) {
         "Exit status: 0 all written and stored, 1 a glyph could not be read, 2 an option or text was "
         "refused, 3 port error, 4 the meter did not answer, 5 channel table error."));
     addRunOptions(p, true);
-    p.process(QCoreApplication::arguments());
+    p.process(commandArguments());
     try {
         Session session(p);
         require(p, QStringLiteral("channel"));
@@ -425,7 +425,7 @@ int restoreCommand(int argc, char** argv) {
         "every channel (or the channels given), for example into a meter that replaced another. Ends "
         "with a summary; the exit status is that of the first failure, as for `kivmeter send`."));
     addRunOptions(p, false);
-    p.process(QCoreApplication::arguments());
+    p.process(commandArguments());
     QTextStream out(stdout);
     try {
         Session session(p);

@@ -1,3 +1,4 @@
+#include "ArgumentText.h"
 #include "Commands.h"
 #include "FieldRenderer.h"
 #include "KivError.h"
@@ -241,9 +242,7 @@ int simulateCommand(int /*argc*/, char** /*argv*/) {
     // A reader that goes away must not keep the link from being removed.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        QStringList arguments = QCoreApplication::arguments();
-        arguments.removeAt(1); // the command's own name
-        return run(arguments);
+        return run(commandArguments());
     } catch (const KivError& e) {
         QTextStream(stderr) << "kivmeter simulate: " << e.message() << Qt::endl;
         return 1;
