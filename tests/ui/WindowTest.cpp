@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -345,6 +346,20 @@ TEST(Window, TextFieldsTakeFourBytesOfGb2312AndRefuseOtherCharactersWithAHint) {
             }
         }
     }
+}
+
+TEST(Window, InputMethodCommitsAreCheckedLikeKeys) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    w.check("shownamecb")->click();
+    QLineEdit* edit = w.edit("shownameEdit");
+    edit->setFocus(Qt::OtherFocusReason);
+    for (const char* commit : {"中", "한", "文a"}) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(commit));
+        QApplication::sendEvent(edit, &event);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("中"));
 }
 
 TEST(Window, FieldTextsThatAreNotGb2312NeverReachTheLogic) {
