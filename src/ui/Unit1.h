@@ -17,7 +17,6 @@ class TForm1;
 namespace kiv {
 
 class Dialogs;
-class Gb2312Validator;
 
 // The program's one window. It holds the controls and the small handlers; the
 // port command, the run and the start-up work are handed in as hooks, each
