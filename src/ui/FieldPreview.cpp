@@ -1,0 +1,37 @@
+#include "FieldPreview.h"
+
+#include <QPainter>
+
+namespace kiv {
+
+const QColor FieldPreview::kLit(0x40, 0xf0, 0xc0);
+const QColor FieldPreview::kUnlit(0x1c, 0x2c, 0x28);
+
+FieldPreview::FieldPreview(QWidget* parent) : QWidget(parent) {
+    setFixedSize(sizeHint());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FieldPreview::setBitmap(const Bitmap& bitmap) {
+    bitmap_ = bitmap;
+    update();
+}
+
+void FieldPreview::clear() {
+    setBitmap(Bitmap{});
+}
+
+void FieldPreview::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), kUnlit);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            if (bitmap_[static_cast<std::size_t>(y * kColumns + x)]) {
+                painter.fillRect(x * kScale, y * kScale, kScale, kScale, kLit);
+            }
+        }
+    }
+}
+
+} // namespace kiv

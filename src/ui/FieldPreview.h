@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+namespace kiv {
+
+// What one 32x16 field of the panel shows, drawn at twice its size: lit dots
+// bright on a dark face, unlit dots faint, so that the shape reads as on the meter.
+class FieldPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 32;
+    static constexpr int kRows = 16;
+    static constexpr int kScale = 2;
+    // Row by row from the top left; true is a lit dot.
+    using Bitmap = std::array<bool, kColumns * kRows>;
+
+    static const QColor kLit;
+    static const QColor kUnlit;
+
+    explicit FieldPreview(QWidget* parent = nullptr);
+
+    const Bitmap& bitmap() const { return bitmap_; }
+    QSize sizeHint() const override { return {kColumns * kScale, kRows * kScale}; }
+
+public Q_SLOTS:
+    void setBitmap(const Bitmap& bitmap);
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bitmap bitmap_{};
+};
+
+} // namespace kiv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace kiv {
+
+// The dialogs of the window: modal message boxes and an input dialog, centred
+// on the parent when there is one.
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr);
+
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text, const QString& caption, MessageIcon icon) override;
+    std::optional<QString> prompt(const QString& caption, const QString& label,
+                                  const QString& preset, int maxLength) override;
+    bool confirm(const QString& text, const QString& caption) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace kiv

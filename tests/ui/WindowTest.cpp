@@ -1,0 +1,567 @@
+#include "KivError.h"
+#include "ScriptedDialogs.h"
+#include "TextRules.h"
+#include "Unit1.h"
+#include "UpDown.h"
+#include "WidgetTestHelpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace kiv;
+using kiv::test::control;
+using kiv::test::typeText;
+
+namespace {
+
+struct Window {
+    test::ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+    int runs = 0;
+
+    Window() {
+        form.setRunHandler([this] { ++runs; });
+    }
+
+    template <class W> W* get(const char* name) {
+        W* w = control<W>(form, name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    bool showActive() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    // The window's controls by name, so that the names themselves are tested.
+    QLineEdit* edit(const char* name) { return get<QLineEdit>(name); }
+    QCheckBox* check(const char* name) { return get<QCheckBox>(name); }
+    QComboBox* combo(const char* name) { return get<QComboBox>(name); }
+};
+
+QString shownText(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        return b->text();
+    }
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        return l->text();
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        return g->title();
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        return e->text();
+    }
+    return QStringLiteral("<no text>");
+}
+
+// The named control that has (or contains) the keyboard focus.
+QString focusedName(const QStringList& names) {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+        if (names.contains(w->objectName())) {
+            return w->objectName();
+        }
+    }
+    return QStringLiteral("<none>");
+}
+
+const char* const kFields[] = {"shownameEdit", "showunitEdit", "puedit"};
+const char* const kFieldChecks[] = {"shownamecb", "showunitcb", "pucb"};
+
+} // namespace
+
+TEST(Window, ControlsCarryTheirNamesAndTexts) {
+    Window w;
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"GroupBox1", "端口设置"},
+        {"portLabel", "串口："},
+        {"baudLabel", "波特率："},
+        {"dataBitsLabel", "数据位："},
+        {"stopBitsLabel", "停止位："},
+        {"parityLabel", "检验类型："},
+        {"hwhand", "流控设置"},
+        {"hwhandItem0", "RTSON"},
+        {"hwhandItem1", "RTS/CTS"},
+        {"swhand", "XonOff"},
+        {"GroupBox3", "信号设置"},
+        {"DTRcb", "DTR"},
+        {"RTScb", "RTS"},
+        {"Btnopencom", "打开端口"},
+        {"btnpop", "执行设置"},
+        {"btnclear", "清除"},
+        {"btnquit", "退出"},
+        {"GroupBox4", "仪表显示操作"},
+        {"Label3", "仪表类型："},
+        {"sbhLabel", "设备号："},
+        {"sbhedit", "0"},
+        {"tdLabel", "通道："},
+        {"tdedit", "0"},
+        {"shownamecb", "显示名称："},
+        {"shownameEdit", ""},
+        {"showunitcb", "显示单位："},
+        {"showunitEdit", ""},
+        {"pucb", "打印单位："},
+        {"puedit", ""},
+        {"Label1", "仪表正在显示和保存设置，请稍候......"},
+    };
+    for (const auto& c : cases) {
+        const QWidget* widget = w.get<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(shownText(widget), QString::fromUtf8(c.text)) << c.name;
+    }
+    EXPECT_EQ(w.form.windowTitle(), QStringLiteral("KIV仪表显示"));
+    EXPECT_EQ(w.form.pos(), QPoint(129, 38));
+    // swhand sits over the flow-control frame but belongs to the panel.
+    EXPECT_EQ(w.get<QWidget>("swhand")->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    for (const char* name : {"Panel2", "Panel3"}) {
+        EXPECT_EQ(w.get<QWidget>(name)->width(), 3) << name;
+    }
+    TForm1::setApplicationTitle();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("KIV仪表通讯软件"));
+}
+
+TEST(Window, ComboBoxesListTheirEntriesInOrderWithNoneChosen) {
+    Window w;
+    const struct {
+        const char* name;
+        QStringList entries;
+    } cases[] = {
+        {"cmbb1",
+         {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "C0M9", "C0M10", "COM11",
+          "COM12", "COM13", "COM14", "COM15", "COM16"}},
+        {"cmbb2",
+         {"110bps", "300bps", "600bps", "1200bps", "2400bps", "4800bps", "9600bps", "14400bps",
+          "19200bps", "38400bps", "56000bps", "57600bps", "115200bps"}},
+        {"cmbb3", {"5bits", "6bits", "7bits", "8bits"}},
+        {"cmbb4", {"1bit", "1.5bits", "2bits"}},
+        {"cmbb5", {"无", "奇校验", "偶校验", "循环冗余校验（CRC）", "Mark"}},
+        {"showmodeccb",
+         {"横式 VFD 128×64 mm", "竖式 VFD 128×64 mm", "横式 LCD 160×100mm", "竖式 LCD 160×100mm"}},
+    };
+    for (const auto& c : cases) {
+        QComboBox* combo = w.combo(c.name);
+        ASSERT_NE(combo, nullptr);
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i) {
+            entries << combo->itemText(i);
+        }
+        EXPECT_EQ(entries, c.entries) << c.name;
+        EXPECT_EQ(combo->currentIndex(), -1) << c.name;
+        EXPECT_TRUE(combo->isEditable()) << c.name;
+        EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert) << c.name;
+    }
+}
+
+TEST(Window, StartsUntickedEmptyAndReadOnlyWithThePanelAt218) {
+    Window w;
+    for (const char* name : {"swhand", "DTRcb", "RTScb", "shownamecb", "showunitcb", "pucb",
+                             "hwhandItem0", "hwhandItem1"}) {
+        EXPECT_FALSE(w.get<QAbstractButton>(name)->isChecked()) << name;
+    }
+    for (const char* name : {"sbhedit", "tdedit", "shownameEdit", "showunitEdit", "puedit"}) {
+        EXPECT_TRUE(w.edit(name)->isReadOnly()) << name;
+    }
+    for (const char* name : kFields) {
+        const QFont font = w.edit(name)->font();
+        EXPECT_TRUE(font.bold()) << name;
+        EXPECT_EQ(font.pointSize(), 10) << name;
+    }
+    for (const char* name : {"Btnopencom", "btnpop", "btnclear", "btnquit"}) {
+        EXPECT_EQ(w.get<QPushButton>(name)->font().pointSize(), 10) << name;
+    }
+    auto* bar = w.get<QProgressBar>("ProgressBar1");
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 64);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->geometry(), QRect(1, 202, 484, 16));
+    EXPECT_EQ(w.get<QWidget>("Panel1")->geometry(), QRect(0, 0, 488, 218));
+    EXPECT_EQ(w.get<QWidget>("Label1")->geometry(), QRect(239, 220, 259, 13));
+    EXPECT_TRUE(w.get<QLabel>("Label1")->font().bold());
+    EXPECT_EQ(w.form.size(), QSize(488, 218));
+
+    // The interfaces read the same start state.
+    EXPECT_EQ(w.form.modelIndex(), -1);
+    EXPECT_EQ(w.form.portIndex(), -1);
+    EXPECT_EQ(w.form.hwHandIndex(), -1);
+    EXPECT_EQ(w.form.deviceNumberText(), QStringLiteral("0"));
+    EXPECT_EQ(w.form.channelText(), QStringLiteral("0"));
+    EXPECT_EQ(w.form.panelHeight(), 218);
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+}
+
+TEST(Window, TabWalksTheControlsInOrderAndReachingBtnpopStartsOneRun) {
+    Window w;
+    const QStringList order = {
+        "cmbb1",      "cmbb2",        "cmbb3",    "cmbb4",  "cmbb5",       "DTRcb",
+        "RTScb",      "showmodeccb",  "sbhedit",  "tdedit", "shownamecb",  "shownameEdit",
+        "showunitcb", "showunitEdit", "pucb",     "puedit", "hwhandItem0", "swhand",
+        "Btnopencom", "btnpop",       "btnclear", "btnquit"};
+    ASSERT_TRUE(w.showActive());
+    w.combo("cmbb1")->setFocus(Qt::OtherFocusReason);
+    QStringList visited = {focusedName(order)};
+    int runsOnBtnpop = -1;
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedName(order);
+        if (visited.back() == QStringLiteral("btnpop")) {
+            runsOnBtnpop = w.runs;
+        }
+    }
+    EXPECT_EQ(visited, order);
+    EXPECT_EQ(runsOnBtnpop, 1);
+    EXPECT_EQ(w.runs, 1);
+}
+
+TEST(Window, BtnpopStartsOneRunPerClickOrKeyboardMoveOntoIt) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    auto* btnpop = w.get<QPushButton>("btnpop");
+    auto* open = w.get<QPushButton>("Btnopencom");
+
+    open->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(open, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), btnpop);
+    EXPECT_EQ(w.runs, 1);
+    QTest::keyClick(btnpop, Qt::Key_Backtab);
+    QTest::keyClick(open, Qt::Key_Tab);
+    EXPECT_EQ(w.runs, 2);
+
+    // A mouse press gives the focus and then clicks: one run, not two.
+    open->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(btnpop, Qt::LeftButton);
+    EXPECT_EQ(w.runs, 3);
+
+    // The focus coming back with the window, after a message box say, is no move onto it.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(btnpop, &back);
+    QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(btnpop, &popup);
+    EXPECT_EQ(w.runs, 3);
+
+    // Locking the focused port button for a run hands the focus on without a run.
+    open->setFocus(Qt::OtherFocusReason);
+    w.form.setSending(true);
+    EXPECT_FALSE(open->isEnabled());
+    w.form.setSending(false);
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_EQ(w.runs, 3);
+}
+
+TEST(Window, UpDownsStepFrom0To100WithoutWrapAround) {
+    for (const auto& [upDownName, editName] :
+         {std::pair{"UpDown1", "sbhedit"}, std::pair{"UpDown2", "tdedit"}}) {
+        Window w;
+        auto* upDown = w.get<UpDown>(upDownName);
+        QLineEdit* edit = w.edit(editName);
+        ASSERT_TRUE(upDown && edit);
+        QToolButton* up = upDown->upButton();
+        QToolButton* down = upDown->downButton();
+        EXPECT_EQ(up->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(upDown->focusPolicy(), Qt::NoFocus);
+
+        down->click();
+        EXPECT_EQ(edit->text(), QStringLiteral("0")) << editName;
+        up->click();
+        EXPECT_EQ(edit->text(), QStringLiteral("1")) << editName;
+        for (int i = 0; i < 120; ++i) {
+            up->click();
+        }
+        EXPECT_EQ(edit->text(), QStringLiteral("100")) << editName;
+        QTest::keyClick(edit, Qt::Key_Up);
+        EXPECT_EQ(edit->text(), QStringLiteral("100")) << editName;
+        QTest::keyClick(edit, Qt::Key_Down);
+        EXPECT_EQ(edit->text(), QStringLiteral("99")) << editName;
+        for (int i = 0; i < 120; ++i) {
+            QTest::keyClick(edit, Qt::Key_Down);
+        }
+        EXPECT_EQ(edit->text(), QStringLiteral("0")) << editName;
+        EXPECT_TRUE(w.dialogs.messages.isEmpty()) << editName;
+    }
+}
+
+TEST(Window, TextFieldsTakeFourBytesOfGb2312AndRefuseOtherCharactersWithAHint) {
+    const struct {
+        const char* typed; // UTF-8
+        const char* kept;
+        QByteArray bytes;
+        const char* hintPart; // nullptr: no refusal
+    } cases[] = {
+        {"中文", "中文", "\xD6\xD0\xCE\xC4", nullptr},
+        {"abcd", "abcd", "abcd", nullptr},
+        {"中ab", "中ab",
+         "\xD6\xD0"
+         "ab",
+         nullptr},
+        {"中文a", "中文", "\xD6\xD0\xCE\xC4", "4"},
+        {"abcde", "abcd", "abcd", "4"},
+        {"中ab文", "中ab",
+         "\xD6\xD0"
+         "ab",
+         "4"},
+        {"a€b", "ab", "ab", "€"},
+        {"한", "", "", "한"},
+        {"😀x", "x", "x", "😀"},
+    };
+    for (std::size_t field = 0; field < std::size(kFields); ++field) {
+        for (const auto& c : cases) {
+            Window w;
+            ASSERT_TRUE(w.showActive());
+            w.check(kFieldChecks[field])->click();
+            QLineEdit* edit = w.edit(kFields[field]);
+            edit->setFocus(Qt::OtherFocusReason);
+            QToolTip::hideText();
+            typeText(edit, QString::fromUtf8(c.typed));
+            const std::string what = std::string(kFields[field]) + " " + c.typed;
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept)) << what;
+            const QByteArray bytes = field == 0   ? w.form.nameText()
+                                     : field == 1 ? w.form.unitText()
+                                                  : w.form.printUnitText();
+            EXPECT_EQ(bytes, c.bytes) << what;
+            if (c.hintPart != nullptr) {
+                EXPECT_TRUE(QToolTip::isVisible()) << what;
+                EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(c.hintPart)))
+                    << what << ": " << QToolTip::text().toStdString();
+            } else {
+                EXPECT_FALSE(QToolTip::isVisible()) << what;
+            }
+        }
+    }
+}
+
+TEST(Window, InputMethodCommitsAreCheckedLikeKeys) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    w.check("shownamecb")->click();
+    QLineEdit* edit = w.edit("shownameEdit");
+    edit->setFocus(Qt::OtherFocusReason);
+    for (const char* commit : {"中", "한", "文a"}) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(commit));
+        QApplication::sendEvent(edit, &event);
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("中"));
+}
+
+TEST(Window, FieldTextsThatAreNotGb2312NeverReachTheLogic) {
+    Window w;
+    w.edit("shownameEdit")->setText(QStringLiteral("€"));
+    EXPECT_THROW(w.form.nameText(), KivError);
+}
+
+TEST(Window, CheckBoxesUnlockTheirFieldAndKeepTheText) {
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        Window w;
+        QCheckBox* check = w.check(kFieldChecks[i]);
+        QLineEdit* edit = w.edit(kFields[i]);
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_TRUE(check->isChecked()) << kFieldChecks[i];
+        EXPECT_FALSE(edit->isReadOnly()) << kFields[i];
+        edit->setText(QStringLiteral("ab"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        EXPECT_TRUE(edit->isReadOnly()) << kFields[i];
+        EXPECT_EQ(edit->text(), QStringLiteral("ab")) << kFields[i];
+        // Only its own field changes.
+        for (const char* other : kFields) {
+            if (other != kFields[i]) {
+                EXPECT_TRUE(w.edit(other)->isReadOnly()) << other;
+            }
+        }
+    }
+}
+
+TEST(Window, ClearEmptiesTheThreeFieldsReadOnlyOrNotAndChangesNothingElse) {
+    Window w;
+    w.check("shownamecb")->click();
+    for (const char* name : kFields) {
+        w.edit(name)->setText(QStringLiteral("ab"));
+    }
+    w.get<QPushButton>("btnclear")->click();
+    for (const char* name : kFields) {
+        EXPECT_TRUE(w.edit(name)->text().isEmpty()) << name;
+    }
+    EXPECT_TRUE(w.check("shownamecb")->isChecked());
+    EXPECT_FALSE(w.edit("shownameEdit")->isReadOnly());
+    EXPECT_TRUE(w.edit("showunitEdit")->isReadOnly());
+    EXPECT_EQ(w.edit("sbhedit")->text(), QStringLiteral("0"));
+}
+
+TEST(Window, DeviceNumberOutsideZeroTo255IsReportedAndTheTextKept) {
+    const struct {
+        const char* text;
+        bool outOfRange;
+    } cases[] = {{"-1", true},   {"256", true},  {" 300 ", true}, {"0", false},
+                 {"255", false}, {" 7 ", false}, {"100", false}};
+    for (const auto& c : cases) {
+        Window w;
+        w.edit("sbhedit")->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(w.edit("sbhedit")->text(), QString::fromUtf8(c.text));
+        if (!c.outOfRange) {
+            EXPECT_TRUE(w.dialogs.messages.isEmpty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.text;
+        EXPECT_EQ(w.dialogs.messages[0].text, QStringLiteral("设备号越界!"));
+        EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
+    }
+}
+
+TEST(Window, DeviceNumberThatIsNoNumberGoesToTheStandardReport) {
+    Window w;
+    w.edit("sbhedit")->setText(QStringLiteral("1a"));
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("KIV仪表通讯软件"));
+    EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("1a")))
+        << w.dialogs.messages[0].text.toStdString();
+}
+
+TEST(Window, WaitLabelShowsOnlyWhileThePanelIs238AndTheWindowFollowsThePanel) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    auto* label = w.get<QLabel>("Label1");
+    EXPECT_TRUE(label->visibleRegion().isEmpty());
+
+    w.form.setPanelHeight(238);
+    EXPECT_EQ(w.form.panelHeight(), 238);
+    EXPECT_EQ(w.form.size(), QSize(488, 238));
+    EXPECT_FALSE(label->visibleRegion().isEmpty());
+    EXPECT_TRUE(
+        w.get<QWidget>("Panel1")->rect().contains(label->geometry().adjusted(0, 0, -11, 0)));
+
+    w.form.setPanelHeight(218);
+    EXPECT_EQ(w.form.size(), QSize(488, 218));
+    EXPECT_TRUE(label->visibleRegion().isEmpty());
+}
+
+TEST(Window, InterfacesReadTheControls) {
+    Window w;
+    w.combo("cmbb1")->setCurrentIndex(9);
+    w.combo("cmbb2")->setCurrentIndex(12);
+    w.combo("cmbb3")->setCurrentIndex(3);
+    w.combo("cmbb4")->setCurrentIndex(1);
+    w.combo("cmbb5")->setCurrentIndex(4);
+    w.combo("showmodeccb")->setCurrentIndex(1);
+    w.get<QRadioButton>("hwhandItem1")->click();
+    w.check("swhand")->click();
+    w.check("RTScb")->click();
+    w.check("showunitcb")->click();
+    w.get<UpDown>("UpDown2")->stepUp();
+    w.edit("puedit")->setText(QStringLiteral("ab中"));
+    EXPECT_EQ(w.form.portIndex(), 9);
+    EXPECT_EQ(w.form.baudIndex(), 12);
+    EXPECT_EQ(w.form.dataBitsIndex(), 3);
+    EXPECT_EQ(w.form.stopBitsIndex(), 1);
+    EXPECT_EQ(w.form.parityIndex(), 4);
+    EXPECT_EQ(w.form.modelIndex(), 1);
+    EXPECT_EQ(w.form.hwHandIndex(), 1);
+    w.get<QRadioButton>("hwhandItem0")->click();
+    EXPECT_EQ(w.form.hwHandIndex(), 0);
+    EXPECT_TRUE(w.form.swHandTicked());
+    EXPECT_FALSE(w.form.dtrTicked());
+    EXPECT_TRUE(w.form.rtsTicked());
+    EXPECT_FALSE(w.form.nameTicked());
+    EXPECT_TRUE(w.form.unitTicked());
+    EXPECT_FALSE(w.form.printUnitTicked());
+    EXPECT_EQ(w.form.channelText(), QStringLiteral("1"));
+    EXPECT_EQ(w.form.printUnitText(), QByteArray("ab\xD6\xD0"));
+
+    // The bar shows a position past either end as that end.
+    for (const auto& [asked, shown] : {std::pair{32, 32}, {66, 64}, {64, 64}, {-2, 0}}) {
+        w.form.setProgressPosition(asked);
+        EXPECT_EQ(w.form.progressPosition(), shown) << asked;
+    }
+    w.form.setPortButtonCaption(QStringLiteral("关闭端口"));
+    EXPECT_EQ(w.get<QPushButton>("Btnopencom")->text(), QStringLiteral("关闭端口"));
+}
+
+TEST(Window, HooksRunFromTheirHandlersAndTheirErrorsGetTheStandardReport) {
+    enum class Hook { Create, Port, Run, Quit };
+    const struct {
+        Hook hook;
+        bool kivError;
+    } cases[] = {{Hook::Create, true}, {Hook::Port, true},  {Hook::Run, true},
+                 {Hook::Quit, true},   {Hook::Port, false}, {Hook::Run, false}};
+    for (const auto& c : cases) {
+        Window w;
+        w.form.show();
+        int calls = 0;
+        const std::function<void()> failing = [&] {
+            ++calls;
+            if (c.kivError) {
+                throw KivError(QStringLiteral("Error opening serial port"));
+            }
+            throw std::runtime_error("Cannot setup comm buffer");
+        };
+        switch (c.hook) {
+        case Hook::Create:
+            w.form.setCreateHandler(failing);
+            w.form.FormCreate();
+            break;
+        case Hook::Port:
+            w.form.setPortCommandHandler(failing);
+            w.get<QPushButton>("Btnopencom")->click();
+            break;
+        case Hook::Run:
+            w.form.setRunHandler(failing);
+            w.get<QPushButton>("btnpop")->click();
+            break;
+        case Hook::Quit:
+            w.form.setQuitHandler(failing);
+            w.get<QPushButton>("btnquit")->click();
+            break;
+        }
+        const int hook = static_cast<int>(c.hook);
+        EXPECT_EQ(calls, 1) << hook;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << hook;
+        EXPECT_EQ(w.dialogs.messages[0].text, c.kivError
+                                                  ? QStringLiteral("Error opening serial port.")
+                                                  : QStringLiteral("Cannot setup comm buffer."));
+        EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("KIV仪表通讯软件"));
+        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
+        EXPECT_TRUE(w.form.isVisible()) << hook;
+    }
+}
+
+TEST(Window, QuitRunsItsHookFirstThenClosesTheWindow) {
+    Window w;
+    w.form.show();
+    bool visibleDuringHook = false;
+    w.form.setQuitHandler([&] { visibleDuringHook = w.form.isVisible(); });
+    w.get<QPushButton>("btnquit")->click();
+    EXPECT_TRUE(visibleDuringHook);
+    EXPECT_FALSE(w.form.isVisible());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+}
+
+// The one picture of the window, kept with the build for a look by eye.
+TEST(Window, Screenshot) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    const QString dir =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/artifacts");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QImage image = w.form.grab().toImage();
+    EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(488, 218));
+    EXPECT_TRUE(image.save(dir + QStringLiteral("/window.png")));
+}
