@@ -64,7 +64,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     connect(ui_->shownamecb, &QCheckBox::toggled, this, &TForm1::shownamecbClick);
     connect(ui_->showunitcb, &QCheckBox::toggled, this, &TForm1::showunitcbClick);
     connect(ui_->pucb, &QCheckBox::toggled, this, &TForm1::pucbClick);
+    connect(ui_->showmodeccb, &QComboBox::currentIndexChanged, this, &TForm1::previewInputsChanged);
+    connect(ui_->shownameEdit, &QLineEdit::textChanged, this, &TForm1::previewInputsChanged);
+    connect(ui_->showunitEdit, &QLineEdit::textChanged, this, &TForm1::previewInputsChanged);
 }
+
+FieldPreview* TForm1::namePreview() const { return ui_->namePreview; }
+FieldPreview* TForm1::unitPreview() const { return ui_->unitPreview; }
 
 TForm1::~TForm1() = default;
 

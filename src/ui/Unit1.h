@@ -17,6 +17,7 @@ class TForm1;
 namespace kiv {
 
 class Dialogs;
+class FieldPreview;
 
 // The program's one window. It holds the controls and the small handlers; the
 // port command, the run and the start-up work are handed in as hooks, each
@@ -43,6 +44,10 @@ public:
     // Called by the exit button before the window closes (it closes the port).
     void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
     void setPortButtonCaption(const QString& caption);
+
+    // The two previews beside the name and unit fields.
+    FieldPreview* namePreview() const;
+    FieldPreview* unitPreview() const;
 
     // RunInputs
     int modelIndex() const override;
@@ -72,6 +77,10 @@ public:
     bool swHandTicked() const override;
     bool dtrTicked() const override;
     bool rtsTicked() const override;
+
+Q_SIGNALS:
+    // The model, the name or the unit changed: the previews are out of date.
+    void previewInputsChanged();
 
 public Q_SLOTS:
     // Runs the creation hook; the start-up calls it once, before showing the window.
