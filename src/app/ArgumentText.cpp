@@ -51,6 +51,20 @@ QStringList commandArguments() {
     return arguments;
 }
 
+QByteArray rawOptionValue(int argc, char** argv, const QString& option, const QByteArray& fallback) {
+    QByteArray value = fallback;
+    const QByteArray flag = "--" + option.toLatin1();
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == flag && i + 1 < argc) {
+            value = argv[++i];
+        } else if (arg.startsWith(flag + '=')) {
+            value = arg.mid(flag.size() + 1);
+        }
+    }
+    return value;
+}
+
 QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue) {
     QList<QByteArray> result;
     bool onlyPositionals = false;

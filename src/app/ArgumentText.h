@@ -18,6 +18,10 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
 // option parser.
 QStringList commandArguments();
 
+// The raw bytes of the last value given to --option (as "--option VALUE" or
+// "--option=VALUE"); fallback when argv holds none.
+QByteArray rawOptionValue(int argc, char** argv, const QString& option, const QByteArray& fallback);
+
 // The positional arguments as raw bytes, in order: argv without argv[0], with
 // every option and the value of each option named in withValue left out.
 QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withValue);

@@ -54,16 +54,8 @@ int previewCommand(int argc, char** argv) {
         if (!p.isSet(option)) {
             continue;
         }
-        // The raw bytes of the option's value, for --text-encoding gb2312.
-        QByteArray raw = p.value(option).toLocal8Bit();
-        const QByteArray flag = "--" + option.toLatin1();
-        for (int i = 1; i < argc; ++i) {
-            if (flag == argv[i] && i + 1 < argc) {
-                raw = argv[i + 1];
-            } else if (QByteArray(argv[i]).startsWith(flag + '=')) {
-                raw = QByteArray(argv[i]).mid(flag.size() + 1);
-            }
-        }
+        // The raw bytes, for --text-encoding gb2312.
+        const QByteArray raw = rawOptionValue(argc, argv, option, p.value(option).toLocal8Bit());
         QString error;
         const auto text = argumentToGb2312(raw.constData(), p.value(QStringLiteral("text-encoding")), error);
         if (!text) {

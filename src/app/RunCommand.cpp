@@ -39,15 +39,6 @@ enum Status {
     kTableError = 5,  // the channel table could not be read or written
 };
 
-const QStringList kValueOptions = {
-    QStringLiteral("port"),      QStringLiteral("baud"),          QStringLiteral("data-bits"),
-    QStringLiteral("parity"),    QStringLiteral("stop-bits"),     QStringLiteral("flow"),
-    QStringLiteral("model"),     QStringLiteral("device"),        QStringLiteral("channel"),
-    QStringLiteral("name"),      QStringLiteral("unit"),          QStringLiteral("print-unit"),
-    QStringLiteral("text-encoding"), QStringLiteral("db-folder"), QStringLiteral("font-dir"),
-    QStringLiteral("frame-wait-ms"), QStringLiteral("channels"),
-};
-
 class UsageError : public KivError {
 public:
     using KivError::KivError;
@@ -335,27 +326,12 @@ private:
     bool trace_ = false;
 };
 
-std::optional<QByteArray> fieldText(const QCommandLineParser& p, const QList<QByteArray>& raw,
+std::optional<QByteArray> fieldText(const QCommandLineParser& p, int argc, char** argv,
                                     const QString& option) {
     if (!p.isSet(option)) {
         return std::nullopt;
     }
-    // The option's raw bytes: the argument after --option, or after --option=.
-    QByteArray bytes;
-    bool found = false;
-    const QByteArray longName = "--" + option.toLatin1();
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] == longName && i + 1 < raw.size()) {
-            bytes = raw[i + 1];
-            found = true;
-        } else if (raw[i].startsWith(longName + '=')) {
-            bytes = raw[i].mid(longName.size() + 1);
-            found = true;
-        }
-    }
-    if (!found) {
-        bytes = p.value(option).toLocal8Bit();
-    }
+    const QByteArray bytes = rawOptionValue(argc, argv, option, p.value(option).toLocal8Bit());
     QString error;
     auto text = argumentToGb2312(bytes.constData(), p.value(QStringLiteral("text-encoding")), error);
     if (!text) {
@@ -368,14 +344,6 @@ std::optional<QByteArray> fieldText(const QCommandLineParser& p, const QList<QBy
                              .arg(text->size()));
     }
     return text;
-}
-
-QList<QByteArray> rawArguments(int argc, char** argv) {
-    QList<QByteArray> raw;
-    for (int i = 0; i < argc; ++i) {
-        raw << QByteArray(argv[i]);
-    }
-    return raw;
 }
 
 int usage(const QString& command, const QString& text) {
@@ -400,10 +368,9 @@ int sendCommand(int argc, char** argv) {
         require(p, QStringLiteral("channel"));
         FixedInputs inputs;
         inputs.channel = QString::number(numberOption(p, QStringLiteral("channel"), 0, 1 << 30));
-        const QList<QByteArray> raw = rawArguments(argc, argv);
-        inputs.name = fieldText(p, raw, QStringLiteral("name"));
-        inputs.unit = fieldText(p, raw, QStringLiteral("unit"));
-        inputs.printUnit = fieldText(p, raw, QStringLiteral("print-unit"));
+        inputs.name = fieldText(p, argc, argv, QStringLiteral("name"));
+        inputs.unit = fieldText(p, argc, argv, QStringLiteral("unit"));
+        inputs.printUnit = fieldText(p, argc, argv, QStringLiteral("print-unit"));
         if (!inputs.name && !inputs.unit && !inputs.printUnit) {
             throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
         }
