@@ -1,0 +1,13 @@
+#pragma once
+
+#include "KivError.h"
+
+namespace kiv {
+
+// A font file that cannot be read or does not hold what it should.
+class FontFileError : public KivError {
+public:
+    using KivError::KivError;
+};
+
+} // namespace kiv
