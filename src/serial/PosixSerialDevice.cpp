@@ -186,7 +186,7 @@ void PosixSerialDevice::setupQueues(std::size_t, std::size_t) {
     struct termios2 t {};
     if (::ioctl(fd_.get(), TCGETS2, &t) != 0) {
         throw SerialDeviceError(Reason::NotSerial,
-                                QStringLiteral("%1 is not a serial device").arg(path_));
+                                QStringLiteral("the device is not a serial line"));
     }
 }
 
@@ -202,7 +202,7 @@ void PosixSerialDevice::apply(const SerialSettings& s) {
     struct termios2 t {};
     if (::ioctl(fd_.get(), TCGETS2, &t) != 0) {
         throw SerialDeviceError(Reason::NotSerial,
-                                QStringLiteral("%1 is not a serial device").arg(path_));
+                                QStringLiteral("the device is not a serial line"));
     }
     // Raw bytes both ways; the control characters (XON, XOFF among them) stay as read.
     t.c_iflag = s.xonXoff ? (IXON | IXOFF) : 0;
