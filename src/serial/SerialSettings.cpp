@@ -1,0 +1,102 @@
+#include "SerialSettings.h"
+
+#include <array>
+
+namespace kiv {
+
+namespace {
+
+constexpr std::array<std::uint32_t, kBaudRateCount> kRates = {
+    110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200};
+
+// Members of the Win32 DCB flags word.
+constexpr std::uint32_t kBinary = 0x0001;
+constexpr std::uint32_t kParity = 0x0002;
+constexpr std::uint32_t kOutxCtsFlow = 0x0004;
+constexpr std::uint32_t kDtrControlEnable = 0x0010;
+constexpr std::uint32_t kOutX = 0x0100;
+constexpr std::uint32_t kInX = 0x0200;
+constexpr std::uint32_t kRtsControlEnable = 0x1000;
+constexpr std::uint32_t kRtsControlHandshake = 0x2000;
+
+} // namespace
+
+std::uint32_t baudRateValue(TBaudRate rate) {
+    return kRates.at(static_cast<std::size_t>(rate));
+}
+
+SerialSettings serialSettingsFor(const CommSettings& settings) {
+    SerialSettings s;
+    s.baudRate = baudRateValue(settings.baudRate);
+    s.dataBits = static_cast<int>(settings.dataBits) + 5;
+    s.parity = settings.parity;
+    s.stopBits = settings.stopBits;
+    switch (settings.hwHandShaking) {
+    case THWHandShaking::hhNone:
+        s.rts = RtsLine::Low;
+        break;
+    case THWHandShaking::hhNoneRTSON:
+        s.rts = RtsLine::High;
+        break;
+    case THWHandShaking::hhRTSCTS:
+        s.rts = RtsLine::Handshake;
+        break;
+    }
+    s.xonXoff = settings.swHandShaking == TSWHandShaking::shXonXoff;
+    // Every application of the settings lowers DTR, whatever was asked through the line setter.
+    s.dtr = false;
+    return s;
+}
+
+std::uint32_t dcbFlags(const SerialSettings& settings) {
+    std::uint32_t flags = kBinary;
+    if (settings.parity != TParity::None) {
+        flags |= kParity;
+    }
+    if (settings.dtr) {
+        flags |= kDtrControlEnable;
+    }
+    if (settings.rts == RtsLine::High) {
+        flags |= kRtsControlEnable;
+    } else if (settings.rts == RtsLine::Handshake) {
+        flags |= kRtsControlHandshake | kOutxCtsFlow;
+    }
+    if (settings.xonXoff) {
+        flags |= kOutX | kInX;
+    }
+    return flags;
+}
+
+QString describeDataBits(int dataBits) {
+    return QStringLiteral("%1 data bits").arg(dataBits);
+}
+
+QString describeParity(TParity parity) {
+    switch (parity) {
+    case TParity::None:
+        return QStringLiteral("no parity");
+    case TParity::Odd:
+        return QStringLiteral("odd parity");
+    case TParity::Even:
+        return QStringLiteral("even parity");
+    case TParity::Mark:
+        return QStringLiteral("mark parity");
+    case TParity::Space:
+        return QStringLiteral("space parity");
+    }
+    return {};
+}
+
+QString describeStopBits(TStopBits stopBits) {
+    switch (stopBits) {
+    case TStopBits::SB1:
+        return QStringLiteral("1 stop bit");
+    case TStopBits::SB1_5:
+        return QStringLiteral("1.5 stop bits");
+    case TStopBits::SB2:
+        return QStringLiteral("2 stop bits");
+    }
+    return {};
+}
+
+} // namespace kiv
