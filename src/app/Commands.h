@@ -6,5 +6,6 @@ namespace kiv {
 // so that it can read texts as bytes where it needs to. A QCoreApplication
 // exists while it runs. Returns the exit status.
 int glyphCommand(int argc, char** argv);
+int tableCommand(int argc, char** argv);
 
 } // namespace kiv

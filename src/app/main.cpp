@@ -15,6 +15,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"glyph", "show the glyph of each character as read and as arranged for a panel",
      kiv::glyphCommand},
+    {"table", "make, show, export or import the channel table", kiv::tableCommand},
 };
 
 void printUsage(QTextStream& out) {
