@@ -7,5 +7,12 @@ namespace kiv {
 // exists while it runs. Returns the exit status.
 int glyphCommand(int argc, char** argv);
 int simulateCommand(int argc, char** argv);
+int tableCommand(int argc, char** argv);
+int sendCommand(int argc, char** argv);
+int restoreCommand(int argc, char** argv);
+int previewCommand(int argc, char** argv);
+
+// The window, when no command is given.
+int windowMode(int argc, char** argv);
 
 } // namespace kiv

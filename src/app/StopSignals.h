@@ -24,8 +24,8 @@ Q_SIGNALS:
 private:
     void drain();
 
-    sim::UniqueFd readEnd_;
-    sim::UniqueFd writeEnd_;
+    UniqueFd readEnd_;
+    UniqueFd writeEnd_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

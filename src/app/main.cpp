@@ -15,13 +15,20 @@ struct Command {
 constexpr Command kCommands[] = {
     {"glyph", "show the glyph of each character as read and as arranged for a panel",
      kiv::glyphCommand},
+    {"send", "write a channel's name, unit and print unit into the meter", kiv::sendCommand},
+    {"restore", "write again every channel's stored name and unit, e.g. into a replaced meter",
+     kiv::restoreCommand},
+    {"preview", "show what the panel will show for a name and a unit, without a meter",
+     kiv::previewCommand},
     {"simulate", "act as a meter on a pseudo-terminal, for trying and testing without one",
      kiv::simulateCommand},
+    {"table", "make, show, export or import the channel table", kiv::tableCommand},
 };
 
 void printUsage(QTextStream& out) {
-    out << "Usage: kivmeter COMMAND [OPTIONS]\n\n"
-           "Programs the display name, display unit and print unit of a panel meter.\n\n"
+    out << "Usage: kivmeter [COMMAND [OPTIONS]]\n\n"
+           "Programs the display name, display unit and print unit of a panel meter.\n"
+           "Without a command it opens the window.\n\n"
            "Commands:\n";
     for (const Command& c : kCommands) {
         out << "  " << QString::fromLatin1(c.name).leftJustified(10) << c.summary << "\n";
@@ -34,7 +41,10 @@ void printUsage(QTextStream& out) {
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("kivmeter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVMETER_VERSION));
-    if (argc >= 2) {
+    if (argc < 2) {
+        return kiv::windowMode(argc, argv);
+    }
+    {
         for (const Command& c : kCommands) {
             if (std::strcmp(argv[1], c.name) == 0) {
                 QCoreApplication app(argc, argv);

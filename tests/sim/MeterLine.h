@@ -28,7 +28,7 @@ private:
     void readAvailable();
     template <typename Done> bool runUntil(Done done, int timeoutMs);
 
-    sim::UniqueFd fd_;
+    UniqueFd fd_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QByteArray received_;
     bool hungUp_ = false;

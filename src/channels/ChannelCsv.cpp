@@ -1,0 +1,213 @@
+#include "ChannelCsv.h"
+
+#include "Gb2312.h"
+#include "KivError.h"
+#include "TextRules.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace kiv {
+namespace {
+
+const QStringList kRequired = {QStringLiteral("td"), QStringLiteral("nameaddr"),
+                               QStringLiteral("unitaddr"), QStringLiteral("puaddr")};
+const QStringList kOptional = {QStringLiteral("name"), QStringLiteral("unit")};
+
+struct Record {
+    int line;
+    QStringList fields;
+};
+
+// RFC 4180: fields separated by commas, quoted with "" inside quotes; a quoted
+// field may span lines. Blank lines are skipped.
+QList<Record> records(const QString& text, const QString& source) {
+    QList<Record> out;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    int line = 1;
+    int recordLine = 1;
+    const auto endRecord = [&] {
+        fields << field;
+        if (!(fields.size() == 1 && fields.first().isEmpty() && !wasQuoted)) {
+            out.append({recordLine, fields});
+        }
+        fields.clear();
+        field.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == u'\n') {
+                    ++line;
+                }
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+            wasQuoted = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;
+        } else if (c == u'\n') {
+            endRecord();
+            ++line;
+            recordLine = line;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted) {
+        throw KivError(QStringLiteral("%1, line %2: a quoted field is not closed")
+                           .arg(source)
+                           .arg(recordLine));
+    }
+    if (!field.isEmpty() || !fields.isEmpty() || wasQuoted) {
+        endRecord();
+    }
+    return out;
+}
+
+QByteArray encodeText(const QString& text, const QString& where) {
+    const auto bytes = Gb2312::encode(text);
+    if (!bytes) {
+        throw KivError(QStringLiteral("%1: the character '%2' has no GB2312 code")
+                           .arg(where, *Gb2312::firstUnencodable(text)));
+    }
+    return *bytes;
+}
+
+QByteArray address(const QString& text, const QString& where) {
+    static const QRegularExpression form(QStringLiteral("^[0-9A-F]{4}H?$"));
+    const QString trimmed = trimControl(text);
+    if (!trimmed.isEmpty() && !form.match(trimmed).hasMatch()) {
+        throw KivError(QStringLiteral("%1: '%2' is not an address (four upper-case hexadecimal "
+                                      "digits, optionally followed by H)")
+                           .arg(where, text));
+    }
+    return trimmed.toLatin1();
+}
+
+QString csvField(const QString& text) {
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+                       text.contains(u'\r') || trimControl(text) != text;
+    if (!quote) {
+        return text;
+    }
+    QString escaped = text;
+    escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+QString decodeText(const QByteArray& bytes, int td, const char* column) {
+    const QString text = Gb2312::decode(bytes);
+    if (Gb2312::encode(text) != bytes) {
+        throw KivError(QStringLiteral("Channel %1: the %2 stored is not GB2312 text")
+                           .arg(td)
+                           .arg(QString::fromLatin1(column)));
+    }
+    return text;
+}
+
+} // namespace
+
+QList<ChannelRow> ChannelCsv::parse(const QByteArray& utf8, const QString& source) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(utf8);
+    if (decoder.hasError()) {
+        throw KivError(QStringLiteral("%1 is not UTF-8 text").arg(source));
+    }
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    const QList<Record> all = records(text, source);
+    if (all.isEmpty()) {
+        throw KivError(QStringLiteral("%1 is empty: it needs the header line %2")
+                           .arg(source, (kRequired + kOptional).join(u',')));
+    }
+    QStringList header;
+    for (const QString& h : all.first().fields) {
+        header << trimControl(h).toLower();
+    }
+    for (const QString& h : header) {
+        if (!kRequired.contains(h) && !kOptional.contains(h)) {
+            throw KivError(QStringLiteral("%1, line %2: unknown column '%3' (the columns are %4)")
+                               .arg(source)
+                               .arg(all.first().line)
+                               .arg(h, (kRequired + kOptional).join(u',')));
+        }
+        if (header.count(h) > 1) {
+            throw KivError(QStringLiteral("%1, line %2: the column %3 is given twice")
+                               .arg(source)
+                               .arg(all.first().line)
+                               .arg(h));
+        }
+    }
+    for (const QString& r : kRequired) {
+        if (!header.contains(r)) {
+            throw KivError(QStringLiteral("%1, line %2: the header lacks the column %3")
+                               .arg(source)
+                               .arg(all.first().line)
+                               .arg(r));
+        }
+    }
+    QList<ChannelRow> rows;
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        const Record& record = all[i];
+        const QString where = QStringLiteral("%1, line %2").arg(source).arg(record.line);
+        if (record.fields.size() != header.size()) {
+            throw KivError(QStringLiteral("%1: %2 fields where the header has %3")
+                               .arg(where)
+                               .arg(record.fields.size())
+                               .arg(header.size()));
+        }
+        const auto value = [&](const QString& column) {
+            const qsizetype index = header.indexOf(column);
+            return index < 0 ? QString() : record.fields[index];
+        };
+        ChannelRow row;
+        try {
+            row.td = toInteger(trimControl(value(QStringLiteral("td"))));
+        } catch (const ConversionError&) {
+            throw KivError(QStringLiteral("%1: the channel number '%2' is not a whole number")
+                               .arg(where, value(QStringLiteral("td"))));
+        }
+        row.nameaddr = address(value(QStringLiteral("nameaddr")), where);
+        row.unitaddr = address(value(QStringLiteral("unitaddr")), where);
+        row.puaddr = address(value(QStringLiteral("puaddr")), where);
+        row.name = encodeText(trimControl(value(QStringLiteral("name"))), where);
+        row.unit = encodeText(trimControl(value(QStringLiteral("unit"))), where);
+        rows << row;
+    }
+    return rows;
+}
+
+QByteArray ChannelCsv::write(const QList<ChannelRow>& rows) {
+    QString out = (kRequired + kOptional).join(u',') + u'\n';
+    for (const ChannelRow& row : rows) {
+        QStringList fields{QString::number(row.td),
+                           csvField(decodeText(row.nameaddr, row.td, "nameaddr")),
+                           csvField(decodeText(row.unitaddr, row.td, "unitaddr")),
+                           csvField(decodeText(row.puaddr, row.td, "puaddr")),
+                           csvField(decodeText(row.name, row.td, "name")),
+                           csvField(decodeText(row.unit, row.td, "unit"))};
+        out += fields.join(u',') + u'\n';
+    }
+    return out.toUtf8();
+}
+
+} // namespace kiv

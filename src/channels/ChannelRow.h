@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace kiv {
+
+// The three start addresses of one channel, trimmed.
+struct ChannelAddresses {
+    QByteArray nameaddr, unitaddr, puaddr;
+};
+
+// One row of the channel table; texts are GB2312 bytes as stored.
+struct ChannelRow {
+    int td = 0;
+    QByteArray nameaddr, unitaddr, puaddr, name, unit;
+
+    bool operator==(const ChannelRow&) const = default;
+};
+
+} // namespace kiv

@@ -1,0 +1,365 @@
+#include "ChannelTable.h"
+
+#include "Dialogs.h"
+#include "SqliteConnection.h"
+#include "SqliteStatement.h"
+#include "TextRules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <climits>
+#include <optional>
+#include <sqlite3.h>
+
+namespace kiv {
+namespace {
+
+const QString kProbe = QStringLiteral("select td from Kiv_ChanDisplay");
+const QString kCheck = QStringLiteral("select td from Kiv_ChanDisplay where td=:td");
+const QString kReadAddresses =
+    QStringLiteral("select nameaddr,unitaddr,puaddr from Kiv_ChanDisplay where td=:td");
+const QString kStoreName = QStringLiteral("update Kiv_ChanDisplay set name=:name where td=:td");
+const QString kStoreUnit = QStringLiteral("update Kiv_ChanDisplay set unit=:unit where td=:td");
+
+const QString kPathKey = QStringLiteral("PATH=");
+
+const QString kCannotConnect =
+    QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
+const QString kPromptCaption = QStringLiteral("Kiv仪表");
+const QString kPromptLabel = QStringLiteral("请输入数据库所在文件夹路径:         ");
+constexpr int kPromptMaxLength = 255;
+
+QStringList parameterLines(const QString& folder) {
+    return {kPathKey + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
+            QStringLiteral("ENABLE BCD=FALSE")};
+}
+
+// A whole number in any stored form: an integer, a real without fraction, or
+// a text or blob of decimal digits with an optional sign and blanks around.
+// Anything else is no number at all (NULL), so it matches no channel.
+std::optional<qint64> wholeNumber(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(value);
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_value_double(value);
+        if (d >= -9.0e15 && d <= 9.0e15 && d == static_cast<double>(static_cast<qint64>(d))) {
+            return static_cast<qint64>(d);
+        }
+        return std::nullopt;
+    }
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+        QByteArray text = trimControl(QByteArray(data, sqlite3_value_bytes(value)));
+        // "9.0" as text is the same whole number as 9.0 stored as a real.
+        if (const qsizetype dot = text.indexOf('.'); dot > 0) {
+            const QByteArray fraction = text.mid(dot + 1);
+            if (fraction.count('0') != fraction.size()) {
+                return std::nullopt;
+            }
+            text.truncate(dot);
+        }
+        qsizetype i = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+        if (i >= text.size() || text.size() - i > 15) {
+            return std::nullopt;
+        }
+        for (qsizetype k = i; k < text.size(); ++k) {
+            if (text[k] < '0' || text[k] > '9') {
+                return std::nullopt;
+            }
+        }
+        return text.toLongLong();
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void wholeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (const auto n = wholeNumber(argv[0])) {
+        sqlite3_result_int64(context, *n);
+    } else {
+        sqlite3_result_null(context);
+    }
+}
+
+// kiv_store(column, stored td, value): the write behind the view. It matches
+// rows by the td value exactly as stored, so it reaches every row the view
+// showed under that channel number.
+void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3* db = sqlite3_context_db_handle(context);
+    const QByteArray column(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
+    if (column != "name" && column != "unit") {
+        sqlite3_result_error(context, "kiv_store: unknown column", -1);
+        return;
+    }
+    const QByteArray sql = "UPDATE main.Kiv_ChanDisplay SET " + column + "=?1 WHERE td IS ?2";
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_value(stmt, 1, argv[2]);
+        sqlite3_bind_value(stmt, 2, argv[1]);
+        rc = sqlite3_step(stmt);
+    }
+    if (rc != SQLITE_DONE) {
+        const QByteArray message(sqlite3_errmsg(db));
+        sqlite3_finalize(stmt);
+        sqlite3_result_error(context, message.constData(), -1);
+        sqlite3_result_error_code(context, rc == SQLITE_OK ? SQLITE_ERROR : rc);
+        return;
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_result_null(context);
+}
+
+// The statements run as they are written, against a temporary view of the
+// same name. The view shows td as a whole number whatever the column's
+// declared type or stored form (a table made by another tool may hold "5" as
+// text in an untyped column, which plain SQLite never finds equal to 5); its
+// triggers carry the two updates through to the table.
+const char* const kViewSql = R"(
+CREATE TEMP VIEW Kiv_ChanDisplay AS
+    SELECT kiv_whole(td) AS td, td AS kiv_stored_td,
+           nameaddr, unitaddr, puaddr, name, unit
+    FROM main.Kiv_ChanDisplay;
+CREATE TEMP TRIGGER kiv_store_name INSTEAD OF UPDATE OF name ON Kiv_ChanDisplay
+BEGIN SELECT kiv_store('name', OLD.kiv_stored_td, NEW.name); END;
+CREATE TEMP TRIGGER kiv_store_unit INSTEAD OF UPDATE OF unit ON Kiv_ChanDisplay
+BEGIN SELECT kiv_store('unit', OLD.kiv_stored_td, NEW.unit); END;
+)";
+
+const QStringList kColumns = {QStringLiteral("td"),       QStringLiteral("nameaddr"),
+                              QStringLiteral("unitaddr"), QStringLiteral("puaddr"),
+                              QStringLiteral("name"),     QStringLiteral("unit")};
+
+const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+
+} // namespace
+
+ChannelTable::ChannelTable() : parameters_(parameterLines(defaultFolder())) {}
+
+ChannelTable::~ChannelTable() = default;
+
+QString ChannelTable::defaultFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/kivmeter");
+}
+
+QString ChannelTable::folder() const {
+    for (const QString& line : parameters_) {
+        if (line.startsWith(kPathKey, Qt::CaseInsensitive)) {
+            return line.mid(kPathKey.size());
+        }
+    }
+    return {};
+}
+
+QString ChannelTable::tablePath() const {
+    const QString f = folder();
+    if (f.isEmpty()) {
+        return kFileName;
+    }
+    return f.endsWith(u'/') ? f + kFileName : f + u'/' + kFileName;
+}
+
+void ChannelTable::connect() {
+    connected_ = true;
+}
+
+void ChannelTable::disconnect() {
+    query1_.close();
+    query2_.close();
+    db_.reset();
+    connected_ = false;
+}
+
+SqliteConnection& ChannelTable::database() {
+    if (!connected_) {
+        throw DatabaseError(QStringLiteral("The channel table is not connected"));
+    }
+    if (!db_) {
+        openDatabase();
+    }
+    return *db_;
+}
+
+void ChannelTable::openDatabase() {
+    const QString path = tablePath();
+    const QString dir = folder().isEmpty() ? QDir::currentPath() : folder();
+    const QFileInfo dirInfo(dir);
+    if (!dirInfo.exists()) {
+        throw DatabaseError(QStringLiteral("The database folder %1 does not exist").arg(dir));
+    }
+    if (!dirInfo.isDir()) {
+        throw DatabaseError(QStringLiteral("The database folder %1 is not a folder").arg(dir));
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw DatabaseError(
+            QStringLiteral("The folder %1 holds no channel table %2").arg(dir, kFileName));
+    }
+    if (!info.isFile()) {
+        throw DatabaseError(QStringLiteral("The channel table %1 is not a file").arg(path));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw DatabaseError(QStringLiteral("The channel table %1 cannot be read: %2")
+                                .arg(path, file.errorString()));
+    }
+    const QByteArray head = file.read(kSqliteMagic.size());
+    file.close();
+    if (head.isEmpty()) {
+        throw DatabaseError(
+            QStringLiteral("The channel table %1 is an empty file, not a channel table").arg(path));
+    }
+    if (head != kSqliteMagic) {
+        throw DatabaseError(
+            QStringLiteral("The file %1 is not a channel table: it is not an SQLite database")
+                .arg(path));
+    }
+
+    auto db = std::make_unique<SqliteConnection>(path, false);
+    sqlite3_busy_timeout(db->handle(), busyTimeoutMs_);
+    db->exec("PRAGMA temp_store=MEMORY; PRAGMA synchronous=FULL",
+             QStringLiteral("Opening the channel table"));
+    sqlite3_create_function_v2(db->handle(), "kiv_whole", 1,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               wholeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db->handle(), "kiv_store", 3, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+                               nullptr, storeFunction, nullptr, nullptr, nullptr);
+
+    QStringList have;
+    {
+        SqliteStatement columns(*db,
+                                QStringLiteral("SELECT name FROM pragma_table_info("
+                                               "'Kiv_ChanDisplay', 'main')"),
+                                QStringLiteral("Reading the columns of the channel table"));
+        while (columns.step()) {
+            have << QString::fromUtf8(columns.bytes(0)).toLower();
+        }
+    }
+    if (have.isEmpty()) {
+        throw DatabaseError(
+            QStringLiteral("The file %1 is not a channel table: it holds no table Kiv_ChanDisplay")
+                .arg(path));
+    }
+    QStringList missing;
+    for (const QString& c : kColumns) {
+        if (!have.contains(c)) {
+            missing << c;
+        }
+    }
+    if (!missing.isEmpty()) {
+        throw DatabaseError(
+            QStringLiteral("The file %1 is not a channel table: Kiv_ChanDisplay lacks the "
+                           "column(s) %2")
+                .arg(path, missing.join(QStringLiteral(", "))));
+    }
+    db->exec(kViewSql, QStringLiteral("Opening the channel table"));
+    db_ = std::move(db);
+}
+
+void ChannelTable::run(ChannelQuery& query, const QString& statement, const QString& channelText,
+                       const QByteArray& textName, const QByteArray* text, bool select) {
+    // Close, clear, one line, parameters by name (td first), open or execute.
+    query.close();
+    query.clearSql();
+    query.addSql(statement);
+    if (!channelText.isNull()) {
+        query.setInteger("td", toInteger(channelText));
+    }
+    if (text != nullptr) {
+        query.setBytes(textName, *text);
+    }
+    SqliteConnection& db = database();
+    QString doing = QStringLiteral("Reading the channel table");
+    if (!channelText.isNull()) {
+        doing = select
+                    ? QStringLiteral("Reading channel %1 from the channel table").arg(channelText)
+                    : QStringLiteral("Storing the display %1 of channel %2 in the channel table")
+                          .arg(QString::fromLatin1(textName), channelText);
+    }
+    if (select) {
+        query.open(db, doing);
+    } else {
+        query.execSql(db, doing);
+    }
+}
+
+void ChannelTable::probe() {
+    run(query1_, kProbe, QString(), {}, nullptr, true);
+}
+
+bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
+    if (!connected_) {
+        connect();
+    }
+    for (;;) {
+        try {
+            probe();
+            return true;
+        } catch (const std::exception&) {
+            // Every failure of the probe leads to the folder prompt.
+        }
+        dialogs.message(kCannotConnect, kMessageCaption, MessageIcon::Error);
+        disconnect();
+        parameters_.clear();
+        const std::optional<QString> entry =
+            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder(), kPromptMaxLength);
+        if (!entry) {
+            return false;
+        }
+        parameters_ = parameterLines(*entry);
+        connect();
+    }
+}
+
+bool ChannelTable::CheckChannel(const QString& channelText) {
+    run(query2_, kCheck, channelText, {}, nullptr, true);
+    return query2_.recordCount() > 0;
+}
+
+ChannelAddresses ChannelTable::ReadChannelAddresses(const QString& channelText) {
+    run(query1_, kReadAddresses, channelText, {}, nullptr, true);
+    if (query1_.recordCount() == 0) {
+        throw DatabaseError(QStringLiteral("Channel %1 has no row in the channel table %2")
+                                .arg(channelText, tablePath()));
+    }
+    return {trimControl(query1_.field("nameaddr")), trimControl(query1_.field("unitaddr")),
+            trimControl(query1_.field("puaddr"))};
+}
+
+void ChannelTable::StoreDisplayName(const QString& channelText, const QByteArray& name) {
+    run(query2_, kStoreName, channelText, "name", &name, false);
+}
+
+void ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray& unit) {
+    run(query2_, kStoreUnit, channelText, "unit", &unit, false);
+}
+
+QList<ChannelRow> ChannelTable::rows() {
+    SqliteConnection& db = database();
+    SqliteStatement statement(
+        db,
+        QStringLiteral("select td, kiv_stored_td, nameaddr, unitaddr, puaddr, name, unit "
+                       "from Kiv_ChanDisplay"),
+        QStringLiteral("Reading the channel table"));
+    QList<ChannelRow> rows;
+    while (statement.step()) {
+        if (!statement.isInteger(0) || statement.integer(0) < INT_MIN ||
+            statement.integer(0) > INT_MAX) {
+            throw DatabaseError(
+                QStringLiteral("The channel table %1 holds a row whose channel number '%2' is not "
+                               "a whole number")
+                    .arg(tablePath(), QString::fromUtf8(statement.bytes(1))));
+        }
+        rows.append({static_cast<int>(statement.integer(0)), statement.bytes(2), statement.bytes(3),
+                     statement.bytes(4), statement.bytes(5), statement.bytes(6)});
+    }
+    return rows;
+}
+
+} // namespace kiv

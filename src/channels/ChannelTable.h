@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ChannelQuery.h"
+#include "ChannelRow.h"
+#include "DatabaseError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace kiv {
+
+class Dialogs;
+class SqliteConnection;
+
+// The channel table Kiv_ChanDisplay in the database folder, reached through
+// SQLite. The file is opened, never created: a missing folder, file or table
+// is an error of the first statement.
+class ChannelTable {
+public:
+    // The parameter lines as loaded: the default folder, Paradox, no BCD.
+    ChannelTable();
+    ~ChannelTable();
+    ChannelTable(const ChannelTable&) = delete;
+    ChannelTable& operator=(const ChannelTable&) = delete;
+
+    static inline const QString kFileName = QStringLiteral("Kiv_ChanDisplay.db");
+    // Where an imported legacy table is kept beside the new one.
+    static inline const QString kLegacyBackupName = QStringLiteral("Kiv_ChanDisplay.paradox.db");
+
+    // The folder of a new user's table: the user's data folder for the program.
+    static QString defaultFolder();
+
+    QStringList parameters() const { return parameters_; }
+    void setParameters(QStringList lines) { parameters_ = std::move(lines); }
+    // What the PATH= line names, exactly as written; empty means the current folder.
+    QString folder() const;
+    QString tablePath() const;
+
+    void connect();
+    void disconnect();
+    bool connected() const { return connected_; }
+
+    // Waiting on a lock held by another program is bounded by this.
+    void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+
+    // The start-up probe and, while it fails, the message, the folder prompt and
+    // a new connection. Offers to import a legacy Paradox table found in the
+    // folder. True once the probe succeeded; false when the operator cancelled
+    // the prompt, which ends the program.
+    bool ConnectChannelTable(Dialogs& dialogs);
+    // The probe statement alone; raises DatabaseError (LegacyTableFound for a
+    // Paradox table).
+    void probe();
+
+    // The channel texts are converted by toInteger; ConversionError escapes.
+    bool CheckChannel(const QString& channelText);
+    ChannelAddresses ReadChannelAddresses(const QString& channelText);
+    void StoreDisplayName(const QString& channelText, const QByteArray& name);
+    void StoreDisplayUnit(const QString& channelText, const QByteArray& unit);
+
+    // Every row, in table order.
+    QList<ChannelRow> rows();
+
+private:
+    SqliteConnection& database();
+    void openDatabase();
+    void run(ChannelQuery& query, const QString& statement, const QString& channelText,
+             const QByteArray& textName, const QByteArray* text, bool select);
+    bool offerImport(Dialogs& dialogs);
+
+    QStringList parameters_;
+    bool connected_ = false;
+    int busyTimeoutMs_ = 5000;
+    std::unique_ptr<SqliteConnection> db_;
+    ChannelQuery query1_;
+    ChannelQuery query2_;
+};
+
+} // namespace kiv

@@ -1,0 +1,123 @@
+#include "ChannelTableFile.h"
+
+#include "ChannelTable.h"
+#include "DatabaseError.h"
+#include "SqliteConnection.h"
+#include "SqliteStatement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+const char* const kSchema =
+    "CREATE TABLE Kiv_ChanDisplay (td INTEGER NOT NULL, nameaddr TEXT, unitaddr TEXT, "
+    "puaddr TEXT, name TEXT, unit TEXT)";
+
+// Renames from to to, failing when to exists.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system without the flag: link() refuses an existing name as well.
+    if (::link(from.constData(), to.constData()) != 0) {
+        return errno;
+    }
+    ::unlink(from.constData());
+    return 0;
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void writeRows(const QString& path, const QList<ChannelRow>& rows) {
+    SqliteConnection db(path, true);
+    const QString doing = QStringLiteral("Writing the new channel table %1").arg(path);
+    db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", doing);
+    db.exec("BEGIN IMMEDIATE", doing);
+    db.exec(kSchema, doing);
+    SqliteStatement insert(
+        db,
+        QStringLiteral("INSERT INTO Kiv_ChanDisplay "
+                       "(td, nameaddr, unitaddr, puaddr, name, unit) "
+                       "VALUES (:td, :nameaddr, :unitaddr, :puaddr, :name, :unit)"),
+        doing);
+    for (const ChannelRow& row : rows) {
+        insert.reset();
+        insert.bindInteger(QByteArrayLiteral(":td"), row.td);
+        insert.bindBytes(QByteArrayLiteral(":nameaddr"), row.nameaddr);
+        insert.bindBytes(QByteArrayLiteral(":unitaddr"), row.unitaddr);
+        insert.bindBytes(QByteArrayLiteral(":puaddr"), row.puaddr);
+        insert.bindBytes(QByteArrayLiteral(":name"), row.name);
+        insert.bindBytes(QByteArrayLiteral(":unit"), row.unit);
+        insert.step();
+    }
+    insert.reset();
+    db.exec("COMMIT", doing);
+}
+
+} // namespace
+
+void ChannelTableFile::create(const QString& folder, const QList<ChannelRow>& rows) {
+    const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
+    if (!QDir().mkpath(dir)) {
+        throw DatabaseError(QStringLiteral("The folder %1 cannot be created").arg(dir));
+    }
+    createAt(QDir(dir).filePath(ChannelTable::kFileName), rows);
+}
+
+void ChannelTableFile::createAt(const QString& path, const QList<ChannelRow>& rows) {
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
+        throw DatabaseError(QStringLiteral("%1 exists already; it is left as it is").arg(path));
+    }
+    const QString folder = target.absolutePath();
+    QString temporary;
+    {
+        QTemporaryFile reserve(folder + QStringLiteral("/.Kiv_ChanDisplay.XXXXXX.new"));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) {
+            throw DatabaseError(QStringLiteral("The folder %1 cannot be written: %2")
+                                    .arg(folder, reserve.errorString()));
+        }
+        temporary = reserve.fileName();
+    }
+    const auto removeTemporary = [&] {
+        QFile::remove(temporary);
+        QFile::remove(temporary + QStringLiteral("-journal"));
+    };
+    try {
+        writeRows(temporary, rows);
+        // The reserved name was private to this user; the table need not be.
+        QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther);
+    } catch (...) {
+        removeTemporary();
+        throw;
+    }
+    const int error = renameNoReplace(QFile::encodeName(temporary), QFile::encodeName(path));
+    if (error != 0) {
+        removeTemporary();
+        throw DatabaseError(QStringLiteral("The new channel table cannot be named %1: %2")
+                                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    syncFolder(folder);
+}
+
+} // namespace kiv

@@ -1,0 +1,307 @@
+#include "ChannelTable.h"
+#include "ChannelTableFile.h"
+#include "Gb2312.h"
+#include "TableFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace kiv;
+using namespace kiv::test;
+
+namespace {
+
+QByteArray gb(const char* utf8) {
+    return *Gb2312::encode(QString::fromUtf8(utf8));
+}
+
+QStringList pathLines(const QString& folder) {
+    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
+            QStringLiteral("ENABLE BCD=FALSE")};
+}
+
+// A second program holding the table: its own connection.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        sqlite3_open(QFile::encodeName(path).constData(), &db_);
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class ChannelTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path() const { return dir.filePath(ChannelTable::kFileName); }
+    void make(const QList<ChannelRow>& rows) { ChannelTableFile::create(dir.path(), rows); }
+    void open() {
+        table.setParameters(pathLines(dir.path()));
+        table.connect();
+    }
+    QByteArray stored(const char* sql) { return queryBytes(path(), sql); }
+
+    QTemporaryDir dir;
+    ChannelTable table;
+};
+
+const QList<ChannelRow> kRows = {
+    {0, " 0100 ", "\t0140", "0180\r\n", "", ""},
+    {5, "1000H", "", "1080", "", ""},
+    {7, "2000", "2040", "2080", "", ""},
+    {7, "3000", "3040", "3080", "", ""},
+};
+
+TEST_F(ChannelTableTest, ChecksAndReadsChannelsIncludingZeroAndDuplicates) {
+    make(kRows);
+    open();
+    ASSERT_NO_THROW(table.probe());
+    EXPECT_TRUE(table.CheckChannel(QStringLiteral("0")));
+    EXPECT_TRUE(table.CheckChannel(QStringLiteral("7")));
+    EXPECT_FALSE(table.CheckChannel(QStringLiteral("3")));
+    EXPECT_FALSE(table.CheckChannel(QStringLiteral("-7")));
+
+    const ChannelAddresses zero = table.ReadChannelAddresses(QStringLiteral("0"));
+    EXPECT_EQ(zero.nameaddr, "0100");
+    EXPECT_EQ(zero.unitaddr, "0140");
+    EXPECT_EQ(zero.puaddr, "0180");
+    const ChannelAddresses five = table.ReadChannelAddresses(QStringLiteral("5"));
+    EXPECT_EQ(five.nameaddr, "1000H");
+    EXPECT_EQ(five.unitaddr, "");
+    EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("7")).nameaddr, "2000");
+    EXPECT_THROW(table.ReadChannelAddresses(QStringLiteral("3")), DatabaseError);
+}
+
+TEST_F(ChannelTableTest, ChannelTextMustBeAWholeNumberAsTyped) {
+    make(kRows);
+    open();
+    for (const char* text : {" 5", "5 ", "x", "", "0x5", "5.0"}) {
+        EXPECT_THROW(table.CheckChannel(QString::fromLatin1(text)), ConversionError) << text;
+        EXPECT_THROW(table.StoreDisplayName(QString::fromLatin1(text), "A"), ConversionError);
+    }
+}
+
+TEST_F(ChannelTableTest, StoresUpdateEveryMatchingRowAsBytes) {
+    make(kRows);
+    open();
+    const QByteArray name = gb("温度");
+    table.StoreDisplayName(QStringLiteral("7"), name);
+    table.StoreDisplayUnit(QStringLiteral("0"), gb("℃"));
+    table.StoreDisplayName(QStringLiteral("3"), "XX"); // no row: nothing changes, no error
+
+    EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where td=7 and name=x'CEC2B6C8' "
+                     "and typeof(name)='blob'"),
+              "2");
+    EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where length(name)>0"), "2");
+    EXPECT_EQ(stored("select unit from Kiv_ChanDisplay where td=0"), gb("℃"));
+    EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where length(unit)>0"), "1");
+
+    const QList<ChannelRow> rows = table.rows();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[2].name, name);
+    EXPECT_EQ(rows[3].name, name);
+    EXPECT_EQ(rows[0].nameaddr, " 0100 "); // rows() gives the table as stored
+}
+
+TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {
+    make(kRows);
+    open();
+    table.setBusyTimeout(0);
+    table.probe();
+    table.ReadChannelAddresses(QStringLiteral("5"));
+    table.CheckChannel(QStringLiteral("5"));
+    {
+        OtherProgram other(path());
+        EXPECT_EQ(other.exec("BEGIN IMMEDIATE; UPDATE Kiv_ChanDisplay SET puaddr='9999' "
+                             "WHERE td=5; COMMIT"),
+                  SQLITE_OK);
+    }
+    table.StoreDisplayName(QStringLiteral("5"), "AB");
+    EXPECT_EQ(stored("select name from Kiv_ChanDisplay where td=5"), "AB");
+    EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("5")).puaddr, "9999");
+}
+
+// td declared as anything another tool may give it, holding numbers as text.
+class ForeignColumnType : public ChannelTableTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignColumnType, TdComparesAsAWholeNumber) {
+    execSql(path(), QByteArray("CREATE TABLE Kiv_ChanDisplay (td ") + GetParam() +
+                        ", nameaddr TEXT, unitaddr TEXT, puaddr TEXT, name TEXT, unit TEXT);"
+                        "INSERT INTO Kiv_ChanDisplay VALUES ('5', '1000', '', '', '', '');"
+                        "INSERT INTO Kiv_ChanDisplay VALUES (' 7 ', '2000', '', '', '', '');"
+                        "INSERT INTO Kiv_ChanDisplay VALUES (8, '3000', '', '', '', '');"
+                        "INSERT INTO Kiv_ChanDisplay VALUES (9.0, '4000', '', '', '', '');"
+                        "INSERT INTO Kiv_ChanDisplay VALUES ('abc', '5000', '', '', '', '');");
+    open();
+    table.probe();
+    for (const char* channel : {"5", "7", "8", "9"}) {
+        EXPECT_TRUE(table.CheckChannel(QString::fromLatin1(channel))) << channel;
+    }
+    EXPECT_FALSE(table.CheckChannel(QStringLiteral("0"))); // 'abc' is no number, not 0
+    EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("7")).nameaddr, "2000");
+    table.StoreDisplayName(QStringLiteral("7"), gb("通道"));
+    table.StoreDisplayUnit(QStringLiteral("5"), "kPa");
+    EXPECT_EQ(stored("select name from Kiv_ChanDisplay where nameaddr='2000'"), gb("通道"));
+    EXPECT_EQ(stored("select unit from Kiv_ChanDisplay where nameaddr='1000'"), "kPa");
+    EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where length(name)>0 or length(unit)>0"),
+              "2");
+    EXPECT_THROW(table.rows(), DatabaseError); // the 'abc' row cannot be listed as a channel
+}
+
+INSTANTIATE_TEST_SUITE_P(DeclaredTypes, ForeignColumnType,
+                         ::testing::Values("INTEGER", "TEXT", "", "BLOB", "NUMERIC", "VARCHAR(4)"));
+
+// A spreadsheet's CSV export, in GB2312, imported by the sqlite3 shell: every
+// column TEXT, td included.
+TEST_F(ChannelTableTest, ReadsGb2312FromTextColumnsMadeByTheSqliteShell) {
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty()) {
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    }
+    QFile csv(dir.filePath(QStringLiteral("export.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("td,nameaddr,unitaddr,puaddr,name,unit\r\n3,1000,1040,1080," + gb("压力") + "," +
+              gb("兆帕") + "\r\n");
+    csv.close();
+    QProcess process;
+    process.start(shell,
+                  {path(), QStringLiteral(".import --csv %1 Kiv_ChanDisplay").arg(csv.fileName())});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    ASSERT_EQ(stored("select typeof(name) || typeof(td) from Kiv_ChanDisplay"), "texttext");
+
+    open();
+    ASSERT_TRUE(table.CheckChannel(QStringLiteral("3")));
+    EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("3")).unitaddr, "1040");
+    QList<ChannelRow> rows = table.rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].name, gb("压力"));
+    EXPECT_EQ(rows[0].unit, gb("兆帕"));
+    table.StoreDisplayName(QStringLiteral("3"), gb("温度"));
+    EXPECT_EQ(table.rows()[0].name, gb("温度"));
+}
+
+struct BadFile {
+    const char* what;
+    std::function<void(const QString& folder)> make;
+    const char* expected;
+};
+
+TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
+    const auto file = [](const QString& folder, const QByteArray& bytes) {
+        QFile f(folder + u'/' + ChannelTable::kFileName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QList<BadFile> cases = {
+        {"no file", [](const QString&) {}, "holds no channel table"},
+        {"empty file", [&](const QString& f) { file(f, ""); }, "empty file"},
+        {"text file", [&](const QString& f) { file(f, "td,nameaddr\n1,1000\n"); }, "not an SQLite"},
+        {"other table",
+         [](const QString& f) {
+             execSql(f + QStringLiteral("/Kiv_ChanDisplay.db"), "CREATE TABLE other (td INTEGER)");
+         },
+         "holds no table Kiv_ChanDisplay"},
+        {"missing column",
+         [](const QString& f) {
+             execSql(f + QStringLiteral("/Kiv_ChanDisplay.db"),
+                     "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name)");
+         },
+         "lacks the column(s) unit"},
+        {"damaged",
+         [&](const QString& f) {
+             file(f, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5A'));
+         },
+         "not a channel table"},
+        {"a folder in its place", [](const QString& f) { QDir(f).mkdir(ChannelTable::kFileName); },
+         "is not a file"},
+    };
+    for (const BadFile& c : cases) {
+        QTemporaryDir folder;
+        c.make(folder.path());
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        ChannelTable t;
+        t.setParameters(pathLines(folder.path()));
+        t.connect();
+        try {
+            t.probe();
+            ADD_FAILURE() << c.what << ": the probe succeeded";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.expected)))
+                << c.what << ": " << e.message().toStdString();
+        }
+        t.disconnect();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before) << c.what;
+    }
+    ChannelTable missingFolder;
+    missingFolder.setParameters(pathLines(dir.filePath(QStringLiteral("none"))));
+    missingFolder.connect();
+    EXPECT_THROW(missingFolder.probe(), DatabaseError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
+}
+
+TEST_F(ChannelTableTest, ReadOnlyFileOrFolderFailsTheStoreAndChangesNothing) {
+    make(kRows);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    const auto tryStore = [&] {
+        ChannelTable t;
+        t.setParameters(pathLines(dir.path()));
+        t.connect();
+        try {
+            t.probe();
+            if (!t.CheckChannel(QStringLiteral("5"))) {
+                return 2;
+            }
+            t.StoreDisplayName(QStringLiteral("5"), "AB");
+            return 3;
+        } catch (const DatabaseError& e) {
+            return e.message().contains(QStringLiteral("read-only")) ? 0 : 4;
+        }
+    };
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadOther);
+    EXPECT_EQ(withoutPrivileges(tryStore), 0) << "read-only file";
+
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                      QFile::WriteOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    EXPECT_EQ(withoutPrivileges(tryStore), 0) << "read-only folder";
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where length(name)>0"), "0");
+}
+
+TEST_F(ChannelTableTest, LockedTableFailsClearlyAndWorksOnceReleased) {
+    make(kRows);
+    open();
+    table.setBusyTimeout(0);
+    table.probe();
+    {
+        OtherProgram other(path());
+        ASSERT_EQ(other.exec("BEGIN EXCLUSIVE; UPDATE Kiv_ChanDisplay SET unit='x'"), SQLITE_OK);
+        try {
+            table.StoreDisplayName(QStringLiteral("5"), "AB");
+            ADD_FAILURE() << "stored into a locked table";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("locked by another program")))
+                << e.message().toStdString();
+        }
+        EXPECT_THROW(table.CheckChannel(QStringLiteral("5")), DatabaseError);
+        other.exec("ROLLBACK");
+    }
+    table.StoreDisplayName(QStringLiteral("5"), "AB");
+    EXPECT_EQ(stored("select group_concat(name, '|') from Kiv_ChanDisplay"), "|AB||");
+}
+
+} // namespace
