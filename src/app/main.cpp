@@ -15,6 +15,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"glyph", "show the glyph of each character as read and as arranged for a panel",
      kiv::glyphCommand},
+    {"ports", "show which device each of COM1 ... COM16 means, or set an entry", kiv::portsCommand},
 };
 
 void printUsage(QTextStream& out) {
