@@ -14,5 +14,6 @@ int previewCommand(int argc, char** argv);
 
 // The window, when no command is given.
 int windowMode(int argc, char** argv);
+int portsCommand(int argc, char** argv);
 
 } // namespace kiv

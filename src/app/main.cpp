@@ -23,6 +23,8 @@ constexpr Command kCommands[] = {
     {"simulate", "act as a meter on a pseudo-terminal, for trying and testing without one",
      kiv::simulateCommand},
     {"table", "make, show, export or import the channel table", kiv::tableCommand},
+    {"ports", "show the port entries COM1 to COM16 and the devices they mean, or set one",
+     kiv::portsCommand},
 };
 
 void printUsage(QTextStream& out) {

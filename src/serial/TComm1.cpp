@@ -18,7 +18,9 @@ const QString kNotOpen = QStringLiteral("COM Port is not opened yet!");
 } // namespace
 
 TComm::TComm(Dialogs& dialogs, QObject* parent)
-    : TComm(dialogs, PosixSerialDevice::factory(), PortMap::load(), parent) {}
+    : TComm(dialogs, PosixSerialDevice::factory(), PortMap::load(), parent) {
+    livePortMap_ = true;
+}
 
 TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
              QObject* parent)
@@ -30,6 +32,14 @@ TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, Por
 
 TComm::~TComm() {
     pollTimer_.stop();
+}
+
+PortMap TComm::portMap() const {
+    return livePortMap_ ? PortMap::load() : ports_;
+}
+
+QString TComm::deviceFor(TComPortNumber port) const {
+    return portMap().device(port);
 }
 
 void TComm::setPortOpen(bool open) {
@@ -53,6 +63,9 @@ QString TComm::portLabel() const {
 }
 
 void TComm::OpenPort() {
+    if (livePortMap_) {
+        ports_ = PortMap::load();
+    }
     const QString path = portPath_.isEmpty() ? ports_.device(commPort_) : portPath_;
     const QString label = portLabel();
     std::unique_ptr<SerialDevice> device;

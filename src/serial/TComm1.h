@@ -46,8 +46,10 @@ public:
     // When not empty, opened instead of the CommPort entry of the map.
     QString PortPath() const { return portPath_; }
     void setPortPath(const QString& path) { portPath_ = path; }
-    QString deviceFor(TComPortNumber port) const { return ports_.device(port); }
-    const PortMap& portMap() const { return ports_; }
+    // With the POSIX devices the map is read again at each open, so that a
+    // change made meanwhile with 'kivmeter ports set' counts.
+    QString deviceFor(TComPortNumber port) const;
+    PortMap portMap() const;
 
     bool PortOpen() const { return device_ != nullptr; }
     // Opening may throw ECommError; the port then stays closed.
@@ -135,6 +137,7 @@ private:
     Dialogs& dialogs_;
     std::unique_ptr<SerialDeviceFactory> devices_;
     PortMap ports_;
+    bool livePortMap_ = false;
     QTimer pollTimer_;
     std::array<std::uint8_t, kBufferSize> rxBuffer_{};
     std::unique_ptr<SerialDevice> device_;

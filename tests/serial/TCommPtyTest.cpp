@@ -189,3 +189,20 @@ TEST_F(TCommOnPty, AStuckLineDoesNotHoldTheWriterPastItsTimeout) {
 }
 
 } // namespace
+
+namespace {
+
+// The demo and the other areas' tests reach a pseudo-terminal this way.
+TEST(TCommPortMap, EnvironmentEntryIsOpenedByTheDefaultComponent) {
+    PtyPair pty;
+    ScriptedDialogs dialogs;
+    TComm comm(dialogs);
+    qputenv("KIVMETER_PORT_COM5", pty.slavePath().toLocal8Bit());
+    comm.setCommPort(TComPortNumber::pnCOM5);
+    EXPECT_EQ(comm.deviceFor(TComPortNumber::pnCOM5), pty.slavePath());
+    EXPECT_NO_THROW(comm.setPortOpen(true));
+    qunsetenv("KIVMETER_PORT_COM5");
+    EXPECT_TRUE(comm.PortOpen());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "Commands.h"
+#include "KivError.h"
+#include "PortMap.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTextStream>
+#include <cstring>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+const char* const kUsage =
+    "Usage: kivmeter ports                  list the port map\n"
+    "       kivmeter ports set COMn DEVICE  let COMn mean DEVICE (/dev/ttyUSB0, ttyACM0,\n"
+    "                                       a /dev/serial/by-id/... link)\n"
+    "       kivmeter ports reset COMn       let COMn mean its built-in port again\n"
+    "\n"
+    "The map is kept in the user's own file; the environment variable\n"
+    "KIVMETER_PORT_COMn overrides an entry for one run.\n";
+
+QString sourceText(TComPortNumber port, PortMap::Source source) {
+    switch (source) {
+    case PortMap::Source::Default:
+        return QStringLiteral("default");
+    case PortMap::Source::File:
+        return QStringLiteral("file");
+    case PortMap::Source::Environment:
+        return PortMap::environmentName(port);
+    }
+    return {};
+}
+
+QString groupOf(const struct stat& st) {
+    if (const group* g = ::getgrgid(st.st_gid)) {
+        return QString::fromLocal8Bit(g->gr_name);
+    }
+    return QString::number(st.st_gid);
+}
+
+// Whether the device is there and this user may open it; nothing is opened,
+// because opening a serial port changes its lines.
+QString deviceState(const QString& device) {
+    const QByteArray name = QFile::encodeName(device);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        return QStringLiteral("missing");
+    }
+    if (!S_ISCHR(st.st_mode)) {
+        return QStringLiteral("present, not a serial device");
+    }
+    if (::access(name.constData(), R_OK | W_OK) != 0) {
+        return QStringLiteral("present, no access: the user must be in group '%1'")
+            .arg(groupOf(st));
+    }
+    return QStringLiteral("present, usable");
+}
+
+QString withTarget(const QString& device) {
+    const QFileInfo info(device);
+    if (info.isSymLink()) {
+        return device + QStringLiteral(" -> ") + info.canonicalFilePath();
+    }
+    return device;
+}
+
+QStringList serialDevicesPresent() {
+    QStringList found;
+    const QDir byId(QStringLiteral("/dev/serial/by-id"));
+    for (const QString& name : byId.entryList(QDir::System | QDir::Files)) {
+        found << withTarget(byId.filePath(name));
+    }
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QString& name :
+         dev.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System)) {
+        found << dev.filePath(name);
+    }
+    return found;
+}
+
+int list(QTextStream& out) {
+    const QString file = PortMap::configFile();
+    const PortMap map = PortMap::load();
+    out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
+        << "\n\n";
+    for (int i = 0; i < kPortCount; ++i) {
+        const auto port = static_cast<TComPortNumber>(i);
+        const PortMap::Entry& e = map.entry(port);
+        out << PortMap::entryName(port).leftJustified(7) << withTarget(e.device).leftJustified(24)
+            << " " << sourceText(port, e.source).leftJustified(18) << " " << deviceState(e.device)
+            << "\n";
+    }
+    const QStringList present = serialDevicesPresent();
+    out << "\nUSB serial adapters on this machine:"
+        << (present.isEmpty() ? QStringLiteral(" none") : QString()) << "\n";
+    for (const QString& d : present) {
+        out << "  " << d << "\n";
+    }
+    if (!present.isEmpty()) {
+        out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "
+               "its name when plugged in elsewhere)\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int portsCommand(int argc, char** argv) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = [&] {
+        QStringList a;
+        for (int i = 1; i < argc; ++i) {
+            a << QString::fromLocal8Bit(argv[i]);
+        }
+        return a;
+    }();
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        out << kUsage;
+        return 0;
+    }
+    if (args.isEmpty() || args == QStringList{QStringLiteral("list")}) {
+        return list(out);
+    }
+    const QString verb = args[0];
+    const bool set = verb == QLatin1String("set") && args.size() == 3;
+    const bool reset = verb == QLatin1String("reset") && args.size() == 2;
+    if (!set && !reset) {
+        err << kUsage;
+        return 2;
+    }
+    const auto port = PortMap::parseEntryName(args[1]);
+    if (!port) {
+        err << "kivmeter ports: '" << args[1] << "' is no entry; use COM1 ... COM16\n";
+        return 2;
+    }
+    const QString file = PortMap::configFile();
+    try {
+        if (set) {
+            PortMap::store(file, *port, args[2]);
+        } else {
+            PortMap::erase(file, *port);
+        }
+    } catch (const KivError& e) {
+        err << "kivmeter ports: " << e.message() << "\n";
+        return 1;
+    }
+    const PortMap map = PortMap::load();
+    const QString device = map.device(*port);
+    out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
+        << deviceState(device) << ")\n";
+    if (map.entry(*port).source == PortMap::Source::Environment) {
+        out << "Note: " << PortMap::environmentName(*port)
+            << " is set and overrides the file for this shell.\n";
+    }
+    return 0;
+}
+
+} // namespace kiv
