@@ -7,6 +7,7 @@
 #include "FieldPreviewer.h"
 #include "FieldRenderer.h"
 #include "FontFolder.h"
+#include "FrameLogDialog.h"
 #include "GlyphTransfer.h"
 #include "PortCommand.h"
 #include "QtDialogs.h"
@@ -15,6 +16,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 namespace kiv {
 namespace {
@@ -100,6 +102,19 @@ int windowMode(int argc, char** argv) {
         showPreview(form.unitPreview(), transfer.fontFolder(), kModels[model], true, form.unitText());
     };
     QObject::connect(&form, &TForm1::previewInputsChanged, &form, refreshPreviews);
+
+    // The frames of the last run, for the one who asks (Ctrl+L).
+    FrameLogDialog frameLog(run.framePort(), &form);
+    run.framePort().setOnExchange([&frameLog](const FrameExchange&) {
+        if (frameLog.isVisible()) {
+            frameLog.refresh();
+        }
+    });
+    QObject::connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &form), &QShortcut::activated, &form, [&] {
+        frameLog.refresh();
+        frameLog.show();
+        frameLog.raise();
+    });
 
     form.FormCreate();
     if (cancelled) {
