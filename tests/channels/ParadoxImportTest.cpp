@@ -188,6 +188,38 @@ TEST_F(ParadoxImportTest, RefusesDamagedFilesBeforeDecodingAnything) {
     }
 }
 
+// Whatever a damaged file holds, the reader answers with a table or an error.
+TEST_F(ParadoxImportTest, RandomDamageNeverCrashes) {
+    QList<QList<ParadoxValue>> records;
+    for (int i = 0; i < 120; ++i) {
+        records.append({static_cast<long>(i), QByteArray("1000"), QByteArray("1040")});
+    }
+    ASSERT_TRUE(writeParadox(file("good.db"), channelColumns(pxfShort, 2), records));
+    const QByteArray good = contents(file("good.db"));
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525U + 1013904223U; };
+    for (int round = 0; round < 400; ++round) {
+        QByteArray d = good;
+        for (int k = 0; k < 1 + round % 4; ++k) {
+            // Mostly the header and block headers, where the structure lives.
+            const quint32 r = next();
+            const qsizetype at =
+                (r & 1) ? (r >> 8) % 0x300 : 0x800 + ((r >> 8) % 4) * 0x800 + (r >> 4) % 6;
+            if (at < d.size()) {
+                d[at] = static_cast<char>(next() >> 24);
+            }
+        }
+        if (round % 5 == 0) {
+            d.truncate(static_cast<qsizetype>(next() % static_cast<quint32>(d.size())));
+        }
+        overwrite(file("bad.db"), d);
+        try {
+            LegacyImport::readChannelRows(file("bad.db"));
+        } catch (const DatabaseError&) {
+        }
+    }
+}
+
 class LegacyAtStartUp : public ParadoxImportTest {
 protected:
     void SetUp() override {
