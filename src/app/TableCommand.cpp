@@ -3,6 +3,7 @@
 #include "ChannelTableFile.h"
 #include "Commands.h"
 #include "Gb2312.h"
+#include "LegacyImport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ const char* const kUsage =
     "Usage: kivmeter table init FOLDER [--csv FILE]\n"
     "       kivmeter table export FOLDER [--csv FILE]\n"
     "       kivmeter table show FOLDER\n"
+    "       kivmeter table import-paradox LEGACY_FILE FOLDER\n"
     "\n"
     "Makes and reads the channel table FOLDER/Kiv_ChanDisplay.db, which gives the\n"
     "meter memory addresses of each channel's display name, display unit and print unit.\n"
@@ -25,7 +27,11 @@ const char* const kUsage =
     "          td,nameaddr,unitaddr,puaddr[,name][,unit], texts in UTF-8; without\n"
     "          --csv the table is empty\n"
     "  export  writes the table as such a CSV, to stdout or to FILE\n"
-    "  show    lists the rows, texts decoded from GB2312\n";
+    "  show    lists the rows, texts decoded from GB2312\n"
+    "  import-paradox\n"
+    "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
+    "          older installation, which is only read; when LEGACY_FILE is that very\n"
+    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db\n";
 
 QStringList commandArguments(int argc, char** argv) {
     QStringList args{QStringLiteral("kivmeter table")};
@@ -121,8 +127,10 @@ int tableCommand(int argc, char** argv) {
     const QStringList args = parser.positionalArguments();
     const QString verb = args.value(0);
     const bool takesCsv = verb == u"init" || verb == u"export";
-    const bool known = takesCsv || verb == u"show";
-    if (!known || args.size() != 2 || (!takesCsv && parser.isSet(QStringLiteral("csv")))) {
+    const bool import = verb == u"import-paradox";
+    const bool known = takesCsv || import || verb == u"show";
+    if (!known || args.size() != (import ? 3 : 2) ||
+        (!takesCsv && parser.isSet(QStringLiteral("csv")))) {
         err << "kivmeter table: " << (known ? "wrong arguments" : "unknown or missing action")
             << "\n\n"
             << kUsage;
@@ -135,6 +143,11 @@ int tableCommand(int argc, char** argv) {
         }
         if (verb == u"export") {
             return exportCsv(args[1], csv);
+        }
+        if (import) {
+            LegacyImport::importFile(args[1], args[2]);
+            QTextStream(stdout) << "Imported " << args[1] << " into " << args[2] << "\n";
+            return 0;
         }
         return show(args[1]);
     } catch (const KivError& e) {

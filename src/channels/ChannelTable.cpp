@@ -1,6 +1,8 @@
 #include "ChannelTable.h"
 
 #include "Dialogs.h"
+#include "LegacyImport.h"
+#include "ParadoxTable.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "TextRules.h"
@@ -216,6 +218,13 @@ void ChannelTable::openDatabase() {
             QStringLiteral("The channel table %1 is an empty file, not a channel table").arg(path));
     }
     if (head != kSqliteMagic) {
+        if (ParadoxTable::recognise(path)) {
+            throw LegacyTableFound(
+                QStringLiteral("The file %1 is a channel table in the Paradox format of an older "
+                               "installation; import it with: kivmeter table import-paradox "
+                               "%1 %2")
+                    .arg(path, folder().isEmpty() ? QStringLiteral(".") : folder()));
+        }
         throw DatabaseError(
             QStringLiteral("The file %1 is not a channel table: it is not an SQLite database")
                 .arg(path));
@@ -301,6 +310,10 @@ bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
         try {
             probe();
             return true;
+        } catch (const LegacyTableFound&) {
+            if (offerImport(dialogs)) {
+                continue;
+            }
         } catch (const std::exception&) {
             // Every failure of the probe leads to the folder prompt.
         }
@@ -314,6 +327,31 @@ bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
         }
         parameters_ = parameterLines(*entry);
         connect();
+    }
+}
+
+bool ChannelTable::offerImport(Dialogs& dialogs) {
+    disconnect();
+    const QString question =
+        QStringLiteral("The folder %1 holds a channel table in the Paradox format of an older "
+                       "installation. Import it into the new format? The old file is kept "
+                       "beside it as %2.")
+            .arg(folder().isEmpty() ? QDir::currentPath() : folder(), kLegacyBackupName);
+    const bool yes = dialogs.confirm(question, kMessageCaption);
+    connect();
+    if (!yes) {
+        return false;
+    }
+    try {
+        const QString backup = LegacyImport::importInPlace(folder());
+        dialogs.message(QStringLiteral("The channel table has been imported; the old file is "
+                                       "kept as %1.")
+                            .arg(backup),
+                        kMessageCaption, MessageIcon::Information);
+        return true;
+    } catch (const KivError& e) {
+        dialogs.message(errorReportText(e.message()), kMessageCaption, MessageIcon::Error);
+        return false;
     }
 }
 

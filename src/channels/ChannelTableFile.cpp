@@ -22,8 +22,7 @@ const char* const kSchema =
     "CREATE TABLE Kiv_ChanDisplay (td INTEGER NOT NULL, nameaddr TEXT, unitaddr TEXT, "
     "puaddr TEXT, name TEXT, unit TEXT)";
 
-// Renames from to to, failing when to exists.
-int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+int renameBytes(const QByteArray& from, const QByteArray& to) {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
@@ -38,13 +37,25 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
     return 0;
 }
 
-void syncFolder(const QString& folder) {
+} // namespace
+
+int ChannelTableFile::renameNoReplace(const QString& from, const QString& to) {
+    return renameBytes(QFile::encodeName(from), QFile::encodeName(to));
+}
+
+QString ChannelTableFile::errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void ChannelTableFile::syncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
+
+namespace {
 
 void writeRows(const QString& path, const QList<ChannelRow>& rows) {
     SqliteConnection db(path, true);
@@ -111,11 +122,11 @@ void ChannelTableFile::createAt(const QString& path, const QList<ChannelRow>& ro
         removeTemporary();
         throw;
     }
-    const int error = renameNoReplace(QFile::encodeName(temporary), QFile::encodeName(path));
+    const int error = renameNoReplace(temporary, path);
     if (error != 0) {
         removeTemporary();
         throw DatabaseError(QStringLiteral("The new channel table cannot be named %1: %2")
-                                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+                                .arg(path, errorText(error)));
     }
     syncFolder(folder);
 }

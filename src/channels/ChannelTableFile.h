@@ -18,6 +18,12 @@ public:
     static void create(const QString& folder, const QList<ChannelRow>& rows);
     // Writes path, which must not exist, by the same steps.
     static void createAt(const QString& path, const QList<ChannelRow>& rows);
+
+    // Renames from to to unless to exists; 0 or the errno.
+    static int renameNoReplace(const QString& from, const QString& to);
+    static QString errorText(int error);
+    // Makes the renames in folder durable.
+    static void syncFolder(const QString& folder);
 };
 
 } // namespace kiv
