@@ -36,8 +36,12 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# A build that has the tests keeps them: the demo after the tests must not
+# reconfigure the tree without them.
 tests=OFF
-[[ $with_tests == 1 ]] && tests=ON
+if [[ $with_tests == 1 ]] || grep -q 'KIVMETER_BUILD_TESTS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    tests=ON
+fi
 if [[ ! -f "$build/build.ninja" ]] || ! grep -q "KIVMETER_BUILD_TESTS:BOOL=$tests" "$build/CMakeCache.txt" 2>/dev/null; then
     cmake -S "$root" -B "$build" -G Ninja -DKIVMETER_BUILD_TESTS=$tests ${KIVMETER_CMAKE_ARGS:-}
 fi

@@ -201,6 +201,10 @@ void GlyphTransfer::transmitFrame() {
     port_->discardInput();
     port_->SendBytes(frame.data(), last);
     WaitWithMessages(frameWaitMs_);
+    if (stopRequested_) {
+        // Asked during the wait (the exit button closes the port meanwhile).
+        throw RunAborted(RunAborted::Reason::Stopped);
+    }
     progress_->advanceProgress(progressStep_);
     const QByteArray* reply = nullptr;
     if (port_->ReceiveFreshBytes(reply) <= 0) {

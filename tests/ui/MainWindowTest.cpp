@@ -1,0 +1,222 @@
+#include "MainWindow.h"
+#include "ScriptedDialogs.h"
+#include "SimulatedMeter.h"
+#include "TextRules.h"
+#include "WidgetTestHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "FieldPreview.h"
+#include "sqlite3.h"
+
+using namespace kiv;
+using kiv::test::control;
+
+namespace {
+
+const QString kPortCaption = QStringLiteral("Kiv_仪表显示设置程序!");
+
+// The user's folders of a fresh account: the data folder holds the channel
+// table (or not), fonts come from KIVMETER_FONT_DIR, ports from KIVMETER_PORT_COMn.
+class Account {
+public:
+    explicit Account(bool withTable) {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+        qputenv("KIVMETER_FONT_DIR", fonts.path().toUtf8());
+        qputenv("KIVMETER_FRAME_WAIT_MS", "5");
+        writeFonts();
+        if (withTable) {
+            makeTable(home.path() + "/kivmeter");
+        }
+    }
+    ~Account() {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "KIVMETER_FONT_DIR",
+                                 "KIVMETER_FRAME_WAIT_MS", "KIVMETER_PORT_COM1", "KIVMETER_PORT_COM3",
+                                 "KIVMETER_PORT_COM9"}) {
+            qunsetenv(name);
+        }
+    }
+
+    static void makeTable(const QString& folder) {
+        QDir().mkpath(folder);
+        sqlite3* db = nullptr;
+        sqlite3_open((folder + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text,"
+                     " name blob, unit blob);"
+                     "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (1, '0100', '0140', '0180');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    QByteArray storedName() const {
+        sqlite3* db = nullptr;
+        sqlite3_open((home.path() + "/kivmeter/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "select name from Kiv_ChanDisplay where td = 1", -1, &stmt, nullptr);
+        QByteArray name;
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            name = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return name;
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir fonts;
+
+private:
+    void writeFonts() {
+        QFile hzk(fonts.filePath("hzk16"));
+        hzk.open(QIODevice::WriteOnly);
+        for (int n = 0; n < 8178; ++n) {
+            hzk.write(QByteArray(32, static_cast<char>(n % 251)));
+        }
+        QFile asc(fonts.filePath("asc16"));
+        asc.open(QIODevice::WriteOnly);
+        for (int c = 0; c < 256; ++c) {
+            asc.write(QByteArray(16, static_cast<char>(c)));
+        }
+    }
+};
+
+struct Window {
+    explicit Window(bool withTable = true) : account(withTable) {}
+
+    QComboBox* combo(const char* name) { return control<QComboBox>(window.form(), name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(window.form(), name); }
+    void choosePort(int port, int baud, int dataBits, int stopBits, int parity) {
+        combo("cmbb1")->setCurrentIndex(port);
+        combo("cmbb2")->setCurrentIndex(baud);
+        combo("cmbb3")->setCurrentIndex(dataBits);
+        combo("cmbb4")->setCurrentIndex(stopBits);
+        combo("cmbb5")->setCurrentIndex(parity);
+    }
+
+    Account account;
+    test::ScriptedDialogs dialogs;
+    int exits = 0;
+    MainWindow window{dialogs, [this] { ++exits; }};
+};
+
+} // namespace
+
+TEST(MainWindow, StartsQuietlyWhenTheTableIsThere) {
+    Window w;
+    EXPECT_TRUE(w.window.start());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+    EXPECT_TRUE(w.dialogs.prompts.isEmpty());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+}
+
+TEST(MainWindow, WithoutATableAsksForItsFolderUntilItIsFoundOrCancelled) {
+    Window w(false);
+    QTemporaryDir other;
+    Account::makeTable(other.path() + "/with spaces  ");
+    w.dialogs.answerPrompts({other.path(), other.path() + "/with spaces  "});
+    EXPECT_TRUE(w.window.start());
+    const QString message = QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
+    EXPECT_EQ(w.dialogs.texts(), (QStringList{message, message}));
+    ASSERT_EQ(w.dialogs.prompts.size(), 2);
+    EXPECT_EQ(w.dialogs.prompts[0].caption, QStringLiteral("Kiv仪表"));
+    EXPECT_EQ(w.dialogs.prompts[0].label, QStringLiteral("请输入数据库所在文件夹路径:         "));
+    EXPECT_EQ(w.dialogs.prompts[0].maxLength, 255);
+
+    Window cancelled(false);
+    EXPECT_FALSE(cancelled.window.start());
+    EXPECT_EQ(cancelled.dialogs.prompts.size(), 1);
+}
+
+TEST(MainWindow, PortCommandChecksEachChoiceInTurn) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    const QString expected[] = {
+        QStringLiteral("无法打开串口!端口号设置不正确"), QStringLiteral("无法打开串口!波特率设置不正确"),
+        QStringLiteral("无法打开串口!数据位设置不正确"), QStringLiteral("无法打开串口!停止位设置不正确"),
+        QStringLiteral("无法打开串口!校验设置不正确"),
+    };
+    const char* combos[] = {"cmbb1", "cmbb2", "cmbb3", "cmbb4", "cmbb5"};
+    for (int i = 0; i < 5; ++i) {
+        w.dialogs.messages.clear();
+        w.button("Btnopencom")->click();
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << i;
+        EXPECT_EQ(w.dialogs.messages[0].text, expected[i]);
+        EXPECT_EQ(w.dialogs.messages[0].caption, kPortCaption);
+        EXPECT_FALSE(w.window.comm().PortOpen());
+        w.combo(combos[i])->setCurrentIndex(0);
+    }
+    // The choices so far stay with the component.
+    EXPECT_EQ(w.window.comm().DataBits(), TDataBits::DB5);
+}
+
+TEST(MainWindow, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    qputenv("KIVMETER_PORT_COM3", "/nonexistent/ttyKIV");
+    w.choosePort(2, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(QStringLiteral("Error opening serial port")));
+    EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("/nonexistent/ttyKIV")));
+    EXPECT_EQ(w.dialogs.messages[0].caption, kApplicationTitle);
+    EXPECT_EQ(w.window.comm().CommPort(), TComPortNumber::pnCOM3);
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+
+    // "C0M9" is the ninth port; the CRC entry gives space parity, "Mark" mark.
+    test::SimulatedMeter meter;
+    qputenv("KIVMETER_PORT_COM9", meter.path().toUtf8());
+    w.choosePort(8, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    EXPECT_TRUE(w.window.comm().PortOpen());
+    EXPECT_EQ(w.window.comm().CommPort(), TComPortNumber::pnCOM9);
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("关闭端口"));
+    w.combo("cmbb1")->setCurrentIndex(-1);
+    w.button("Btnopencom")->click();
+    EXPECT_FALSE(w.window.comm().PortOpen());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+    for (const auto& [index, parity] : {std::pair{3, TParity::Space}, std::pair{4, TParity::Mark}}) {
+        w.choosePort(8, 6, 3, 0, index);
+        w.button("Btnopencom")->click(); // a pseudo-terminal takes no parity: refused by name
+        EXPECT_FALSE(w.window.comm().PortOpen());
+        EXPECT_EQ(w.window.comm().Parity(), parity);
+    }
+}
+
+TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    test::SimulatedMeter meter;
+    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
+    w.choosePort(0, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    ASSERT_TRUE(w.window.comm().PortOpen()) << w.dialogs.texts().join(u'|').toStdString();
+
+    TForm1& form = w.window.form();
+    w.combo("showmodeccb")->setCurrentIndex(0);
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    control<QLineEdit>(form, "tdedit")->setText("1");
+    control<QCheckBox>(form, "shownamecb")->setChecked(true);
+    control<QLineEdit>(form, "shownameEdit")->setText(QStringLiteral("仪表"));
+    // The preview shows the name as soon as it is typed.
+    const auto& dots = form.namePreview()->bitmap();
+    EXPECT_NE(std::count(dots.begin(), dots.end(), true), 0);
+
+    w.button("btnpop")->click();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("您的显示设置成功完成!")});
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(w.account.storedName(), QByteArray("\xD2\xC7\xB1\xED"));
+    EXPECT_EQ(form.progressPosition(), 0);
+    EXPECT_EQ(form.panelHeight(), 218);
+    // The frame log holds the run's frames.
+    EXPECT_EQ(w.window.run().framePort().log().size(), 16);
+    EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
+}
