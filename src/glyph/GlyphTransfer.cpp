@@ -200,7 +200,11 @@ void GlyphTransfer::transmitFrame() {
     // Only an answer to this frame counts, not one left over from an earlier frame.
     port_->discardInput();
     port_->SendBytes(frame.data(), last);
-    WaitWithMessages(frameWaitMs_);
+    if (wait_) {
+        wait_(frameWaitMs_);
+    } else {
+        WaitWithMessages(frameWaitMs_);
+    }
     if (stopRequested_) {
         // Asked during the wait (the exit button closes the port meanwhile).
         throw RunAborted(RunAborted::Reason::Stopped);

@@ -55,6 +55,8 @@ public:
     // The wait after every frame before its reply is looked at; the meter's pace is 800 ms.
     void setFrameWaitMs(int ms) { frameWaitMs_ = ms; }
     int frameWaitMs() const { return frameWaitMs_; }
+    // How the wait is spent; WaitWithMessages unless a benchmark compares another.
+    void setWaitFunction(std::function<void(int)> wait) { wait_ = std::move(wait); }
     // Ends the program after the no-reply message. When it returns (a test, the
     // command line), the sender raises RunAborted instead.
     void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
@@ -84,6 +86,7 @@ private:
     ProgressSink* progress_ = nullptr;
     int progressStep_ = 0;
     int frameWaitMs_ = 800;
+    std::function<void(int)> wait_;
     std::function<void()> exit_;
     bool stopRequested_ = false;
 };
