@@ -10,6 +10,8 @@ class FramePort {
 public:
     virtual ~FramePort() = default;
 
+    // Whether the line is there: a hang-up closes the port in the middle of a run.
+    virtual bool portOpen() const = 0;
     // Writes bytes 0 to lastIndex; false when the port is not open.
     virtual bool SendBytes(const std::uint8_t* bytes, int lastIndex) = 0;
     // Drops whatever is waiting, so that only an answer to the next frame counts.

@@ -191,7 +191,9 @@ void GlyphTransfer::transmitFrame() {
     if (port_ == nullptr || progress_ == nullptr) {
         throw std::logic_error("GlyphTransfer sends without a port");
     }
-    if (stopRequested_) {
+    // A port closed under the run (a hang-up, whose notice the operator has had)
+    // ends it like a stop.
+    if (stopRequested_ || !port_->portOpen()) {
         throw RunAborted(RunAborted::Reason::Stopped);
     }
     const auto frame = buffer_.frameArea();
@@ -205,8 +207,8 @@ void GlyphTransfer::transmitFrame() {
     } else {
         WaitWithMessages(frameWaitMs_);
     }
-    if (stopRequested_) {
-        // Asked during the wait (the exit button closes the port meanwhile).
+    if (stopRequested_ || !port_->portOpen()) {
+        // Asked or hung up during the wait (the exit button closes the port meanwhile).
         throw RunAborted(RunAborted::Reason::Stopped);
     }
     progress_->advanceProgress(progressStep_);

@@ -266,6 +266,9 @@ void TComm::UpdateModemStatus() {
 void TComm::handleHangUp() {
     const QString label = openLabel_;
     ClosePort();
+    if (onHangUp_) {
+        onHangUp_(*this);
+    }
     dialogs_.message(QStringLiteral("The serial port %1 was hung up (the adapter was unplugged or "
                                     "the other end closed); the port has been closed.")
                          .arg(label),

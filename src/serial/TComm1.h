@@ -107,6 +107,8 @@ public:
 
     void setOnReceiveData(ReceiveDataEvent handler) { onReceiveData_ = std::move(handler); }
     void setOnReceiveError(ReceiveErrorEvent handler) { onReceiveError_ = std::move(handler); }
+    // After a hang-up has closed the port, before the operator is told.
+    void setOnHangUp(std::function<void(TComm&)> handler) { onHangUp_ = std::move(handler); }
     void setOnModemStateChange(ModemStateChangeEvent handler) {
         onModemStateChange_ = std::move(handler);
     }
@@ -165,6 +167,7 @@ private:
     ReceiveDataEvent onReceiveData_;
     ReceiveErrorEvent onReceiveError_;
     ModemStateChangeEvent onModemStateChange_;
+    std::function<void(TComm&)> onHangUp_;
 };
 
 } // namespace kiv

@@ -6,6 +6,8 @@ namespace kiv {
 
 CommFramePort::CommFramePort(TComm& comm) : comm_(comm) { clock_.start(); }
 
+bool CommFramePort::portOpen() const { return comm_.PortOpen(); }
+
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     FrameExchange exchange;
     exchange.sentAtMs = clock_.elapsed();

@@ -26,6 +26,7 @@ class CommFramePort : public FramePort {
 public:
     explicit CommFramePort(TComm& comm);
 
+    bool portOpen() const override;
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
     void discardInput() override;
     int ReceiveFreshBytes(const QByteArray*& bytes) override;

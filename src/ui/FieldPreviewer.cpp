@@ -27,6 +27,7 @@ public:
 // Stores what each frame would write and answers every frame.
 class MemoryPort : public FramePort, public ProgressSink {
 public:
+    bool portOpen() const override { return true; }
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
         if (lastIndex != 19) {
             return true;

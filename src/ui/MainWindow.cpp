@@ -57,6 +57,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
         comm_.setPortOpen(false);
         cancelled_ = !table_.ConnectChannelTable(dialogs_);
     });
+    comm_.setOnHangUp([this](TComm&) { form_.setPortButtonCaption(PortCommand::captionFor(false)); });
     form_.setPortCommandHandler([this] { form_.setPortButtonCaption(portCommand_.BtnopencomClick(form_)); });
     form_.setRunHandler([this] { run_.btnpopClick(form_, form_); });
     form_.setQuitHandler([this] {

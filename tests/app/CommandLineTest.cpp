@@ -173,6 +173,7 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
          QStringLiteral("出错!请检查设备号和串口配置是否正确"), 1},
         {"another device", sim::FaultMode::None, {"--name", "A", "--device", "2"}, 4,
          QStringLiteral("出错!请检查设备号"), 1},
+        {"hang-up", sim::FaultMode::HangUpAfter, {"--name", "A", "--frame-wait-ms", "150"}, 3, "hung up", 2},
         {"no such port", sim::FaultMode::None, {"--name", "A", "--port", "/nonexistent/tty"}, 3,
          "Error opening serial port", 0},
         {"no table", sim::FaultMode::None, {"--name", "A", "--db-folder", "/nonexistent/db"}, 5,
@@ -181,6 +182,7 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
     for (const auto& c : cases) {
         sim::MeterOptions options;
         options.fault = c.fault;
+        options.faultValue = 1;
         test::SimulatedMeter meter(options);
         const Result r = run(sendTo(meter, c.extra));
         EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err.toStdString();

@@ -24,6 +24,7 @@ public:
         QByteArray raw;
     };
 
+    bool portOpen() const override { return true; }
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
         const QByteArray raw(reinterpret_cast<const char*>(bytes), lastIndex + 1);
         Frame f{-1, {}, raw};

@@ -220,3 +220,38 @@ TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
     EXPECT_EQ(w.window.run().framePort().log().size(), 16);
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
+
+TEST(MainWindow, AHangUpClosesThePortAndTellsTheOperatorOnce) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    sim::MeterOptions options;
+    options.fault = sim::FaultMode::HangUpAfter;
+    options.faultValue = 1;
+    test::SimulatedMeter meter(options);
+    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
+    qputenv("KIVMETER_FRAME_WAIT_MS", "150");
+    MainWindow slow(w.dialogs, [] {});
+    ASSERT_TRUE(slow.start());
+    TForm1& form = slow.form();
+    control<QComboBox>(form, "cmbb1")->setCurrentIndex(0);
+    control<QComboBox>(form, "cmbb2")->setCurrentIndex(6);
+    control<QComboBox>(form, "cmbb3")->setCurrentIndex(3);
+    control<QComboBox>(form, "cmbb4")->setCurrentIndex(0);
+    control<QComboBox>(form, "cmbb5")->setCurrentIndex(0);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(slow.comm().PortOpen());
+    control<QComboBox>(form, "showmodeccb")->setCurrentIndex(0);
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    control<QLineEdit>(form, "tdedit")->setText("1");
+    control<QCheckBox>(form, "shownamecb")->setChecked(true);
+    control<QLineEdit>(form, "shownameEdit")->setText("AB");
+    control<QPushButton>(form, "btnpop")->click();
+    EXPECT_FALSE(slow.comm().PortOpen());
+    EXPECT_EQ(control<QPushButton>(form, "Btnopencom")->text(), QStringLiteral("打开端口"));
+    // Told once, by the port; the run then ends quietly.
+    ASSERT_EQ(w.dialogs.texts().size(), 1) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.dialogs.texts()[0].contains(QStringLiteral("hung up")));
+    EXPECT_EQ(form.panelHeight(), 218);
+    EXPECT_FALSE(w.dialogs.texts().contains(QStringLiteral("您的显示设置成功完成!")));
+    EXPECT_TRUE(w.account.storedName().isEmpty());
+}
