@@ -102,34 +102,30 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     }
     comm_.setInputLen(0);
 
-    sending_ = true;
-    transfer_.clearStop();
-    view.setSending(true);
-    struct SendingGuard {
+    ViewProgress progress(view);
+    // However the run ends, it no longer sends.
+    struct Sending {
         DisplaySettingRun& run;
         RunView& view;
-        ~SendingGuard() {
+        ~Sending() {
+            run.transfer_.detach();
             run.sending_ = false;
             view.setSending(false);
         }
-    } guard{*this, view};
-    ViewProgress progress(view);
+    } sending{*this, view};
+    sending_ = true;
+    transfer_.clearStop();
+    view.setSending(true);
     port_.clearLog();
     transfer_.attach(port_, progress);
     try {
-        const Outcome outcome = send(inputs, view, model);
-        transfer_.detach();
-        return outcome;
+        return send(inputs, view, model);
     } catch (const RunAborted& aborted) {
-        transfer_.detach();
         if (aborted.reason() == RunAborted::Reason::NoReply) {
             return Outcome::NoReply;
         }
         view.setPanelHeight(kPanelIdle);
         return Outcome::Stopped;
-    } catch (...) {
-        transfer_.detach();
-        throw;
     }
 }
 
