@@ -204,6 +204,9 @@ void GlyphTransfer::transmitFrame() {
     progress_->advanceProgress(progressStep_);
     const QByteArray* reply = nullptr;
     if (port_->ReceiveFreshBytes(reply) <= 0) {
+        if (port_->lineLost()) {
+            throw RunAborted(RunAborted::Reason::LineLost);
+        }
         showError(kNoReply);
         if (exit_) {
             exit_();

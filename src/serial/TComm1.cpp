@@ -85,6 +85,7 @@ void TComm::OpenPort() {
     device->discard(SerialQueue::Both);
     device_ = std::move(device);
     openLabel_ = label;
+    lineLost_ = false;
     try {
         ApplyPortSettings();
     } catch (const SerialDeviceError& e) {
@@ -266,18 +267,23 @@ void TComm::UpdateModemStatus() {
 void TComm::handleHangUp() {
     const QString label = openLabel_;
     ClosePort();
+    lineLost_ = true;
     dialogs_.message(QStringLiteral("The serial port %1 was hung up (the adapter was unplugged or "
                                     "the other end closed); the port has been closed.")
                          .arg(label),
                      kErrorCaption, MessageIcon::Error);
 }
 
-void TComm::PollTimerTick() {
-    if (!device_) {
-        return;
+bool TComm::noticeHangUp() {
+    if (!device_ || !device_->hungUp()) {
+        return false;
     }
-    if (device_->hungUp()) {
-        handleHangUp();
+    handleHangUp();
+    return true;
+}
+
+void TComm::PollTimerTick() {
+    if (!device_ || noticeHangUp()) {
         return;
     }
     commErrorBits_ = device_->takeLineErrors();
