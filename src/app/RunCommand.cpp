@@ -294,9 +294,6 @@ public:
                     status = kNoReply;
                     break;
                 case DisplaySettingRun::Outcome::Stopped:
-                    // A port that closed under the run was hung up.
-                    status = comm_.PortOpen() ? kFailed : kPortError;
-                    break;
                 case DisplaySettingRun::Outcome::Busy:
                     status = kFailed;
                     break;

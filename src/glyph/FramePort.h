@@ -19,6 +19,9 @@ public:
     // Reads what has arrived since the last discard or read; the highest index of
     // that block, or -1 when nothing arrived.
     virtual int ReceiveFreshBytes(const QByteArray*& bytes) = 0;
+    // Whether the line went away under the sender (the port closed itself on a
+    // hang-up and has told the operator so).
+    virtual bool lineLost() { return false; }
 };
 
 } // namespace kiv

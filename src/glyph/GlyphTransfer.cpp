@@ -187,15 +187,22 @@ void GlyphTransfer::SendPrintUnit(const QByteArray& addressText,
     transmitFrame();
 }
 
+void GlyphTransfer::throwIfPortClosed() {
+    // A port closed between two frames was hung up (the port has told the
+    // operator) or closed by the exit button.
+    if (!port_->portOpen()) {
+        throw RunAborted(port_->lineLost() ? RunAborted::Reason::LineLost : RunAborted::Reason::Stopped);
+    }
+}
+
 void GlyphTransfer::transmitFrame() {
     if (port_ == nullptr || progress_ == nullptr) {
         throw std::logic_error("GlyphTransfer sends without a port");
     }
-    // A port closed under the run (a hang-up, whose notice the operator has had)
-    // ends it like a stop.
-    if (stopRequested_ || !port_->portOpen()) {
+    if (stopRequested_) {
         throw RunAborted(RunAborted::Reason::Stopped);
     }
+    throwIfPortClosed();
     const auto frame = buffer_.frameArea();
     const auto cr = std::find(frame.begin(), frame.end(), std::uint8_t{0x0D});
     const int last = cr == frame.end() ? 0 : static_cast<int>(cr - frame.begin());
@@ -207,13 +214,16 @@ void GlyphTransfer::transmitFrame() {
     } else {
         WaitWithMessages(frameWaitMs_);
     }
-    if (stopRequested_ || !port_->portOpen()) {
-        // Asked or hung up during the wait (the exit button closes the port meanwhile).
+    if (stopRequested_) {
+        // Asked during the wait (the exit button closes the port meanwhile).
         throw RunAborted(RunAborted::Reason::Stopped);
     }
     progress_->advanceProgress(progressStep_);
     const QByteArray* reply = nullptr;
     if (port_->ReceiveFreshBytes(reply) <= 0) {
+        if (port_->lineLost()) {
+            throw RunAborted(RunAborted::Reason::LineLost);
+        }
         showError(kNoReply);
         if (exit_) {
             exit_();

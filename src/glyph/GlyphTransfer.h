@@ -66,7 +66,8 @@ public:
 
     // Writes one character cell of the given GlyphKind ("c_lr", "c_ud", "c_mid",
     // "e_lr", "e_ud") from the start address. Raises RunAborted when the glyph
-    // cannot be read, the meter does not answer or a stop was asked for.
+    // cannot be read, the meter does not answer, the line was hung up or a stop
+    // was asked for.
     void SendGlyphCell(const QByteArray& model, const QByteArray& addressText,
                        const QByteArray& characterText, const QByteArray& kind);
     // Writes four raw bytes in one frame.
@@ -77,6 +78,7 @@ public:
 private:
     void showError(const QString& text);
     void transmitFrame();
+    void throwIfPortClosed();
 
     Dialogs& dialogs_;
     const DeviceNumberSource& deviceNumber_;

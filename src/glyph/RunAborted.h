@@ -8,7 +8,7 @@ namespace kiv {
 // operator asked to stop), so nothing more is sent and nothing is stored.
 class RunAborted : public std::runtime_error {
 public:
-    enum class Reason { NoReply, GlyphUnreadable, Stopped };
+    enum class Reason { NoReply, GlyphUnreadable, Stopped, LineLost };
 
     explicit RunAborted(Reason reason) : std::runtime_error("run aborted"), reason_(reason) {}
     Reason reason() const { return reason_; }

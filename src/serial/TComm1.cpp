@@ -85,6 +85,7 @@ void TComm::OpenPort() {
     device->discard(SerialQueue::Both);
     device_ = std::move(device);
     openLabel_ = label;
+    lineLost_ = false;
     try {
         ApplyPortSettings();
     } catch (const SerialDeviceError& e) {
@@ -266,6 +267,7 @@ void TComm::UpdateModemStatus() {
 void TComm::handleHangUp() {
     const QString label = openLabel_;
     ClosePort();
+    lineLost_ = true;
     if (onHangUp_) {
         onHangUp_(*this);
     }
@@ -275,12 +277,16 @@ void TComm::handleHangUp() {
                      kErrorCaption, MessageIcon::Error);
 }
 
-void TComm::PollTimerTick() {
-    if (!device_) {
-        return;
+bool TComm::noticeHangUp() {
+    if (!device_ || !device_->hungUp()) {
+        return false;
     }
-    if (device_->hungUp()) {
-        handleHangUp();
+    handleHangUp();
+    return true;
+}
+
+void TComm::PollTimerTick() {
+    if (!device_ || noticeHangUp()) {
         return;
     }
     commErrorBits_ = device_->takeLineErrors();

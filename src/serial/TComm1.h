@@ -118,6 +118,12 @@ public:
 
     // What the poll timer runs every 100 ms; public so that a test can tick.
     void PollTimerTick();
+    // Closes the port with its message, as the poll does, when the line has
+    // been hung up; true when it was. A reader that waits for an answer asks
+    // this first, so that it need not wait for the next tick.
+    bool noticeHangUp();
+    // Whether the port was closed by a hang-up and not opened since.
+    bool lineLost() const { return lineLost_; }
     // Reads the modem lines into CommEvent and the held states; raises
     // ECommError on a closed port.
     void UpdateModemStatus();
@@ -144,6 +150,7 @@ private:
     std::array<std::uint8_t, kBufferSize> rxBuffer_{};
     std::unique_ptr<SerialDevice> device_;
     QString openLabel_;
+    bool lineLost_ = false;
 
     TComPortNumber commPort_ = TComPortNumber::pnCOM2;
     QString portPath_;

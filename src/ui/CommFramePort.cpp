@@ -19,7 +19,10 @@ bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
 void CommFramePort::discardInput() { comm_.setDataCount(0); }
 
 int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
-    const int highest = comm_.ReceiveFreshBytes(bytes);
+    // A hang-up is told once, by the port, whether its poll or this check sees it first.
+    comm_.noticeHangUp();
+    bytes = nullptr;
+    const int highest = lineLost() ? -1 : comm_.ReceiveFreshBytes(bytes);
     if (!log_.isEmpty()) {
         FrameExchange& exchange = log_.back();
         exchange.checkedAtMs = clock_.elapsed();
@@ -30,6 +33,10 @@ int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
         }
     }
     return highest;
+}
+
+bool CommFramePort::lineLost() {
+    return !comm_.PortOpen() && comm_.lineLost();
 }
 
 void CommFramePort::clearLog() { log_.clear(); }

@@ -30,6 +30,7 @@ public:
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
     void discardInput() override;
     int ReceiveFreshBytes(const QByteArray*& bytes) override;
+    bool lineLost() override;
 
     void clearLog();
     const QList<FrameExchange>& log() const { return log_; }

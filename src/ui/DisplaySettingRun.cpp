@@ -125,7 +125,8 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
             return Outcome::NoReply;
         }
         view.setPanelHeight(kPanelIdle);
-        return Outcome::Stopped;
+        return aborted.reason() == RunAborted::Reason::LineLost ? Outcome::PortClosed
+                                                                : Outcome::Stopped;
     }
 }
 
@@ -183,7 +184,8 @@ DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunV
     }
     view.setPanelHeight(kPanelIdle);
     const bool any = inputs.nameTicked() || inputs.unitTicked() || inputs.printUnitTicked();
-    dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!") : QStringLiteral("请选择要在仪表显示的项目!"),
+    dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!")
+                         : QStringLiteral("请选择要在仪表显示的项目!"),
                      kMessageCaption, MessageIcon::Information);
     view.setProgressPosition(0);
     return any ? Outcome::Done : Outcome::NothingChosen;

@@ -23,7 +23,7 @@ public:
         NothingChosen, // no field ticked
         Refused,       // a choice or a field text was refused with its message
         Unsupported,   // an LCD model
-        PortClosed,
+        PortClosed,    // the port was not open, or the line was hung up during the run
         NoReply,       // the meter did not answer a frame
         Stopped,       // a glyph could not be read, or a stop was asked for
         Busy,          // a run is sending already

@@ -36,7 +36,7 @@ QByteArray asciiRecord(int code) {
     return r;
 }
 
-RunWorld::RunWorld(sim::MeterOptions meterOptions)
+RunWorld::RunWorld(sim::MeterOptions meterOptions, int frameWaitMs)
     : transfer(dialogs, device, FontFolder(fonts.path())), meter(meterOptions), comm(dialogs),
       run(dialogs, comm, table, transfer) {
     QFile hzk(fonts.filePath(QStringLiteral("hzk16")));
@@ -66,7 +66,7 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions)
     table.connect();
 
     // Short frames through the user's own setting.
-    qputenv("KIVMETER_FRAME_WAIT_MS", "15");
+    qputenv("KIVMETER_FRAME_WAIT_MS", QByteArray::number(frameWaitMs));
     transfer.setFrameWaitMs(RunSettings::frameWaitMs());
     transfer.setExitFunction([this] { ++exits; });
     comm.setPortPath(meter.path());

@@ -60,8 +60,9 @@ public:
 // a pty and the port opened to it.
 class RunWorld {
 public:
-    // Channel 1: name at 0100, unit at 0200, print unit at 0300.
-    explicit RunWorld(sim::MeterOptions meter = {});
+    // Channel 1: name at 0100, unit at 0200, print unit at 0300. The frame wait
+    // reaches the run through the user's setting, as it would in the program.
+    explicit RunWorld(sim::MeterOptions meter = {}, int frameWaitMs = 15);
 
     // Rows beyond channel 1: (td, nameaddr, unitaddr, puaddr).
     void addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,
