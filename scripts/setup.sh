@@ -18,6 +18,9 @@ packages=(
 )
 if [[ $with_tests == 1 ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3 pxlib-dev)
+    # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and
+    # libFuzzer runtimes, and llvm-14 symbolises their reports.
+    packages+=(clang libclang-rt-14-dev llvm-14)
 fi
 
 missing=()

@@ -58,6 +58,10 @@ bool convert(const char* to, const char* from, const QByteArray& input, QByteArr
 } // namespace
 
 std::optional<QByteArray> Gb2312::encode(const QString& text) {
+    // toUtf8() turns an unpaired surrogate into "?", which would slip through.
+    if (!text.isValidUtf16()) {
+        return std::nullopt;
+    }
     QByteArray out;
     if (!convert("GB2312", "UTF-8", text.toUtf8(), out, true, {})) {
         return std::nullopt;
