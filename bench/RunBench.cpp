@@ -16,7 +16,6 @@
 #include "TComm1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -24,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -73,6 +73,13 @@ private:
 
 QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/kivmeter"); }
 
+// Runs kivmeter quietly to its end.
+void kivmeter(const QStringList& arguments) {
+    QProcess process;
+    process.start(program(), arguments);
+    process.waitForFinished(30000);
+}
+
 double cpuSeconds(const rusage& u) {
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
@@ -89,8 +96,7 @@ public:
         csv.open(QIODevice::WriteOnly);
         csv.write("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n");
         csv.close();
-        QProcess::execute(program(), {QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"),
-                                      csv.fileName()});
+        kivmeter({QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"), csv.fileName()});
     }
     ~Meter() {
         process_.terminate();
@@ -172,7 +178,12 @@ int sendMemory() {
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
         return 1;
     }
     int status = 0;
@@ -196,12 +207,10 @@ public:
 };
 
 int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
+    QApplication app(argc, argv);
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    QDir().mkpath(data.path() + QStringLiteral("/kivmeter"));
-    QProcess::execute(program(), {QStringLiteral("table"), QStringLiteral("init"),
-                                  data.path() + QStringLiteral("/kivmeter")});
-    QApplication app(argc, argv);
+    kivmeter({QStringLiteral("table"), QStringLiteral("init"), data.path() + QStringLiteral("/kivmeter")});
     SilentDialogs dialogs;
     MainWindow main(dialogs, [] {});
     FirstPaint paint;

@@ -31,12 +31,25 @@ glyph_micro() {
     google_benchmark "$build/bench/kivmeter-bench-glyph"
 }
 
-benchmarks=(glyph_micro)
+# Whole runs at the meter's pace against a simulated meter in its own process:
+# wall time against the 33 x 800 ms the pace allows, and the sender's CPU time.
+run_bench() {
+    "$build/bin/kivmeter-bench-run" "$@" | awk -F'|' '{
+        gsub(/^ +| +$/, "", $2); gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); gsub(/^ +| +$/, "", $5)
+        printf "%s\t%s\t\t%s %s\n", $2, $3, $4, $5 }'
+}
+whole_run() { run_bench run 800; }
+whole_run_spinning() { run_bench spin 800; }
+window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
+send_memory() { run_bench send-memory; }
 
-printf '%-32s %12s %-4s  %s\n' benchmark time unit note
-printf '%-32s %12s %-4s  %s\n' -------------------------------- ------------ ---- ----
+benchmarks=(glyph_micro whole_run whole_run_spinning window_start send_memory)
+[[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro window_start send_memory)
+
+printf '%-44s %12s %-4s  %s\n' benchmark time unit note
+printf '%-44s %12s %-4s  %s\n' -------------------------------------------- ------------ ---- ----
 status=0
 for b in "${benchmarks[@]}"; do
-    "$b" | awk -F'\t' '{ printf "%-32s %12s %-4s  %s\n", $1, $2, $3, $4 }' || status=1
+    "$b" | awk -F'\t' '{ printf "%-44s %12s %-4s  %s\n", $1, $2, $3, $4 }' || status=1
 done
 exit $status
