@@ -5,8 +5,8 @@
 // `kivmeter send`. Prints one table row per figure.
 #include "ChannelTable.h"
 #include "DeviceNumberSource.h"
-#include "DisplaySettingRun.h"
 #include "Dialogs.h"
+#include "DisplaySettingRun.h"
 #include "FontFolder.h"
 #include "Gb2312.h"
 #include "GlyphTransfer.h"
@@ -41,7 +41,9 @@ public:
             std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
         }
     }
-    std::optional<QString> prompt(const QString&, const QString&, const QString&, int) override { return {}; }
+    std::optional<QString> prompt(const QString&, const QString&, const QString&, int) override {
+        return {};
+    }
     bool confirm(const QString&, const QString&) override { return false; }
 };
 
@@ -71,7 +73,9 @@ private:
     int progress_ = 0;
 };
 
-QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/kivmeter"); }
+QString program() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kivmeter");
+}
 
 // Runs kivmeter quietly to its end.
 void kivmeter(const QStringList& arguments) {
@@ -96,7 +100,8 @@ public:
         csv.open(QIODevice::WriteOnly);
         csv.write("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n");
         csv.close();
-        kivmeter({QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"), csv.fileName()});
+        kivmeter({QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"),
+                  csv.fileName()});
     }
     ~Meter() {
         process_.terminate();
@@ -148,9 +153,11 @@ int wholeRun(bool spin, int frameWaitMs) {
     getrusage(RUSAGE_SELF, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
     const double pace = 33 * frameWaitMs / 1000.0;
-    QTextStream(stdout) << QStringLiteral("| whole run, 33 frames at %1 ms, %2 wait | %3 s | %4 x %5 s | CPU %6 s = %7 % of wall |\n")
+    QTextStream(stdout) << QStringLiteral("| whole run, 33 frames at %1 ms, %2 wait | %3 s | %4 x "
+                                          "%5 s | CPU %6 s = %7 % of wall |\n")
                                .arg(frameWaitMs)
-                               .arg(spin ? QStringLiteral("spinning") : QStringLiteral("event-loop"))
+                               .arg(spin ? QStringLiteral("spinning")
+                                         : QStringLiteral("event-loop"))
                                .arg(wallSeconds, 0, 'f', 3)
                                .arg(wallSeconds / pace, 0, 'f', 4)
                                .arg(pace, 0, 'f', 1)
@@ -162,12 +169,25 @@ int wholeRun(bool spin, int frameWaitMs) {
 // Peak memory of `kivmeter send` for a whole run, from the kernel's account of the child.
 int sendMemory() {
     Meter meter;
-    const QStringList args = {QStringLiteral("send"), QStringLiteral("--port"), meter.path(), QStringLiteral("--model"),
-                              QStringLiteral("r_vfd"), QStringLiteral("--device"), QStringLiteral("1"),
-                              QStringLiteral("--channel"), QStringLiteral("1"), QStringLiteral("--name"),
-                              QStringLiteral("仪表"), QStringLiteral("--unit"), QStringLiteral("kg"),
-                              QStringLiteral("--print-unit"), QStringLiteral("kg"), QStringLiteral("--db-folder"),
-                              meter.db(), QStringLiteral("--frame-wait-ms"), QStringLiteral("20")};
+    const QStringList args = {QStringLiteral("send"),
+                              QStringLiteral("--port"),
+                              meter.path(),
+                              QStringLiteral("--model"),
+                              QStringLiteral("r_vfd"),
+                              QStringLiteral("--device"),
+                              QStringLiteral("1"),
+                              QStringLiteral("--channel"),
+                              QStringLiteral("1"),
+                              QStringLiteral("--name"),
+                              QStringLiteral("仪表"),
+                              QStringLiteral("--unit"),
+                              QStringLiteral("kg"),
+                              QStringLiteral("--print-unit"),
+                              QStringLiteral("kg"),
+                              QStringLiteral("--db-folder"),
+                              meter.db(),
+                              QStringLiteral("--frame-wait-ms"),
+                              QStringLiteral("20")};
     QList<QByteArray> bytes{program().toLocal8Bit()};
     for (const QString& a : args) {
         bytes << a.toLocal8Bit();
@@ -189,7 +209,8 @@ int sendMemory() {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    QTextStream(stdout) << QStringLiteral("| peak memory of kivmeter send (whole run) | %1 MiB | | |\n")
+    QTextStream(stdout) << QStringLiteral(
+                               "| peak memory of kivmeter send (whole run) | %1 MiB | | |\n")
                                .arg(static_cast<double>(usage.ru_maxrss) / 1024.0, 0, 'f', 1);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
@@ -199,7 +220,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                      Qt::QueuedConnection);
         }
         return false;
     }
@@ -210,7 +232,8 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    kivmeter({QStringLiteral("table"), QStringLiteral("init"), data.path() + QStringLiteral("/kivmeter")});
+    kivmeter({QStringLiteral("table"), QStringLiteral("init"),
+              data.path() + QStringLiteral("/kivmeter")});
     SilentDialogs dialogs;
     MainWindow main(dialogs, [] {});
     FirstPaint paint;
@@ -253,6 +276,7 @@ int main(int argc, char** argv) {
     if (mode == "send-memory") {
         return kiv::sendMemory();
     }
-    std::fprintf(stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | send-memory | window\n");
+    std::fprintf(stderr,
+                 "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | send-memory | window\n");
     return 2;
 }

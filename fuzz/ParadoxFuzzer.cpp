@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(looks);
         for (const QByteArray& record : table.records()) {
             for (const kiv::ParadoxTable::Field& field : table.fields()) {
-                require(field.offset >= 0 && field.size > 0 && field.offset + field.size <= record.size());
+                require(field.offset >= 0 && field.size > 0 &&
+                        field.offset + field.size <= record.size());
                 try {
                     (void)kiv::ParadoxTable::text(record, field);
                 } catch (const kiv::DatabaseError&) {

@@ -15,7 +15,8 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
         return bytes;
     }
     QString text;
-    if (encoding.isEmpty() || encoding.compare(QStringLiteral("locale"), Qt::CaseInsensitive) == 0) {
+    if (encoding.isEmpty() ||
+        encoding.compare(QStringLiteral("locale"), Qt::CaseInsensitive) == 0) {
         QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
         text = decoder.decode(bytes);
         if (decoder.hasError()) {
@@ -51,7 +52,8 @@ QStringList commandArguments() {
     return arguments;
 }
 
-QByteArray rawOptionValue(int argc, char** argv, const QString& option, const QByteArray& fallback) {
+QByteArray rawOptionValue(int argc, char** argv, const QString& option,
+                          const QByteArray& fallback) {
     QByteArray value = fallback;
     const QByteArray flag = "--" + option.toLatin1();
     for (int i = 1; i < argc; ++i) {
@@ -75,7 +77,8 @@ QList<QByteArray> rawPositionals(int argc, char** argv, const QStringList& withV
         } else if (arg == "--") {
             onlyPositionals = true;
         } else if (!arg.contains('=')) {
-            const QString name = QString::fromLatin1(arg).remove(QRegularExpression(QStringLiteral("^-+")));
+            const QString name =
+                QString::fromLatin1(arg).remove(QRegularExpression(QStringLiteral("^-+")));
             if (withValue.contains(name)) {
                 ++i;
             }

@@ -65,16 +65,18 @@ int glyphCommand(int argc, char** argv) {
         "arranged for a panel model, the bytes that the write frames carry."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("the characters to show"));
-    parser.addOption({QStringLiteral("model"), QStringLiteral("panel model: r_vfd or c_vfd (r_vfd)"),
+    parser.addOption({QStringLiteral("model"),
+                      QStringLiteral("panel model: r_vfd or c_vfd (r_vfd)"),
                       QStringLiteral("MODEL"), QStringLiteral("r_vfd")});
     parser.addOption({QStringLiteral("direction"),
                       QStringLiteral("hanzi direction on r_vfd: lr (a name) or ud (a unit) (lr)"),
                       QStringLiteral("DIR"), QStringLiteral("lr")});
     parser.addOption({QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
                       QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("text-encoding"),
-                      QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
-                      QStringLiteral("ENC")});
+    parser.addOption(
+        {QStringLiteral("text-encoding"),
+         QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
+         QStringLiteral("ENC")});
     parser.process(commandArguments());
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -88,11 +90,13 @@ int glyphCommand(int argc, char** argv) {
         err << "kivmeter glyph: --model is r_vfd or c_vfd, --direction lr or ud\n";
         return 2;
     }
-    const QList<QByteArray> raw = rawPositionals(
-        argc, argv, {QStringLiteral("model"), QStringLiteral("direction"), QStringLiteral("font-dir"),
-                     QStringLiteral("text-encoding")});
+    const QList<QByteArray> raw =
+        rawPositionals(argc, argv,
+                       {QStringLiteral("model"), QStringLiteral("direction"),
+                        QStringLiteral("font-dir"), QStringLiteral("text-encoding")});
     QString error;
-    const auto text = argumentToGb2312(raw.value(0).constData(), parser.value(QStringLiteral("text-encoding")), error);
+    const auto text = argumentToGb2312(raw.value(0).constData(),
+                                       parser.value(QStringLiteral("text-encoding")), error);
     if (!text) {
         err << "kivmeter glyph: " << error << "\n";
         return 2;
@@ -100,7 +104,8 @@ int glyphCommand(int argc, char** argv) {
 
     TerminalDialogs dialogs;
     FixedDeviceNumber device(QStringLiteral("1"));
-    GlyphTransfer transfer(dialogs, device, FontFolder::locate(parser.value(QStringLiteral("font-dir"))));
+    GlyphTransfer transfer(dialogs, device,
+                           FontFolder::locate(parser.value(QStringLiteral("font-dir"))));
     out << "font folder: " << transfer.fontFolder().path() << "\n";
     int status = 0;
     for (qsizetype i = 0; i < text->size();) {
@@ -109,8 +114,10 @@ int glyphCommand(int argc, char** argv) {
         if (lead >= 160 && i + 1 < text->size()) {
             const QByteArray character = text->mid(i, 2);
             const auto trail = static_cast<std::uint8_t>(character[1]);
-            out << "\n" << Gb2312::decode(character) << "  GB2312 "
-                << hexBytes(std::span(reinterpret_cast<const std::uint8_t*>(character.constData()), 2))
+            out << "\n"
+                << Gb2312::decode(character) << "  GB2312 "
+                << hexBytes(
+                       std::span(reinterpret_cast<const std::uint8_t*>(character.constData()), 2))
                 << ", hzk16 record " << hanziRecordNumber(lead, trail) << "\n";
             out.flush();
             if (!transfer.LoadHanziGlyph(character)) {

@@ -32,11 +32,11 @@ namespace {
 // Exit statuses, shared by send and restore.
 enum Status {
     kOk = 0,
-    kFailed = 1,      // a glyph could not be read, or the run was stopped
-    kRefused = 2,     // an option or a text was refused
-    kPortError = 3,   // the port could not be opened or set up
-    kNoReply = 4,     // the meter did not answer
-    kTableError = 5,  // the channel table could not be read or written
+    kFailed = 1,     // a glyph could not be read, or the run was stopped
+    kRefused = 2,    // an option or a text was refused
+    kPortError = 3,  // the port could not be opened or set up
+    kNoReply = 4,    // the meter did not answer
+    kTableError = 5, // the channel table could not be read or written
 };
 
 class UsageError : public KivError {
@@ -46,45 +46,53 @@ public:
 
 void addRunOptions(QCommandLineParser& p, bool withTexts) {
     p.addHelpOption();
-    p.addOption({QStringLiteral("port"),
-                 QStringLiteral("the meter's port: COM1 to COM16 (see `kivmeter ports`) or a device path"),
-                 QStringLiteral("COMn|PATH")});
+    p.addOption(
+        {QStringLiteral("port"),
+         QStringLiteral("the meter's port: COM1 to COM16 (see `kivmeter ports`) or a device path"),
+         QStringLiteral("COMn|PATH")});
     p.addOption({QStringLiteral("baud"), QStringLiteral("line speed (9600)"), QStringLiteral("N"),
                  QStringLiteral("9600")});
-    p.addOption({QStringLiteral("data-bits"), QStringLiteral("5, 6, 7 or 8 (8)"), QStringLiteral("N"),
-                 QStringLiteral("8")});
+    p.addOption({QStringLiteral("data-bits"), QStringLiteral("5, 6, 7 or 8 (8)"),
+                 QStringLiteral("N"), QStringLiteral("8")});
     p.addOption({QStringLiteral("parity"), QStringLiteral("none, odd, even, mark or space (none)"),
                  QStringLiteral("P"), QStringLiteral("none")});
-    p.addOption({QStringLiteral("stop-bits"), QStringLiteral("1, 1.5 or 2 (1)"), QStringLiteral("N"),
-                 QStringLiteral("1")});
+    p.addOption({QStringLiteral("stop-bits"), QStringLiteral("1, 1.5 or 2 (1)"),
+                 QStringLiteral("N"), QStringLiteral("1")});
     p.addOption({QStringLiteral("flow"), QStringLiteral("none, rtson or rtscts (none)"),
                  QStringLiteral("F"), QStringLiteral("none")});
     p.addOption({QStringLiteral("xonxoff"), QStringLiteral("XON/XOFF flow control")});
     p.addOption({QStringLiteral("dtr"), QStringLiteral("raise DTR once the port is open")});
     p.addOption({QStringLiteral("rts"), QStringLiteral("raise RTS once the port is open")});
-    p.addOption({QStringLiteral("model"), QStringLiteral("panel model: r_vfd, c_vfd, r_lcd or c_lcd"),
+    p.addOption({QStringLiteral("model"),
+                 QStringLiteral("panel model: r_vfd, c_vfd, r_lcd or c_lcd"),
                  QStringLiteral("MODEL")});
     p.addOption({QStringLiteral("device"), QStringLiteral("the meter's device number, 0 to 255"),
                  QStringLiteral("N")});
     if (withTexts) {
-        p.addOption({QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N")});
-        p.addOption({QStringLiteral("name"), QStringLiteral("display name to send (at most 4 bytes of GB2312)"),
+        p.addOption(
+            {QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N")});
+        p.addOption({QStringLiteral("name"),
+                     QStringLiteral("display name to send (at most 4 bytes of GB2312)"),
                      QStringLiteral("TEXT")});
-        p.addOption({QStringLiteral("unit"), QStringLiteral("display unit to send (at most 4 bytes of GB2312)"),
+        p.addOption({QStringLiteral("unit"),
+                     QStringLiteral("display unit to send (at most 4 bytes of GB2312)"),
                      QStringLiteral("TEXT")});
         p.addOption({QStringLiteral("print-unit"),
                      QStringLiteral("print unit to send (four ASCII characters at most)"),
                      QStringLiteral("TEXT")});
         p.addOption({QStringLiteral("text-encoding"),
-                     QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes the bytes as they are"),
+                     QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes "
+                                    "the bytes as they are"),
                      QStringLiteral("ENC")});
     } else {
         p.addOption({QStringLiteral("channels"),
-                     QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
+                     QStringLiteral(
+                         "only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
                      QStringLiteral("LIST")});
     }
     p.addOption({QStringLiteral("db-folder"),
-                 QStringLiteral("folder holding Kiv_ChanDisplay.db (default: %1)").arg(ChannelTable::defaultFolder()),
+                 QStringLiteral("folder holding Kiv_ChanDisplay.db (default: %1)")
+                     .arg(ChannelTable::defaultFolder()),
                  QStringLiteral("DIR")});
     p.addOption({QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
                  QStringLiteral("DIR")});
@@ -136,7 +144,8 @@ public:
             port_ = 0;
             comm.setPortPath(port);
         } else {
-            throw UsageError(QStringLiteral("--port is COM1 to COM16 or a device path, not '%1'").arg(port));
+            throw UsageError(
+                QStringLiteral("--port is COM1 to COM16 or a device path, not '%1'").arg(port));
         }
         baud_ = indexOf({QStringLiteral("110"), QStringLiteral("300"), QStringLiteral("600"),
                          QStringLiteral("1200"), QStringLiteral("2400"), QStringLiteral("4800"),
@@ -144,8 +153,9 @@ public:
                          QStringLiteral("38400"), QStringLiteral("56000"), QStringLiteral("57600"),
                          QStringLiteral("115200")},
                         p.value(QStringLiteral("baud")), QStringLiteral("baud"));
-        dataBits_ = indexOf({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
-                            p.value(QStringLiteral("data-bits")), QStringLiteral("data-bits"));
+        dataBits_ = indexOf(
+            {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
+            p.value(QStringLiteral("data-bits")), QStringLiteral("data-bits"));
         stopBits_ = indexOf({QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2")},
                             p.value(QStringLiteral("stop-bits")), QStringLiteral("stop-bits"));
         // The window's list holds space before mark.
@@ -153,7 +163,8 @@ public:
                            QStringLiteral("space"), QStringLiteral("mark")},
                           p.value(QStringLiteral("parity")), QStringLiteral("parity"));
         hw_ = indexOf({QStringLiteral("none"), QStringLiteral("rtson"), QStringLiteral("rtscts")},
-                      p.value(QStringLiteral("flow")), QStringLiteral("flow")) - 1;
+                      p.value(QStringLiteral("flow")), QStringLiteral("flow")) -
+              1;
         sw_ = p.isSet(QStringLiteral("xonxoff"));
         dtr_ = p.isSet(QStringLiteral("dtr"));
         rts_ = p.isSet(QStringLiteral("rts"));
@@ -190,15 +201,15 @@ public:
     QByteArray unitText() const override { return unit.value_or(QByteArray()); }
     QByteArray printUnitText() const override { return printUnit.value_or(QByteArray()); }
 
-    int frames() const {
-        return (name ? 16 : 0) + (unit ? 16 : 0) + (printUnit ? 1 : 0);
-    }
+    int frames() const { return (name ? 16 : 0) + (unit ? 16 : 0) + (printUnit ? 1 : 0); }
 };
 
 QString hexAndText(const QByteArray& bytes) {
     QString text;
     for (const char c : bytes) {
-        text += (c >= 0x20 && c < 0x7F) ? QChar(c) : (c == '\r' ? QStringLiteral("<CR>") : QStringLiteral("."));
+        text += (c >= 0x20 && c < 0x7F)
+                    ? QChar(c)
+                    : (c == '\r' ? QStringLiteral("<CR>") : QStringLiteral("."));
     }
     return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QStringLiteral("  \"") + text + u'"';
 }
@@ -210,7 +221,8 @@ public:
     explicit Session(const QCommandLineParser& p)
         : device_(QString()),
           transfer_(dialogs_, device_, FontFolder::locate(p.value(QStringLiteral("font-dir")))),
-          comm_(dialogs_), run_(dialogs_, comm_, table_, transfer_), trace_(p.isSet(QStringLiteral("trace"))) {
+          comm_(dialogs_), run_(dialogs_, comm_, table_, transfer_),
+          trace_(p.isSet(QStringLiteral("trace"))) {
         require(p, QStringLiteral("model"));
         model_ = indexOf({QStringLiteral("r_vfd"), QStringLiteral("c_vfd"), QStringLiteral("r_lcd"),
                           QStringLiteral("c_lcd")},
@@ -248,7 +260,8 @@ public:
             }
             PortCommand command(dialogs_, comm_);
             status = kPortError;
-            if (!comm_.PortOpen() && command.BtnopencomClick(*ports_) != PortCommand::captionFor(true)) {
+            if (!comm_.PortOpen() &&
+                command.BtnopencomClick(*ports_) != PortCommand::captionFor(true)) {
                 return;
             }
             status.reset();
@@ -271,7 +284,8 @@ public:
                            .arg(e.sentAtMs, 7)
                            .arg(hexAndText(e.sent))
                            .arg(e.checkedAtMs, 7)
-                           .arg(e.answered || !e.reply.isEmpty() ? hexAndText(e.reply) : QStringLiteral("(nothing)"))
+                           .arg(e.answered || !e.reply.isEmpty() ? hexAndText(e.reply)
+                                                                 : QStringLiteral("(nothing)"))
                     << Qt::endl;
             }
         });
@@ -333,7 +347,8 @@ std::optional<QByteArray> fieldText(const QCommandLineParser& p, int argc, char*
     }
     const QByteArray bytes = rawOptionValue(argc, argv, option, p.value(option).toLocal8Bit());
     QString error;
-    auto text = argumentToGb2312(bytes.constData(), p.value(QStringLiteral("text-encoding")), error);
+    auto text =
+        argumentToGb2312(bytes.constData(), p.value(QStringLiteral("text-encoding")), error);
     if (!text) {
         throw UsageError(QStringLiteral("--%1: %2").arg(option, error));
     }
@@ -356,10 +371,13 @@ int usage(const QString& command, const QString& text) {
 int sendCommand(int argc, char** argv) {
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
-        "Writes the display name, display unit and print unit of one channel into the meter, as the "
-        "window's \"执行设置\" button does: each given field is sent, in the order name, unit, print "
+        "Writes the display name, display unit and print unit of one channel into the meter, as "
+        "the "
+        "window's \"执行设置\" button does: each given field is sent, in the order name, unit, "
+        "print "
         "unit, and the name and unit are stored in the channel table.\n"
-        "Exit status: 0 all written and stored, 1 a glyph could not be read, 2 an option or text was "
+        "Exit status: 0 all written and stored, 1 a glyph could not be read, 2 an option or text "
+        "was "
         "refused, 3 port error, 4 the meter did not answer, 5 channel table error."));
     addRunOptions(p, true);
     p.process(commandArguments());
@@ -372,7 +390,8 @@ int sendCommand(int argc, char** argv) {
         inputs.unit = fieldText(p, argc, argv, QStringLiteral("unit"));
         inputs.printUnit = fieldText(p, argc, argv, QStringLiteral("print-unit"));
         if (!inputs.name && !inputs.unit && !inputs.printUnit) {
-            throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
+            throw UsageError(
+                QStringLiteral("give at least one of --name, --unit and --print-unit"));
         }
         if (const auto status = session.start()) {
             return *status;
@@ -388,8 +407,10 @@ int restoreCommand(int argc, char** argv) {
     Q_UNUSED(argv);
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
-        "Writes again, for one meter, the display name and display unit stored in the channel table for "
-        "every channel (or the channels given), for example into a meter that replaced another. Ends "
+        "Writes again, for one meter, the display name and display unit stored in the channel "
+        "table for "
+        "every channel (or the channels given), for example into a meter that replaced another. "
+        "Ends "
         "with a summary; the exit status is that of the first failure, as for `kivmeter send`."));
     addRunOptions(p, false);
     p.process(commandArguments());
@@ -402,14 +423,17 @@ int restoreCommand(int argc, char** argv) {
         std::optional<QList<int>> only;
         if (p.isSet(QStringLiteral("channels"))) {
             only = QList<int>();
-            for (const QString& part : p.value(QStringLiteral("channels")).split(u',', Qt::SkipEmptyParts)) {
+            for (const QString& part :
+                 p.value(QStringLiteral("channels")).split(u',', Qt::SkipEmptyParts)) {
                 const QStringList range = part.split(u'-');
                 bool ok1 = false, ok2 = false;
                 const int first = range[0].trimmed().toInt(&ok1);
                 const int last = range.size() == 2 ? range[1].trimmed().toInt(&ok2) : first;
                 if (!ok1 || (range.size() == 2 && !ok2) || range.size() > 2 || last < first) {
-                    throw UsageError(QStringLiteral("--channels takes numbers and ranges such as 1,2,5-8, not '%1'")
-                                         .arg(p.value(QStringLiteral("channels"))));
+                    throw UsageError(
+                        QStringLiteral(
+                            "--channels takes numbers and ranges such as 1,2,5-8, not '%1'")
+                            .arg(p.value(QStringLiteral("channels"))));
                 }
                 for (int c = first; c <= last; ++c) {
                     only->append(c);
@@ -445,7 +469,8 @@ int restoreCommand(int argc, char** argv) {
                 continue;
             }
             const int status = session.runOnce(inputs);
-            lines << what + (status == kOk ? QStringLiteral(" - written") : QStringLiteral(" - FAILED (status %1)").arg(status));
+            lines << what + (status == kOk ? QStringLiteral(" - written")
+                                           : QStringLiteral(" - FAILED (status %1)").arg(status));
             if (status == kOk) {
                 ++written;
             } else if (firstFailure == kOk) {

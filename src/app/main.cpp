@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
         out << "kivmeter " << KIVMETER_VERSION << "\n";
         return 0;
     }
-    const bool asked = argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    const bool asked =
+        argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     if (argc >= 2 && !asked) {
         QTextStream err(stderr);
         err << "kivmeter: unknown command '" << argv[1] << "'\n\n";

@@ -9,8 +9,12 @@ namespace kiv {
 
 FontFolder::FontFolder(QString path) : path_(std::move(path)) {}
 
-QString FontFolder::hanziFile() const { return QDir(path_).filePath(QStringLiteral("hzk16")); }
-QString FontFolder::asciiFile() const { return QDir(path_).filePath(QStringLiteral("asc16")); }
+QString FontFolder::hanziFile() const {
+    return QDir(path_).filePath(QStringLiteral("hzk16"));
+}
+QString FontFolder::asciiFile() const {
+    return QDir(path_).filePath(QStringLiteral("asc16"));
+}
 
 bool FontFolder::complete() const {
     return QFileInfo(hanziFile()).isFile() && QFileInfo(asciiFile()).isFile();
@@ -29,7 +33,8 @@ QStringList FontFolder::candidates() {
         list << QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/../share/kivmeter/fonts"));
     }
-    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString& dir :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
         list << dir + QStringLiteral("/kivmeter/fonts");
     }
     list.removeDuplicates();

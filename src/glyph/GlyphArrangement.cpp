@@ -13,8 +13,7 @@ struct Block {
 
 // Column form: byte j is column j of the block, its bit i the pixel in row i.
 template <std::size_t N>
-void putColumnForm(std::array<std::uint8_t, N>& out, int firstByte, Block block,
-                   auto&& pixel) {
+void putColumnForm(std::array<std::uint8_t, N>& out, int firstByte, Block block, auto&& pixel) {
     for (int j = 0; j < 8; ++j) {
         std::uint8_t column = 0;
         for (int i = 0; i < 8; ++i) {
@@ -62,7 +61,9 @@ void arrangeAscii(std::span<std::uint8_t, 16> glyph, const QByteArray& model) {
         return;
     }
     std::array<std::uint8_t, 16> result{};
-    const auto pixel = [&](int r, int c) { return (glyph[static_cast<std::size_t>(r)] >> (7 - c)) & 1; };
+    const auto pixel = [&](int r, int c) {
+        return (glyph[static_cast<std::size_t>(r)] >> (7 - c)) & 1;
+    };
     putColumnForm(result, 0, Block{0, 0}, pixel);
     putColumnForm(result, 8, Block{8, 0}, pixel);
     std::copy(result.begin(), result.end(), glyph.begin());

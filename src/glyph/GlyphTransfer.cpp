@@ -191,7 +191,8 @@ void GlyphTransfer::throwIfPortClosed() {
     // A port closed between two frames was hung up (the port has told the
     // operator) or closed by the exit button.
     if (!port_->portOpen()) {
-        throw RunAborted(port_->lineLost() ? RunAborted::Reason::LineLost : RunAborted::Reason::Stopped);
+        throw RunAborted(port_->lineLost() ? RunAborted::Reason::LineLost
+                                           : RunAborted::Reason::Stopped);
     }
 }
 

@@ -4,9 +4,13 @@
 
 namespace kiv {
 
-CommFramePort::CommFramePort(TComm& comm) : comm_(comm) { clock_.start(); }
+CommFramePort::CommFramePort(TComm& comm) : comm_(comm) {
+    clock_.start();
+}
 
-bool CommFramePort::portOpen() const { return comm_.PortOpen(); }
+bool CommFramePort::portOpen() const {
+    return comm_.PortOpen();
+}
 
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     FrameExchange exchange;
@@ -16,7 +20,9 @@ bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     return comm_.SendBytes(bytes, lastIndex);
 }
 
-void CommFramePort::discardInput() { comm_.setDataCount(0); }
+void CommFramePort::discardInput() {
+    comm_.setDataCount(0);
+}
 
 int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
     // A hang-up is told once, by the port, whether its poll or this check sees it first.
@@ -39,6 +45,8 @@ bool CommFramePort::lineLost() {
     return !comm_.PortOpen() && comm_.lineLost();
 }
 
-void CommFramePort::clearLog() { log_.clear(); }
+void CommFramePort::clearLog() {
+    log_.clear();
+}
 
 } // namespace kiv

@@ -35,7 +35,9 @@ public:
     void clearLog();
     const QList<FrameExchange>& log() const { return log_; }
     // Called after each exchange is complete (reply looked at).
-    void setOnExchange(std::function<void(const FrameExchange&)> hook) { onExchange_ = std::move(hook); }
+    void setOnExchange(std::function<void(const FrameExchange&)> hook) {
+        onExchange_ = std::move(hook);
+    }
 
 private:
     TComm& comm_;

@@ -58,13 +58,14 @@ private:
 
 } // namespace
 
-std::optional<FieldPreviewer::FieldBytes> FieldPreviewer::fieldBytes(const FontFolder& fonts,
-                                                                      const QByteArray& model, bool unit,
-                                                                      const QByteArray& text, QString* problem) {
+std::optional<FieldPreviewer::FieldBytes>
+FieldPreviewer::fieldBytes(const FontFolder& fonts, const QByteArray& model, bool unit,
+                           const QByteArray& text, QString* problem) {
     const int cellClass = ClassifyCellText(text);
     if (cellClass < 1 || cellClass > 5) {
         if (problem != nullptr) {
-            *problem = cellClass == -1 ? QStringLiteral("empty") : QStringLiteral("not a valid field text");
+            *problem = cellClass == -1 ? QStringLiteral("empty")
+                                       : QStringLiteral("not a valid field text");
         }
         return std::nullopt;
     }

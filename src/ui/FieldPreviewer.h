@@ -20,7 +20,8 @@ public:
     // Nothing when the text is not a valid field text (empty or a split
     // character) or a glyph cannot be read; problem then says why.
     static std::optional<FieldBytes> fieldBytes(const FontFolder& fonts, const QByteArray& model,
-                                                bool unit, const QByteArray& text, QString* problem = nullptr);
+                                                bool unit, const QByteArray& text,
+                                                QString* problem = nullptr);
 };
 
 } // namespace kiv

@@ -18,7 +18,9 @@ QString printable(const QByteArray& bytes) {
         } else if (c >= 0x20 && c < 0x7F) {
             text += QLatin1Char(c);
         } else {
-            text += QStringLiteral("<%1>").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toUpper();
+            text += QStringLiteral("<%1>")
+                        .arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'))
+                        .toUpper();
         }
     }
     return text;
@@ -41,12 +43,16 @@ FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
 void FrameLogDialog::refresh() {
     QStringList lines;
     for (const FrameExchange& e : port_.log()) {
-        lines << QStringLiteral("%1 ms  > %2  %3").arg(e.sentAtMs, 7).arg(QString::fromLatin1(e.sent.toHex(' ').toUpper()), printable(e.sent));
+        lines << QStringLiteral("%1 ms  > %2  %3")
+                     .arg(e.sentAtMs, 7)
+                     .arg(QString::fromLatin1(e.sent.toHex(' ').toUpper()), printable(e.sent));
         lines << QStringLiteral("%1 ms  < %2")
                      .arg(e.checkedAtMs, 7)
-                     .arg(e.reply.isEmpty() ? QStringLiteral("(nothing)")
-                                            : QString::fromLatin1(e.reply.toHex(' ').toUpper()) + QStringLiteral("  ") +
-                                                  printable(e.reply) + (e.answered ? QString() : QStringLiteral("  (too short)")));
+                     .arg(e.reply.isEmpty()
+                              ? QStringLiteral("(nothing)")
+                              : QString::fromLatin1(e.reply.toHex(' ').toUpper()) +
+                                    QStringLiteral("  ") + printable(e.reply) +
+                                    (e.answered ? QString() : QStringLiteral("  (too short)")));
     }
     if (lines.isEmpty()) {
         lines << QStringLiteral("(no frame sent yet)");

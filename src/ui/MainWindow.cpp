@@ -30,7 +30,8 @@ void showPreview(FieldPreview* preview, const FontFolder& fonts, const QByteArra
         }
     }
     preview->setBitmap(dots);
-    preview->setToolTip(QStringLiteral("%1，字库：%2").arg(QString::fromLatin1(model), fonts.path()));
+    preview->setToolTip(
+        QStringLiteral("%1，字库：%2").arg(QString::fromLatin1(model), fonts.path()));
 }
 
 } // namespace
@@ -38,7 +39,8 @@ void showPreview(FieldPreview* preview, const FontFolder& fonts, const QByteArra
 MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
     : dialogs_(dialogs), comm_(dialogs), form_(dialogs), device_(form_),
       transfer_(dialogs, device_, FontFolder::locate()), run_(dialogs, comm_, table_, transfer_),
-      portCommand_(dialogs, comm_), frameLog_(std::make_unique<FrameLogDialog>(run_.framePort(), &form_)) {
+      portCommand_(dialogs, comm_),
+      frameLog_(std::make_unique<FrameLogDialog>(run_.framePort(), &form_)) {
     // Comm1 as the window holds it; the port command replaces every setting.
     comm_.setCommPort(TComPortNumber::pnCOM1);
     comm_.setBaudRate(TBaudRate::br1200);
@@ -57,8 +59,10 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
         comm_.setPortOpen(false);
         cancelled_ = !table_.ConnectChannelTable(dialogs_);
     });
-    comm_.setOnHangUp([this](TComm&) { form_.setPortButtonCaption(PortCommand::captionFor(false)); });
-    form_.setPortCommandHandler([this] { form_.setPortButtonCaption(portCommand_.BtnopencomClick(form_)); });
+    comm_.setOnHangUp(
+        [this](TComm&) { form_.setPortButtonCaption(PortCommand::captionFor(false)); });
+    form_.setPortCommandHandler(
+        [this] { form_.setPortButtonCaption(portCommand_.BtnopencomClick(form_)); });
     form_.setRunHandler([this] { run_.btnpopClick(form_, form_); });
     form_.setQuitHandler([this] {
         run_.requestStop();
@@ -72,8 +76,8 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
             frameLog_->refresh();
         }
     });
-    QObject::connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &form_), &QShortcut::activated,
-                     &form_, [this] {
+    QObject::connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), &form_),
+                     &QShortcut::activated, &form_, [this] {
                          frameLog_->refresh();
                          frameLog_->show();
                          frameLog_->raise();
@@ -95,8 +99,10 @@ void MainWindow::refreshPreviews() {
         form_.unitPreview()->clear();
         return;
     }
-    showPreview(form_.namePreview(), transfer_.fontFolder(), kModels[model], false, form_.nameText());
-    showPreview(form_.unitPreview(), transfer_.fontFolder(), kModels[model], true, form_.unitText());
+    showPreview(form_.namePreview(), transfer_.fontFolder(), kModels[model], false,
+                form_.nameText());
+    showPreview(form_.unitPreview(), transfer_.fontFolder(), kModels[model], true,
+                form_.unitText());
 }
 
 } // namespace kiv

@@ -69,7 +69,8 @@ bool PortCommand::openWith(const PortChoices& choices) {
     // The signal boxes act once the port is open. RTS belongs to the driver under
     // RTS/CTS handshake, and "RTSON" holds it on, so the box can only raise it there.
     comm_.setDTREnabled(choices.dtrTicked());
-    if (hand == THWHandShaking::hhNone || (hand == THWHandShaking::hhNoneRTSON && choices.rtsTicked())) {
+    if (hand == THWHandShaking::hhNone ||
+        (hand == THWHandShaking::hhNoneRTSON && choices.rtsTicked())) {
         comm_.setRTSEnabled(choices.rtsTicked());
     }
     return true;

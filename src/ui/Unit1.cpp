@@ -69,8 +69,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     connect(ui_->showunitEdit, &QLineEdit::textChanged, this, &TForm1::previewInputsChanged);
 }
 
-FieldPreview* TForm1::namePreview() const { return ui_->namePreview; }
-FieldPreview* TForm1::unitPreview() const { return ui_->unitPreview; }
+FieldPreview* TForm1::namePreview() const {
+    return ui_->namePreview;
+}
+FieldPreview* TForm1::unitPreview() const {
+    return ui_->unitPreview;
+}
 
 TForm1::~TForm1() = default;
 

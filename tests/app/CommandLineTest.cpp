@@ -64,9 +64,10 @@ protected:
     }
 
     QStringList sendTo(const test::SimulatedMeter& meter, QStringList more) {
-        return QStringList{"send",  "--port", meter.path(), "--model", "r_vfd", "--device", "1",
-                           "--channel", "1", "--db-folder", db(), "--font-dir", fonts.path(),
-                           "--frame-wait-ms", "5"} +
+        return QStringList{"send",       "--port",          meter.path(), "--model",
+                           "r_vfd",      "--device",        "1",          "--channel",
+                           "1",          "--db-folder",     db(),         "--font-dir",
+                           fonts.path(), "--frame-wait-ms", "5"} +
                more;
     }
 
@@ -100,7 +101,8 @@ const QByteArray kChannels = "td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,0
 TEST_F(CommandLine, SendWritesTheGivenFieldsInOrderAndStoresNameAndUnit) {
     makeTable(kChannels);
     test::SimulatedMeter meter;
-    const Result r = run(sendTo(meter, {"--name", "仪表", "--unit", "kg", "--print-unit", "kg", "--trace"}));
+    const Result r =
+        run(sendTo(meter, {"--name", "仪表", "--unit", "kg", "--print-unit", "kg", "--trace"}));
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("您的显示设置成功完成!"));
     EXPECT_EQ(meter.counters().accepted, 33);
@@ -122,7 +124,8 @@ TEST_F(CommandLine, OptionsChooseDeviceModelChannelAndEncoding) {
     sim::MeterOptions seven;
     seven.device = 7;
     test::SimulatedMeter meter(seven);
-    QStringList args = sendTo(meter, {"--name", "A", "--model", "c_vfd", "--device", "7", "--channel", "2"});
+    QStringList args =
+        sendTo(meter, {"--name", "A", "--model", "c_vfd", "--device", "7", "--channel", "2"});
     Result r = run(args);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     QList<int> consecutive;
@@ -141,8 +144,10 @@ TEST_F(CommandLine, OptionsChooseDeviceModelChannelAndEncoding) {
     env.insert("LC_ALL", "C.UTF-8");
     shell.setProcessEnvironment(env);
     QStringList shellArgs = sendTo(rawMeter, {"--text-encoding", "gb2312"});
-    const QString command = QStringLiteral("exec \"$0\" \"$@\" --name \"$(printf '\\322\\307\\261\\355')\"");
-    shell.start("/bin/sh", QStringList{"-c", command, QStringLiteral(KIVMETER_PROGRAM)} + shellArgs);
+    const QString command =
+        QStringLiteral("exec \"$0\" \"$@\" --name \"$(printf '\\322\\307\\261\\355')\"");
+    shell.start("/bin/sh",
+                QStringList{"-c", command, QStringLiteral(KIVMETER_PROGRAM)} + shellArgs);
     EXPECT_TRUE(test::waitUntil([&] { return shell.state() == QProcess::NotRunning; }, 60s));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
     ASSERT_EQ(rawMeter.frameLog().size(), 16);
@@ -164,20 +169,54 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
     const Case cases[] = {
         {"outside GB2312", sim::FaultMode::None, {"--name", "€"}, 2, "not in GB2312", 0},
         {"five bytes", sim::FaultMode::None, {"--name", "ABCDE"}, 2, "at most 4", 0},
-        {"invalid name", sim::FaultMode::None, {"--print-unit", "仪"}, 2,
-         QStringLiteral("您输入的打印单位不合法!请重新输入!"), 0},
-        {"missing channel", sim::FaultMode::None, {"--name", "A", "--channel", "9"}, 2,
-         QStringLiteral("本仪表不存在此通道!"), 0},
-        {"device out of range", sim::FaultMode::None, {"--name", "A", "--device", "256"}, 2, "0 to 255", 0},
-        {"silent meter", sim::FaultMode::NeverAnswer, {"--name", "A"}, 4,
-         QStringLiteral("出错!请检查设备号和串口配置是否正确"), 1},
-        {"another device", sim::FaultMode::None, {"--name", "A", "--device", "2"}, 4,
-         QStringLiteral("出错!请检查设备号"), 1},
-        {"hang-up", sim::FaultMode::HangUpAfter, {"--name", "A", "--frame-wait-ms", "150"}, 3, "hung up", 2},
-        {"no such port", sim::FaultMode::None, {"--name", "A", "--port", "/nonexistent/tty"}, 3,
-         "Error opening serial port", 0},
-        {"no table", sim::FaultMode::None, {"--name", "A", "--db-folder", "/nonexistent/db"}, 5,
-         QStringLiteral("无法连接通道设置数据库"), 0},
+        {"invalid name",
+         sim::FaultMode::None,
+         {"--print-unit", "仪"},
+         2,
+         QStringLiteral("您输入的打印单位不合法!请重新输入!"),
+         0},
+        {"missing channel",
+         sim::FaultMode::None,
+         {"--name", "A", "--channel", "9"},
+         2,
+         QStringLiteral("本仪表不存在此通道!"),
+         0},
+        {"device out of range",
+         sim::FaultMode::None,
+         {"--name", "A", "--device", "256"},
+         2,
+         "0 to 255",
+         0},
+        {"silent meter",
+         sim::FaultMode::NeverAnswer,
+         {"--name", "A"},
+         4,
+         QStringLiteral("出错!请检查设备号和串口配置是否正确"),
+         1},
+        {"another device",
+         sim::FaultMode::None,
+         {"--name", "A", "--device", "2"},
+         4,
+         QStringLiteral("出错!请检查设备号"),
+         1},
+        {"hang-up",
+         sim::FaultMode::HangUpAfter,
+         {"--name", "A", "--frame-wait-ms", "150"},
+         3,
+         "hung up",
+         2},
+        {"no such port",
+         sim::FaultMode::None,
+         {"--name", "A", "--port", "/nonexistent/tty"},
+         3,
+         "Error opening serial port",
+         0},
+        {"no table",
+         sim::FaultMode::None,
+         {"--name", "A", "--db-folder", "/nonexistent/db"},
+         5,
+         QStringLiteral("无法连接通道设置数据库"),
+         0},
     };
     for (const auto& c : cases) {
         sim::MeterOptions options;
@@ -202,29 +241,33 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
     const Result r = run({"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
                           "--db-folder", db(), "--font-dir", fonts.path(), "--frame-wait-ms", "2"});
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written"))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 2: name \"AB\", unit \"m/s\" - FAILED"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 2: name \"AB\", unit \"m/s\" - FAILED")))
+        << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 3: name \"CD\", unit \"\" - written")));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 4: name \"\", unit \"\" - nothing stored, skipped")));
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral("channel 4: name \"\", unit \"\" - nothing stored, skipped")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("2 of 4 channels written")));
     // Channel 1: name and unit; channel 2: its name, then the unit fails; channel 3: its name.
     EXPECT_EQ(meter.counters().accepted, 32 + 16 + 16);
 
     test::SimulatedMeter second;
-    const Result only = run({"restore", "--port", second.path(), "--model", "r_vfd", "--device", "1",
-                             "--channels", "3,5", "--db-folder", db(), "--font-dir", fonts.path(),
-                             "--frame-wait-ms", "2"});
+    const Result only =
+        run({"restore", "--port", second.path(), "--model", "r_vfd", "--device", "1", "--channels",
+             "3,5", "--db-folder", db(), "--font-dir", fonts.path(), "--frame-wait-ms", "2"});
     EXPECT_EQ(only.status, 2);
     EXPECT_TRUE(only.out.contains(QStringLiteral("channel 5 - not in the channel table")));
     EXPECT_EQ(second.counters().accepted, 16);
 }
 
 TEST_F(CommandLine, PreviewDrawsWithoutAPort) {
-    const Result r = run({"preview", "--model", "r_vfd", "--name", "AB", "--font-dir", fonts.path()});
+    const Result r =
+        run({"preview", "--model", "r_vfd", "--name", "AB", "--font-dir", fonts.path()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.count(u'\n'), 1 + 2 + 16);
-    const Result png = run({"preview", "--model", "c_vfd", "--name", "仪表", "--unit", "kg", "--font-dir",
-                            fonts.path(), "--png", work.filePath("p.png")});
+    const Result png = run({"preview", "--model", "c_vfd", "--name", "仪表", "--unit", "kg",
+                            "--font-dir", fonts.path(), "--png", work.filePath("p.png")});
     EXPECT_EQ(png.status, 0) << png.err.toStdString();
     EXPECT_TRUE(QFile::exists(work.filePath("p.png")));
     EXPECT_EQ(run({"preview", "--model", "r_lcd", "--name", "AB"}).status, 2);

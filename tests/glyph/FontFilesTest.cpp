@@ -83,7 +83,8 @@ TEST_F(FontFiles, LeadByteTenOrFfIsRefusedAndTheFileStaysUsable) {
         EXPECT_FALSE(transfer.LoadHanziGlyph(QByteArray(code, 2)));
         EXPECT_EQ(hanzi(), numberedRecord(1410, 32));
     }
-    EXPECT_EQ(dialogs.texts(), (QStringList{QStringLiteral("取汉字时出错!!"), QStringLiteral("取汉字时出错!!")}));
+    EXPECT_EQ(dialogs.texts(),
+              (QStringList{QStringLiteral("取汉字时出错!!"), QStringLiteral("取汉字时出错!!")}));
     EXPECT_TRUE(transfer.LoadHanziGlyph("\xA1\xA2"));
     EXPECT_EQ(hanzi(), numberedRecord(1, 32));
 }

@@ -44,9 +44,9 @@ TEST(ArrangeHanziGlyph, SingleLitPixelLandsWhereTheLayoutSays) {
         std::uint8_t rValue, cValue;
     };
     const Case cases[] = {
-        {0, 0x80, 0, 0, 0, 0x01, 0x80},    // row 0, column 0
-        {1, 0x01, 15, 23, 16, 0x01, 0x01}, // row 0, column 15
-        {18, 0x20, 18, 10, 9, 0x02, 0x20}, // row 9, column 2
+        {0, 0x80, 0, 0, 0, 0x01, 0x80},     // row 0, column 0
+        {1, 0x01, 15, 23, 16, 0x01, 0x01},  // row 0, column 15
+        {18, 0x20, 18, 10, 9, 0x02, 0x20},  // row 9, column 2
         {31, 0x01, 31, 31, 31, 0x80, 0x01}, // row 15, column 15
     };
     for (const auto& c : cases) {
@@ -64,10 +64,12 @@ TEST(ArrangeHanziGlyph, TopRowAndLeftColumn) {
     for (std::size_t r = 1; r < 16; ++r) {
         shape[2 * r] = 0x80;
     }
-    EXPECT_EQ(arranged(shape, "r_vfd", "lr"), bytesOf<32>({{1, 0xFF}, {15, 0x01}, {1, 0xFF}, {15, 0x00}}));
+    EXPECT_EQ(arranged(shape, "r_vfd", "lr"),
+              bytesOf<32>({{1, 0xFF}, {15, 0x01}, {1, 0xFF}, {15, 0x00}}));
     EXPECT_EQ(arranged(shape, "r_vfd", "ud"),
               bytesOf<32>({{1, 0xFF}, {7, 0x01}, {1, 0xFF}, {7, 0x00}, {8, 0x01}, {8, 0x00}}));
-    EXPECT_EQ(arranged(shape, "c_vfd", "lr"), bytesOf<32>({{1, 0xFF}, {15, 0x80}, {1, 0xFF}, {15, 0x00}}));
+    EXPECT_EQ(arranged(shape, "c_vfd", "lr"),
+              bytesOf<32>({{1, 0xFF}, {15, 0x80}, {1, 0xFF}, {15, 0x00}}));
 }
 
 TEST(ArrangeHanziGlyph, BlankAndFullStayAsTheyAre) {

@@ -26,9 +26,9 @@ struct OffsetCase {
 
 TEST(OffsetHexAddress, AddsTheOffsetToTheFirstFourCharacters) {
     const OffsetCase cases[] = {
-        {"0100", 4, "0104H"},   {"0100H", 32, "0120H"}, {"0FFC", 4, "1000H"},
-        {"1000H", 4, "1004H"},  {"1234", -12, "1228H"}, {"0010", -12, "0004H"},
-        {"FFFC", 4, "0000H"},   {"00a0", 0, "02A0H"},   {"0100XYZ", 8, "0108H"},
+        {"0100", 4, "0104H"},  {"0100H", 32, "0120H"}, {"0FFC", 4, "1000H"},
+        {"1000H", 4, "1004H"}, {"1234", -12, "1228H"}, {"0010", -12, "0004H"},
+        {"FFFC", 4, "0000H"},  {"00a0", 0, "02A0H"},   {"0100XYZ", 8, "0108H"},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -63,7 +63,7 @@ TEST(OffsetHexAddress, ShortAddressTextIsAnErrorNotARead) {
 
 TEST(FormatHexWord, FollowsTheDigitRule) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0000H"}, {255, "00FFH"}, {65535, "FFFFH"}, {65536, "0000H"},
+        {0, "0000H"},       {255, "00FFH"},    {65535, "FFFFH"},   {65536, "0000H"},
         {0x12345, "2345H"}, {-65536, "0000H"}, {-131072, "0000H"},
     };
     for (const auto& [value, expected] : cases) {

@@ -11,7 +11,8 @@ namespace {
 
 QByteArray frameBytes(GlyphTransfer& t) {
     auto area = t.workBuffer().frameArea();
-    return QByteArray(reinterpret_cast<const char*>(area.data()), static_cast<qsizetype>(area.size()));
+    return QByteArray(reinterpret_cast<const char*>(area.data()),
+                      static_cast<qsizetype>(area.size()));
 }
 
 QByteArray filled(QByteArray head) {
@@ -52,7 +53,8 @@ TEST(BuildWriteFrame, TheFirstFrameIsTheseTwentyBytes) {
     FixedDeviceNumber device(QStringLiteral("1"));
     GlyphTransfer t(dialogs, device, FontFolder(QString()));
     t.BuildWriteFrame("0100", {0x00, 0xFF, 0x10, 0x20});
-    const QByteArray expected = QByteArray::fromHex("4030315734303130303030464631303230363" "00D");
+    const QByteArray expected = QByteArray::fromHex("4030315734303130303030464631303230363"
+                                                    "00D");
     EXPECT_EQ(frameBytes(t).left(20), expected);
 }
 

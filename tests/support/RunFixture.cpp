@@ -79,12 +79,16 @@ void RunWorld::addChannel(int td, const QByteArray& nameaddr, const QByteArray& 
     const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
     sqlite3_open(file.constData(), &db);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (?,?,?,?)",
-                       -1, &stmt, nullptr);
+    sqlite3_prepare_v2(
+        db, "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (?,?,?,?)", -1,
+        &stmt, nullptr);
     sqlite3_bind_int(stmt, 1, td);
-    sqlite3_bind_text(stmt, 2, nameaddr.constData(), static_cast<int>(nameaddr.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 3, unitaddr.constData(), static_cast<int>(unitaddr.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 4, puaddr.constData(), static_cast<int>(puaddr.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, nameaddr.constData(), static_cast<int>(nameaddr.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 3, unitaddr.constData(), static_cast<int>(unitaddr.size()),
+                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 4, puaddr.constData(), static_cast<int>(puaddr.size()),
+                      SQLITE_TRANSIENT);
     sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
@@ -96,12 +100,13 @@ QList<std::pair<QByteArray, QByteArray>> RunWorld::stored(int td) const {
     const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
     sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "select name, unit from Kiv_ChanDisplay where td = ? order by rowid", -1, &stmt,
-                       nullptr);
+    sqlite3_prepare_v2(db, "select name, unit from Kiv_ChanDisplay where td = ? order by rowid", -1,
+                       &stmt, nullptr);
     sqlite3_bind_int(stmt, 1, td);
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const auto column = [&](int i) {
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                              sqlite3_column_bytes(stmt, i));
         };
         rows.append({column(0), column(1)});
     }

@@ -1,5 +1,5 @@
-#include "DeviceNumberSource.h"
 #include "FieldSequences.h"
+#include "DeviceNumberSource.h"
 #include "FramePort.h"
 #include "GlyphTransfer.h"
 #include "ProgressSink.h"
@@ -109,8 +109,10 @@ TEST(ClassifyCellText, ByThePatternOfTheFirstFourBytes) {
         {"A\xB0\xA1", 2},
         {"A\xB0\xA1Z", 2},
         {"AB\xB0\xA1", 3},
-        {"AB \xA0", 0},       // a hanzi cut by the limit
-        {"\xA0" "A", 0},
+        {"AB \xA0", 0}, // a hanzi cut by the limit
+        {"\xA0"
+         "A",
+         0},
         {QByteArray("\x9F\x9F\x9F\x9F"), 4}, // 159 is low
         {QByteArray("\xA0\xA0\xA0\xA0"), 5}, // 160 is high
         {"ABCDE", 4},
@@ -137,8 +139,8 @@ TEST(SendFieldCells, NameOnRVfdGoesToTheOffsetsOfTheFrameTable) {
 }
 
 TEST(SendFieldCells, EveryFieldWritesEachOfItsSixtyFourAddressesOnce) {
-    const QByteArray texts[] = {"\xB0\xA1kg", "A\xB0\xA1Z", "AB\xB0\xA1", "ABCD", "\xB0\xA1\xB0\xA2",
-                                "m/s", "\xB0\xA1", "A\xB0\xA1"};
+    const QByteArray texts[] = {"\xB0\xA1kg",       "A\xB0\xA1Z", "AB\xB0\xA1", "ABCD",
+                                "\xB0\xA1\xB0\xA2", "m/s",        "\xB0\xA1",   "A\xB0\xA1"};
     for (const char* model : {"r_vfd", "c_vfd"}) {
         for (Field field : {Field::Name, Field::Unit}) {
             for (const QByteArray& text : texts) {
@@ -175,7 +177,8 @@ TEST(SendFieldCells, UnitAndCVfdNameCellsLieEndToEnd) {
     for (const auto& [field, model, text] : cases) {
         Bench b;
         SendFieldCells(b.transfer, field, model, "0100", text, ClassifyCellText(text));
-        EXPECT_EQ(offsets(b.port.frames, 0x100), consecutive) << model << text.toHex().toStdString();
+        EXPECT_EQ(offsets(b.port.frames, 0x100), consecutive)
+            << model << text.toHex().toStdString();
     }
 }
 
@@ -216,8 +219,10 @@ TEST(SendGlyphCell, NoReplyShowsItsMessageEndsTheProgramAndSendsNothingMore) {
         EXPECT_EQ(exits, 1);
         // The bar moved for the unanswered frame too.
         EXPECT_EQ(b.progress.position, 6);
-        EXPECT_EQ(b.dialogs.texts(), QStringList{QStringLiteral(
-                     "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!")});
+        EXPECT_EQ(b.dialogs.texts(),
+                  QStringList{QStringLiteral(
+                      "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!"
+                      "按确定键退出程序重新配置!")});
     }
 }
 

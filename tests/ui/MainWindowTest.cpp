@@ -38,9 +38,9 @@ public:
         }
     }
     ~Account() {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "KIVMETER_FONT_DIR",
-                                 "KIVMETER_FRAME_WAIT_MS", "KIVMETER_PORT_COM1", "KIVMETER_PORT_COM3",
-                                 "KIVMETER_PORT_COM9"}) {
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "KIVMETER_FONT_DIR", "KIVMETER_FRAME_WAIT_MS",
+              "KIVMETER_PORT_COM1", "KIVMETER_PORT_COM3", "KIVMETER_PORT_COM9"}) {
             qunsetenv(name);
         }
     }
@@ -49,11 +49,13 @@ public:
         QDir().mkpath(folder);
         sqlite3* db = nullptr;
         sqlite3_open((folder + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
-        sqlite3_exec(db,
-                     "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text,"
-                     " name blob, unit blob);"
-                     "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (1, '0100', '0140', '0180');",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text,"
+            " name blob, unit blob);"
+            "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (1, '0100', "
+            "'0140', '0180');",
+            nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
 
@@ -64,7 +66,8 @@ public:
         sqlite3_prepare_v2(db, "select name from Kiv_ChanDisplay where td = 1", -1, &stmt, nullptr);
         QByteArray name;
         if (sqlite3_step(stmt) == SQLITE_ROW) {
-            name = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+            name = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                              sqlite3_column_bytes(stmt, 0));
         }
         sqlite3_finalize(stmt);
         sqlite3_close(db);
@@ -124,7 +127,8 @@ TEST(MainWindow, WithoutATableAsksForItsFolderUntilItIsFoundOrCancelled) {
     Account::makeTable(other.path() + "/with spaces  ");
     w.dialogs.answerPrompts({other.path(), other.path() + "/with spaces  "});
     EXPECT_TRUE(w.window.start());
-    const QString message = QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
+    const QString message =
+        QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
     EXPECT_EQ(w.dialogs.texts(), (QStringList{message, message}));
     ASSERT_EQ(w.dialogs.prompts.size(), 2);
     EXPECT_EQ(w.dialogs.prompts[0].caption, QStringLiteral("Kiv仪表"));
@@ -140,8 +144,10 @@ TEST(MainWindow, PortCommandChecksEachChoiceInTurn) {
     Window w;
     ASSERT_TRUE(w.window.start());
     const QString expected[] = {
-        QStringLiteral("无法打开串口!端口号设置不正确"), QStringLiteral("无法打开串口!波特率设置不正确"),
-        QStringLiteral("无法打开串口!数据位设置不正确"), QStringLiteral("无法打开串口!停止位设置不正确"),
+        QStringLiteral("无法打开串口!端口号设置不正确"),
+        QStringLiteral("无法打开串口!波特率设置不正确"),
+        QStringLiteral("无法打开串口!数据位设置不正确"),
+        QStringLiteral("无法打开串口!停止位设置不正确"),
         QStringLiteral("无法打开串口!校验设置不正确"),
     };
     const char* combos[] = {"cmbb1", "cmbb2", "cmbb3", "cmbb4", "cmbb5"};
@@ -183,7 +189,8 @@ TEST(MainWindow, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
     w.button("Btnopencom")->click();
     EXPECT_FALSE(w.window.comm().PortOpen());
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
-    for (const auto& [index, parity] : {std::pair{3, TParity::Space}, std::pair{4, TParity::Mark}}) {
+    for (const auto& [index, parity] :
+         {std::pair{3, TParity::Space}, std::pair{4, TParity::Mark}}) {
         w.choosePort(8, 6, 3, 0, index);
         w.button("Btnopencom")->click(); // a pseudo-terminal takes no parity: refused by name
         EXPECT_FALSE(w.window.comm().PortOpen());

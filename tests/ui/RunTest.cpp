@@ -45,20 +45,24 @@ QList<int> expectedOffsets(Field field, const QByteArray& model, const QByteArra
 }
 
 QByteArray memoryAt(const RunWorld& w, int address, int length) {
-    const auto bytes = w.meter.memory().range(static_cast<std::size_t>(address), static_cast<std::size_t>(length));
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    const auto bytes =
+        w.meter.memory().range(static_cast<std::size_t>(address), static_cast<std::size_t>(length));
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 QByteArray arrangedHanzi(int record, const char* model, const char* direction) {
     QByteArray g = hanziRecord(record);
-    arrangeHanzi(std::span<std::uint8_t, 32>(reinterpret_cast<std::uint8_t*>(g.data()), 32), model, direction);
+    arrangeHanzi(std::span<std::uint8_t, 32>(reinterpret_cast<std::uint8_t*>(g.data()), 32), model,
+                 direction);
     return g;
 }
 
 } // namespace
 
 TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
-    const QByteArray texts[] = {"\xB0\xA1kg", "A\xB0\xA1Z", "AB\xB0\xA1", "m/s", "\xB0\xA1\xB0\xA2"};
+    const QByteArray texts[] = {"\xB0\xA1kg", "A\xB0\xA1Z", "AB\xB0\xA1", "m/s",
+                                "\xB0\xA1\xB0\xA2"};
     for (int model : {0, 1}) {
         const QByteArray modelCode = model == 0 ? "r_vfd" : "c_vfd";
         for (Field field : {Field::Name, Field::Unit}) {
@@ -69,8 +73,10 @@ TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
                 (name ? w.inputs.name : w.inputs.unit) = true;
                 (name ? w.inputs.nameBytes : w.inputs.unitBytes) = text;
                 const int base = name ? 0x100 : 0x200;
-                ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done) << w.dialogs.texts().join(u'|').toStdString();
-                EXPECT_EQ(relative(w.acceptedAddresses(), base), expectedOffsets(field, modelCode, text))
+                ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+                    << w.dialogs.texts().join(u'|').toStdString();
+                EXPECT_EQ(relative(w.acceptedAddresses(), base),
+                          expectedOffsets(field, modelCode, text))
                     << modelCode.constData() << " " << text.toHex().constData();
                 for (int a = base; a < base + 64; ++a) {
                     EXPECT_EQ(w.meter.memory().writeCount(static_cast<std::uint16_t>(a)), 1) << a;
@@ -91,8 +97,10 @@ TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
     w.inputs.unitBytes = "\xB0\xA1\xB0\xA2";
     w.inputs.printUnitBytes = "kg";
     ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
-    EXPECT_EQ(memoryAt(w, 0x100, 64), arrangedHanzi(1410, "r_vfd", "lr") + arrangedHanzi(1411, "r_vfd", "lr"));
-    EXPECT_EQ(memoryAt(w, 0x200, 64), arrangedHanzi(1410, "r_vfd", "ud") + arrangedHanzi(1411, "r_vfd", "ud"));
+    EXPECT_EQ(memoryAt(w, 0x100, 64),
+              arrangedHanzi(1410, "r_vfd", "lr") + arrangedHanzi(1411, "r_vfd", "lr"));
+    EXPECT_EQ(memoryAt(w, 0x200, 64),
+              arrangedHanzi(1410, "r_vfd", "ud") + arrangedHanzi(1411, "r_vfd", "ud"));
     EXPECT_EQ(memoryAt(w, 0x300, 4), QByteArray("kg\0\0", 4));
     EXPECT_EQ(w.meter.counters().accepted, 33);
     // ProgressStep 2: 32 after the name, 64 after the unit, still 64 for the print unit.
@@ -119,7 +127,13 @@ TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
     const Case cases[] = {
         {"no model", -1, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
         {"model index 4", 4, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
-        {"missing channel, port closed", 0, "9", "1", true, {QStringLiteral("本仪表不存在此通道!")}, 7},
+        {"missing channel, port closed",
+         0,
+         "9",
+         "1",
+         true,
+         {QStringLiteral("本仪表不存在此通道!")},
+         7},
         {"empty device, port closed", 0, "1", "", true, {QStringLiteral("请输入设备号!")}, 7},
         {"port closed", 0, "1", "1", true, {QStringLiteral("串口未打开！")}, 0},
     };
@@ -177,7 +191,8 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
         {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), 16, 32},
         {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), 0, 0},
         {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"), 0, 0},
-        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"), 16, 64},
+        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"), 16,
+         64},
         {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), 16, 64},
     };
     for (const auto& c : cases) {
@@ -204,7 +219,8 @@ TEST(DisplaySettingRun, TextsAreSentUntrimmedAndStoredTrimmed) {
     ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
     QByteArray blank = asciiRecord(' ');
-    arrangeAscii(std::span<std::uint8_t, 16>(reinterpret_cast<std::uint8_t*>(blank.data()), 16), "r_vfd");
+    arrangeAscii(std::span<std::uint8_t, 16>(reinterpret_cast<std::uint8_t*>(blank.data()), 16),
+                 "r_vfd");
     // The third cell of a name on r_vfd: from +32, its halves at +32 and +48.
     EXPECT_EQ(memoryAt(w, 0x120, 8) + memoryAt(w, 0x130, 8), blank);
 }
