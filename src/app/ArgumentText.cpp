@@ -44,13 +44,7 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
     return Gb2312::encode(text);
 }
 
-QStringList commandArguments() {
-    QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
-        arguments.removeAt(1);
-    }
-    return arguments;
-}
+QStringList commandArguments() { return QCoreApplication::arguments(); }
 
 QByteArray rawOptionValue(int argc, char** argv, const QString& option,
                           const QByteArray& fallback) {

@@ -14,8 +14,8 @@ namespace kiv {
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 
-// The program's arguments without the command's own name, for a command's
-// option parser.
+// The arguments for a command's option parser: "kivmeter COMMAND", then the
+// command's own arguments.
 QStringList commandArguments();
 
 // The raw bytes of the last value given to --option (as "--option VALUE" or

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -49,7 +50,14 @@ int main(int argc, char** argv) {
     {
         for (const Command& c : kCommands) {
             if (std::strcmp(argv[1], c.name) == 0) {
-                QCoreApplication app(argc, argv);
+                // The command's parser sees "kivmeter COMMAND" as the program, so that
+                // its usage line names the command.
+                QByteArray program = QByteArray("kivmeter ") + c.name;
+                std::vector<char*> arguments{program.data()};
+                arguments.insert(arguments.end(), argv + 2, argv + argc);
+                arguments.push_back(nullptr);
+                int count = argc - 1;
+                QCoreApplication app(count, arguments.data());
                 return c.run(argc - 1, argv + 1);
             }
         }
