@@ -1,20 +1,13 @@
+#include "FuzzCheck.h"
 #include "HexText.h"
 #include "KivError.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+using kiv::fuzz::require;
+
 using namespace kiv;
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 // An address text as a malformed channel table could hold it: refused when
 // short, otherwise valued by the lenient digit rule and stepped by an offset as

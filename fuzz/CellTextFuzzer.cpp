@@ -1,19 +1,12 @@
 #include "FieldSequences.h"
+#include "FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+using kiv::fuzz::require;
+
 using namespace kiv;
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 // Any text gets a class; an accepted class has a send sequence on every model
 // whose cells cover the four bytes once, each cut to the cell's length.

@@ -1,19 +1,16 @@
 #include "FrameParser.h"
+#include "FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using kiv::fuzz::require;
 
 using kiv::sim::FrameParser;
 using kiv::sim::FrameRecord;
 using kiv::sim::FrameVerdict;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void checkRecord(const FrameRecord& r) {
     require(r.length > 0);

@@ -1,19 +1,12 @@
+#include "FuzzCheck.h"
 #include "Gb2312.h"
 
 #include <cstdint>
 #include <cstdlib>
 
+using kiv::fuzz::require;
+
 using kiv::Gb2312;
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
 
 // The input read two ways: as stored GB2312 bytes, which decode without loss
 // unless they are not GB2312, and as UTF-16 text typed by the operator, which

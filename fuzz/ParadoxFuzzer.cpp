@@ -1,6 +1,7 @@
 // The Paradox reader of the legacy table import: whatever the file holds, it
 // is refused with DatabaseError or read into records that fit their fields.
 #include "DatabaseError.h"
+#include "FuzzCheck.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
 
@@ -9,15 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using kiv::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "EventWait.h"
 #include "SimulatedMeter.h"
+#include "SyntheticFonts.h"
 
 #include <QFile>
 #include <QProcess>
@@ -21,18 +22,7 @@ struct Result {
 // this process's event loop.
 class CommandLine : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QFile hzk(fonts.filePath("hzk16"));
-        hzk.open(QIODevice::WriteOnly);
-        for (int n = 0; n < 8178; ++n) {
-            hzk.write(QByteArray(32, static_cast<char>(n % 253)));
-        }
-        QFile asc(fonts.filePath("asc16"));
-        asc.open(QIODevice::WriteOnly);
-        for (int c = 0; c < 256; ++c) {
-            asc.write(QByteArray(16, static_cast<char>(c)));
-        }
-    }
+    void SetUp() override { test::writeSyntheticFonts(fonts.path()); }
 
     void makeTable(const QByteArray& csv) {
         QFile file(work.filePath("channels.csv"));

@@ -1,6 +1,7 @@
 #include "RunFixture.h"
 
 #include "RunSettings.h"
+#include "SyntheticFonts.h"
 #include "sqlite3.h"
 
 #include <QFile>
@@ -20,37 +21,10 @@ void exec(sqlite3* db, const char* sql) {
 
 } // namespace
 
-QByteArray hanziRecord(int n) {
-    QByteArray r(32, '\0');
-    for (int i = 0; i < 32; ++i) {
-        r[i] = static_cast<char>((n * 7 + i * 29 + 3) & 0xFF);
-    }
-    return r;
-}
-
-QByteArray asciiRecord(int code) {
-    QByteArray r(16, '\0');
-    for (int i = 0; i < 16; ++i) {
-        r[i] = static_cast<char>((code * 5 + i * 17 + 1) & 0xFF);
-    }
-    return r;
-}
-
 RunWorld::RunWorld(sim::MeterOptions meterOptions, int frameWaitMs)
     : transfer(dialogs, device, FontFolder(fonts.path())), meter(meterOptions), comm(dialogs),
       run(dialogs, comm, table, transfer) {
-    QFile hzk(fonts.filePath(QStringLiteral("hzk16")));
-    hzk.open(QIODevice::WriteOnly);
-    for (int n = 0; n < 8178; ++n) {
-        hzk.write(hanziRecord(n));
-    }
-    hzk.close();
-    QFile asc(fonts.filePath(QStringLiteral("asc16")));
-    asc.open(QIODevice::WriteOnly);
-    for (int c = 0; c < 256; ++c) {
-        asc.write(asciiRecord(c));
-    }
-    asc.close();
+    writeSyntheticFonts(fonts.path());
 
     // A table as another tool would make it.
     sqlite3* db = nullptr;

@@ -8,6 +8,7 @@
 #include "RunView.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
+#include "SyntheticFonts.h"
 #include "TComm1.h"
 
 #include <QTemporaryDir>
@@ -86,9 +87,5 @@ public:
     FakeView view;
     int exits = 0;
 };
-
-// The bytes of record n of the synthetic hzk16 and asc16.
-QByteArray hanziRecord(int n);
-QByteArray asciiRecord(int code);
 
 } // namespace kiv::test

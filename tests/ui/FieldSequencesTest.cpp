@@ -5,6 +5,7 @@
 #include "ProgressSink.h"
 #include "RunAborted.h"
 #include "ScriptedDialogs.h"
+#include "SyntheticFonts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,28 +55,9 @@ public:
     int position = 0;
 };
 
-// Record n of every synthetic font holds bytes that name n, so that each
-// frame's data shows which glyph it came from.
-void writeFonts(const QString& dir) {
-    QFile hzk(dir + "/hzk16");
-    hzk.open(QIODevice::WriteOnly);
-    for (int n = 0; n < 8178; ++n) {
-        QByteArray r(32, '\0');
-        for (int i = 0; i < 32; ++i) {
-            r[i] = static_cast<char>((n * 7 + i * 13) & 0xFF);
-        }
-        hzk.write(r);
-    }
-    QFile asc(dir + "/asc16");
-    asc.open(QIODevice::WriteOnly);
-    for (int n = 0; n < 256; ++n) {
-        asc.write(QByteArray(16, static_cast<char>(n)));
-    }
-}
-
 struct Bench {
     Bench() {
-        writeFonts(dir.path());
+        test::writeSyntheticFonts(dir.path());
         transfer.setFrameWaitMs(0);
         transfer.setProgressStep(2);
         transfer.attach(port, progress);
@@ -200,7 +182,7 @@ TEST(SendGlyphCell, FramesCarryTheArrangedGlyphInOrder) {
     c.transfer.SendGlyphCell("c_vfd", "0100", "A", "e_lr");
     EXPECT_EQ(offsets(c.port.frames, 0x100), (QList<int>{0, 4, 8, 12}));
     // On c_vfd the ascii glyph goes out exactly as read.
-    EXPECT_EQ(c.port.frames[0].data, QByteArray(4, 'A'));
+    EXPECT_EQ(c.port.frames[0].data, test::asciiRecord('A').left(4));
 }
 
 TEST(SendGlyphCell, NoReplyShowsItsMessageEndsTheProgramAndSendsNothingMore) {

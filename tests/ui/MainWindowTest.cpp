@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
+#include "SyntheticFonts.h"
 #include "TextRules.h"
 #include "WidgetTestHelpers.h"
 
@@ -32,7 +33,7 @@ public:
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("KIVMETER_FONT_DIR", fonts.path().toUtf8());
         qputenv("KIVMETER_FRAME_WAIT_MS", "5");
-        writeFonts();
+        test::writeSyntheticFonts(fonts.path());
         if (withTable) {
             makeTable(home.path() + "/kivmeter");
         }
@@ -76,20 +77,6 @@ public:
 
     QTemporaryDir home;
     QTemporaryDir fonts;
-
-private:
-    void writeFonts() {
-        QFile hzk(fonts.filePath("hzk16"));
-        hzk.open(QIODevice::WriteOnly);
-        for (int n = 0; n < 8178; ++n) {
-            hzk.write(QByteArray(32, static_cast<char>(n % 251)));
-        }
-        QFile asc(fonts.filePath("asc16"));
-        asc.open(QIODevice::WriteOnly);
-        for (int c = 0; c < 256; ++c) {
-            asc.write(QByteArray(16, static_cast<char>(c)));
-        }
-    }
 };
 
 struct Window {
