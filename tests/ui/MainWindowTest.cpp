@@ -249,3 +249,32 @@ TEST(MainWindow, AHangUpClosesThePortAndTellsTheOperatorOnce) {
     EXPECT_FALSE(w.dialogs.texts().contains(QStringLiteral("您的显示设置成功完成!")));
     EXPECT_TRUE(w.account.storedName().isEmpty());
 }
+
+TEST(MainWindow, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    test::SimulatedMeter meter;
+    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
+    w.choosePort(0, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    ASSERT_TRUE(w.window.comm().PortOpen());
+    TForm1& form = w.window.form();
+    form.show();
+    w.combo("showmodeccb")->setCurrentIndex(0);
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    control<QLineEdit>(form, "tdedit")->setText("1");
+    control<QCheckBox>(form, "shownamecb")->setChecked(true);
+    control<QLineEdit>(form, "shownameEdit")->setText("AB");
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
+        if (meter.frameLog().size() == 3) {
+            w.button("btnquit")->click();
+        }
+    });
+    w.button("btnpop")->click();
+    EXPECT_EQ(meter.frameLog().size(), 3);
+    EXPECT_FALSE(w.window.comm().PortOpen());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.account.storedName().isEmpty());
+    EXPECT_EQ(w.exits, 0);
+}
