@@ -290,7 +290,9 @@ public:
             }
         });
         int status = kFailed;
-        const bool ok = runGuarded(dialogs_, [&] {
+        // An error that escapes the run is shown as the window shows it; the
+        // status says which kind it was.
+        runGuarded(dialogs_, [&] {
             try {
                 switch (run_.btnpopClick(inputs, view)) {
                 case DisplaySettingRun::Outcome::Done:
@@ -320,7 +322,6 @@ public:
                 throw;
             }
         });
-        Q_UNUSED(ok);
         return status;
     }
 
