@@ -133,9 +133,7 @@ int wholeRun(bool spin, int frameWaitMs) {
         });
     }
     ChannelTable table;
-    QStringList parameters = table.parameters();
-    parameters[0] = QStringLiteral("PATH=") + meter.db();
-    table.setParameters(parameters);
+    table.setFolder(meter.db());
     table.connect();
     TComm comm(dialogs);
     comm.setPortPath(meter.path());

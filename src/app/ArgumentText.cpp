@@ -44,7 +44,9 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
     return Gb2312::encode(text);
 }
 
-QStringList commandArguments() { return QCoreApplication::arguments(); }
+QStringList commandArguments() {
+    return QCoreApplication::arguments();
+}
 
 QByteArray rawOptionValue(int argc, char** argv, const QString& option,
                           const QByteArray& fallback) {

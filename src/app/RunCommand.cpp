@@ -238,9 +238,7 @@ public:
         transfer_.setExitFunction([] {});
         ports_ = std::make_unique<OptionPortChoices>(p, comm_);
         if (p.isSet(QStringLiteral("db-folder"))) {
-            QStringList parameters = table_.parameters();
-            parameters[0] = QStringLiteral("PATH=") + p.value(QStringLiteral("db-folder"));
-            table_.setParameters(parameters);
+            table_.setFolder(p.value(QStringLiteral("db-folder")));
         }
     }
 

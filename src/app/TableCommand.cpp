@@ -43,8 +43,7 @@ QStringList commandArguments(int argc, char** argv) {
 
 // The table of folder, opened and probed as at start-up but without a prompt.
 void openTable(ChannelTable& table, const QString& folder) {
-    table.setParameters({QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
-                         QStringLiteral("ENABLE BCD=FALSE")});
+    table.setFolder(folder);
     table.connect();
     table.probe();
 }

@@ -145,6 +145,10 @@ ChannelTable::ChannelTable() : parameters_(parameterLines(defaultFolder())) {}
 
 ChannelTable::~ChannelTable() = default;
 
+void ChannelTable::setFolder(const QString& folder) {
+    parameters_ = parameterLines(folder);
+}
+
 QString ChannelTable::defaultFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/kivmeter");
@@ -325,7 +329,7 @@ bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
         if (!entry) {
             return false;
         }
-        parameters_ = parameterLines(*entry);
+        setFolder(*entry);
         connect();
     }
 }

@@ -34,6 +34,8 @@ public:
 
     QStringList parameters() const { return parameters_; }
     void setParameters(QStringList lines) { parameters_ = std::move(lines); }
+    // The parameter lines of a connection to folder, as the prompt sets them.
+    void setFolder(const QString& folder);
     // What the PATH= line names, exactly as written; empty means the current folder.
     QString folder() const;
     QString tablePath() const;

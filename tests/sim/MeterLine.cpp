@@ -1,5 +1,7 @@
 #include "MeterLine.h"
 
+#include "EventWait.h"
+
 #include "KivError.h"
 
 #include <QCoreApplication>
@@ -62,32 +64,13 @@ void MeterLine::readAvailable() {
     }
 }
 
-template <typename Done> bool MeterLine::runUntil(Done done, int timeoutMs) {
-    if (done()) {
-        return true;
-    }
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer check; // notices set by either side's notifier
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    deadline.start(timeoutMs);
-    check.start(1);
-    loop.exec();
-    return done();
-}
-
 bool MeterLine::waitForBytes(qsizetype count, int timeoutMs) {
-    return runUntil([&] { return received_.size() >= count; }, timeoutMs);
+    return waitUntil([&] { return received_.size() >= count; },
+                     std::chrono::milliseconds(timeoutMs));
 }
 
 bool MeterLine::waitForHangUp(int timeoutMs) {
-    return runUntil([&] { return hungUp_; }, timeoutMs);
+    return waitUntil([&] { return hungUp_; }, std::chrono::milliseconds(timeoutMs));
 }
 
 } // namespace kiv::test

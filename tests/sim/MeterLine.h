@@ -26,7 +26,6 @@ public:
 
 private:
     void readAvailable();
-    template <typename Done> bool runUntil(Done done, int timeoutMs);
 
     UniqueFd fd_;
     std::unique_ptr<QSocketNotifier> notifier_;

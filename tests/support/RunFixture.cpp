@@ -34,9 +34,7 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, int frameWaitMs)
              "name blob, unit blob)");
     exec(db, "insert into Kiv_ChanDisplay values (1, '0100', '0200H', ' 0300 ', NULL, NULL)");
     sqlite3_close(db);
-    QStringList parameters = table.parameters();
-    parameters[0] = QStringLiteral("PATH=") + database.path();
-    table.setParameters(parameters);
+    table.setFolder(database.path());
     table.connect();
 
     // Short frames through the user's own setting.

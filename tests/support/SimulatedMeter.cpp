@@ -1,5 +1,7 @@
 #include "SimulatedMeter.h"
 
+#include "EventWait.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -19,21 +21,7 @@ bool SimulatedMeter::waitForFrames(qsizetype count, int timeoutMs) {
 }
 
 bool SimulatedMeter::waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    if (done()) {
-        return true;
-    }
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&meter_, &sim::MeterSimulator::frameReceived, &loop, [&] {
-        if (done()) {
-            loop.quit();
-        }
-    });
-    deadline.start(timeoutMs);
-    loop.exec();
-    return done();
+    return test::waitUntil(done, std::chrono::milliseconds(timeoutMs));
 }
 
 } // namespace kiv::test

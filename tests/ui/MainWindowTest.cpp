@@ -28,11 +28,11 @@ const QString kPortCaption = QStringLiteral("Kiv_仪表显示设置程序!");
 // table (or not), fonts come from KIVMETER_FONT_DIR, ports from KIVMETER_PORT_COMn.
 class Account {
 public:
-    explicit Account(bool withTable) {
+    Account(bool withTable, const char* frameWaitMs) {
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("KIVMETER_FONT_DIR", fonts.path().toUtf8());
-        qputenv("KIVMETER_FRAME_WAIT_MS", "5");
+        qputenv("KIVMETER_FRAME_WAIT_MS", frameWaitMs);
         test::writeSyntheticFonts(fonts.path());
         if (withTable) {
             makeTable(home.path() + "/kivmeter");
@@ -80,7 +80,8 @@ public:
 };
 
 struct Window {
-    explicit Window(bool withTable = true) : account(withTable) {}
+    explicit Window(bool withTable = true, const char* frameWaitMs = "5")
+        : account(withTable, frameWaitMs) {}
 
     QComboBox* combo(const char* name) { return control<QComboBox>(window.form(), name); }
     QPushButton* button(const char* name) { return control<QPushButton>(window.form(), name); }
@@ -90,6 +91,22 @@ struct Window {
         combo("cmbb3")->setCurrentIndex(dataBits);
         combo("cmbb4")->setCurrentIndex(stopBits);
         combo("cmbb5")->setCurrentIndex(parity);
+    }
+    // COM1 leads to the meter; 9600 8N1 opened from the window.
+    bool openPortTo(const test::SimulatedMeter& meter) {
+        qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
+        choosePort(0, 6, 3, 0, 0);
+        button("Btnopencom")->click();
+        return window.comm().PortOpen();
+    }
+    // A horizontal VFD, device 1, channel 1, the name ticked and typed.
+    void chooseName(const QString& name) {
+        TForm1& form = window.form();
+        combo("showmodeccb")->setCurrentIndex(0);
+        control<QLineEdit>(form, "sbhedit")->setText("1");
+        control<QLineEdit>(form, "tdedit")->setText("1");
+        control<QCheckBox>(form, "shownamecb")->setChecked(true);
+        control<QLineEdit>(form, "shownameEdit")->setText(name);
     }
 
     Account account;
@@ -189,17 +206,9 @@ TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
     Window w;
     ASSERT_TRUE(w.window.start());
     test::SimulatedMeter meter;
-    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
-    w.choosePort(0, 6, 3, 0, 0);
-    w.button("Btnopencom")->click();
-    ASSERT_TRUE(w.window.comm().PortOpen()) << w.dialogs.texts().join(u'|').toStdString();
-
+    ASSERT_TRUE(w.openPortTo(meter)) << w.dialogs.texts().join(u'|').toStdString();
     TForm1& form = w.window.form();
-    w.combo("showmodeccb")->setCurrentIndex(0);
-    control<QLineEdit>(form, "sbhedit")->setText("1");
-    control<QLineEdit>(form, "tdedit")->setText("1");
-    control<QCheckBox>(form, "shownamecb")->setChecked(true);
-    control<QLineEdit>(form, "shownameEdit")->setText(QStringLiteral("仪表"));
+    w.chooseName(QStringLiteral("仪表"));
     // The preview shows the name as soon as it is typed.
     const auto& dots = form.namePreview()->bitmap();
     EXPECT_NE(std::count(dots.begin(), dots.end(), true), 0);
@@ -216,32 +225,19 @@ TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
 }
 
 TEST(MainWindow, AHangUpClosesThePortAndTellsTheOperatorOnce) {
-    Window w;
+    // Frames long enough for the port's poll to notice the hang-up first.
+    Window w(true, "150");
     ASSERT_TRUE(w.window.start());
     sim::MeterOptions options;
     options.fault = sim::FaultMode::HangUpAfter;
     options.faultValue = 1;
     test::SimulatedMeter meter(options);
-    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
-    qputenv("KIVMETER_FRAME_WAIT_MS", "150");
-    MainWindow slow(w.dialogs, [] {});
-    ASSERT_TRUE(slow.start());
-    TForm1& form = slow.form();
-    control<QComboBox>(form, "cmbb1")->setCurrentIndex(0);
-    control<QComboBox>(form, "cmbb2")->setCurrentIndex(6);
-    control<QComboBox>(form, "cmbb3")->setCurrentIndex(3);
-    control<QComboBox>(form, "cmbb4")->setCurrentIndex(0);
-    control<QComboBox>(form, "cmbb5")->setCurrentIndex(0);
-    control<QPushButton>(form, "Btnopencom")->click();
-    ASSERT_TRUE(slow.comm().PortOpen());
-    control<QComboBox>(form, "showmodeccb")->setCurrentIndex(0);
-    control<QLineEdit>(form, "sbhedit")->setText("1");
-    control<QLineEdit>(form, "tdedit")->setText("1");
-    control<QCheckBox>(form, "shownamecb")->setChecked(true);
-    control<QLineEdit>(form, "shownameEdit")->setText("AB");
-    control<QPushButton>(form, "btnpop")->click();
-    EXPECT_FALSE(slow.comm().PortOpen());
-    EXPECT_EQ(control<QPushButton>(form, "Btnopencom")->text(), QStringLiteral("打开端口"));
+    ASSERT_TRUE(w.openPortTo(meter));
+    TForm1& form = w.window.form();
+    w.chooseName("AB");
+    w.button("btnpop")->click();
+    EXPECT_FALSE(w.window.comm().PortOpen());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
     // Told once, by the port; the run then ends quietly.
     ASSERT_EQ(w.dialogs.texts().size(), 1) << w.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(w.dialogs.texts()[0].contains(QStringLiteral("hung up")));
@@ -254,17 +250,10 @@ TEST(MainWindow, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
     Window w;
     ASSERT_TRUE(w.window.start());
     test::SimulatedMeter meter;
-    qputenv("KIVMETER_PORT_COM1", meter.path().toUtf8());
-    w.choosePort(0, 6, 3, 0, 0);
-    w.button("Btnopencom")->click();
-    ASSERT_TRUE(w.window.comm().PortOpen());
+    ASSERT_TRUE(w.openPortTo(meter));
     TForm1& form = w.window.form();
     form.show();
-    w.combo("showmodeccb")->setCurrentIndex(0);
-    control<QLineEdit>(form, "sbhedit")->setText("1");
-    control<QLineEdit>(form, "tdedit")->setText("1");
-    control<QCheckBox>(form, "shownamecb")->setChecked(true);
-    control<QLineEdit>(form, "shownameEdit")->setText("AB");
+    w.chooseName("AB");
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
         if (meter.frameLog().size() == 3) {
             w.button("btnquit")->click();
