@@ -121,17 +121,7 @@ int wholeRun(bool spin, int frameWaitMs) {
     SilentDialogs dialogs;
     FixedDeviceNumber device(QStringLiteral("1"));
     GlyphTransfer transfer(dialogs, device, FontFolder::locate());
-    transfer.setFrameWaitMs(frameWaitMs);
-    if (spin) {
-        // The original wait: pump messages in a loop that never sleeps.
-        transfer.setWaitFunction([](int ms) {
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < ms) {
-                QCoreApplication::processEvents();
-            }
-        });
-    }
+    transfer.setPacing({Pace::Fixed, frameWaitMs, 0});
     ChannelTable table;
     table.setFolder(meter.db());
     table.connect();
@@ -139,6 +129,16 @@ int wholeRun(bool spin, int frameWaitMs) {
     comm.setPortPath(meter.path());
     comm.setPortOpen(true);
     DisplaySettingRun run(dialogs, comm, table, transfer);
+    if (spin) {
+        // The original wait: pump messages in a loop that never sleeps.
+        run.framePort().setFixedWait([](int ms) {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms) {
+                QCoreApplication::processEvents();
+            }
+        });
+    }
     Inputs inputs;
     View view;
 

@@ -7,6 +7,7 @@
 #include "DisplaySettingRun.h"
 #include "ErrorGuard.h"
 #include "FontFolder.h"
+#include "FrameTrace.h"
 #include "Gb2312.h"
 #include "GlyphTransfer.h"
 #include "KivError.h"
@@ -99,6 +100,15 @@ void addRunOptions(QCommandLineParser& p, bool withTexts) {
     p.addOption({QStringLiteral("frame-wait-ms"),
                  QStringLiteral("wait after every frame before its reply is looked at (%1)")
                      .arg(RunSettings::frameWaitMs()),
+                 QStringLiteral("MS")});
+    p.addOption({QStringLiteral("pace"),
+                 QStringLiteral("fixed: wait the frame wait after every frame, the meter's pace; "
+                                "reply: go on as soon as the meter's reply is complete, with the "
+                                "frame wait as the ceiling (fixed)"),
+                 QStringLiteral("PACE")});
+    p.addOption({QStringLiteral("min-gap-ms"),
+                 QStringLiteral("at least this long from a reply to the next frame, for meters "
+                                "that store slowly (0)"),
                  QStringLiteral("MS")});
     p.addOption({QStringLiteral("trace"), QStringLiteral("show every frame and reply on stderr")});
 }
@@ -204,16 +214,6 @@ public:
     int frames() const { return (name ? 16 : 0) + (unit ? 16 : 0) + (printUnit ? 1 : 0); }
 };
 
-QString hexAndText(const QByteArray& bytes) {
-    QString text;
-    for (const char c : bytes) {
-        text += (c >= 0x20 && c < 0x7F)
-                    ? QChar(c)
-                    : (c == '\r' ? QStringLiteral("<CR>") : QStringLiteral("."));
-    }
-    return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QStringLiteral("  \"") + text + u'"';
-}
-
 // Everything a command-line run needs, set up from the options in the order
 // the window would: the table first, then the port.
 class Session {
@@ -229,10 +229,22 @@ public:
                          p.value(QStringLiteral("model")), QStringLiteral("model"));
         require(p, QStringLiteral("device"));
         device_.setText(QString::number(numberOption(p, QStringLiteral("device"), 0, 255)));
-        frameWaitMs_ = p.isSet(QStringLiteral("frame-wait-ms"))
-                           ? numberOption(p, QStringLiteral("frame-wait-ms"), 0, 600000)
-                           : RunSettings::frameWaitMs();
-        transfer_.setFrameWaitMs(frameWaitMs_);
+        pacing_ = RunSettings::pacing();
+        if (p.isSet(QStringLiteral("frame-wait-ms"))) {
+            pacing_.frameWaitMs = numberOption(p, QStringLiteral("frame-wait-ms"), 0, 600000);
+        }
+        if (p.isSet(QStringLiteral("pace"))) {
+            const auto pace = paceFromName(p.value(QStringLiteral("pace")));
+            if (!pace) {
+                throw UsageError(QStringLiteral("--pace is fixed or reply, not '%1'")
+                                     .arg(p.value(QStringLiteral("pace"))));
+            }
+            pacing_.pace = *pace;
+        }
+        if (p.isSet(QStringLiteral("min-gap-ms"))) {
+            pacing_.minGapMs = numberOption(p, QStringLiteral("min-gap-ms"), 0, 60000);
+        }
+        transfer_.setPacing(pacing_);
         // On the command line the program ends by its exit status: the run
         // returns NoReply after the message.
         transfer_.setExitFunction([] {});
@@ -273,18 +285,12 @@ public:
     int runOnce(FixedInputs& inputs) {
         inputs.model = model_;
         inputs.device = device_.deviceNumberText();
-        TerminalRunView view(inputs.frames(), frameWaitMs_);
+        TerminalRunView view(inputs.frames(), pacing_);
         QTextStream err(stderr);
         run_.framePort().setOnExchange([&](const FrameExchange& e) {
             view.frameDone();
             if (trace_) {
-                err << QStringLiteral("\n%1 ms  > %2\n%3 ms  < %4")
-                           .arg(e.sentAtMs, 7)
-                           .arg(hexAndText(e.sent))
-                           .arg(e.checkedAtMs, 7)
-                           .arg(e.answered || !e.reply.isEmpty() ? hexAndText(e.reply)
-                                                                 : QStringLiteral("(nothing)"))
-                    << Qt::endl;
+                err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
             }
         });
         int status = kFailed;
@@ -335,7 +341,7 @@ private:
     DisplaySettingRun run_;
     std::unique_ptr<OptionPortChoices> ports_;
     int model_ = -1;
-    int frameWaitMs_ = RunSettings::kDefaultFrameWaitMs;
+    FramePacing pacing_;
     bool trace_ = false;
 };
 

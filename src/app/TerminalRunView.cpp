@@ -6,8 +6,10 @@
 
 namespace kiv {
 
-TerminalRunView::TerminalRunView(int totalFrames, int frameWaitMs)
-    : terminal_(isatty(STDERR_FILENO) != 0), totalFrames_(totalFrames), frameWaitMs_(frameWaitMs) {}
+TerminalRunView::TerminalRunView(int totalFrames, const FramePacing& pacing)
+    : terminal_(isatty(STDERR_FILENO) != 0), totalFrames_(totalFrames), pacing_(pacing) {
+    clock_.start();
+}
 
 void TerminalRunView::setProgressPosition(int position) {
     position_ = position;
@@ -33,7 +35,11 @@ void TerminalRunView::draw() {
     constexpr int kWidth = 32;
     const int filled = std::min(kWidth, framesDone_ * kWidth / totalFrames_);
     const int left = std::max(0, totalFrames_ - framesDone_);
-    const double secondsLeft = left * (frameWaitMs_ + 25) / 1000.0;
+    // The reply pace goes as fast as the meter answers: judge by the frames so far.
+    const double perFrameMs = pacing_.pace == Pace::Reply && framesDone_ > 0
+                                  ? static_cast<double>(clock_.elapsed()) / framesDone_
+                                  : pacing_.frameWaitMs + pacing_.minGapMs + 25;
+    const double secondsLeft = left * perFrameMs / 1000.0;
     const QString line = QStringLiteral("\r[%1%2] frame %3/%4, about %5 s left ")
                              .arg(QString(filled, u'#'), QString(kWidth - filled, u'.'))
                              .arg(framesDone_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FramePacing.h"
 #include "RunView.h"
 
 #include <QElapsedTimer>
@@ -10,7 +11,7 @@ namespace kiv {
 // is a terminal, nothing otherwise.
 class TerminalRunView : public RunView {
 public:
-    TerminalRunView(int totalFrames, int frameWaitMs);
+    TerminalRunView(int totalFrames, const FramePacing& pacing);
 
     void setPanelHeight(int pixels) override { panelHeight_ = pixels; }
     int panelHeight() const override { return panelHeight_; }
@@ -26,7 +27,8 @@ private:
 
     bool terminal_;
     int totalFrames_;
-    int frameWaitMs_;
+    FramePacing pacing_;
+    QElapsedTimer clock_;
     int framesDone_ = 0;
     int panelHeight_ = 218;
     int position_ = 0;

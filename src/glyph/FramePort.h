@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FramePacing.h"
+#include "WaitWithMessages.h"
+
 #include <QByteArray>
 #include <cstdint>
 
@@ -16,7 +19,11 @@ public:
     virtual bool SendBytes(const std::uint8_t* bytes, int lastIndex) = 0;
     // Drops whatever is waiting, so that only an answer to the next frame counts.
     virtual void discardInput() = 0;
-    // Reads what has arrived since the last discard or read; the highest index of
+    // Returns when the frame just written has had its time for an answer, as the
+    // pacing says, serving the event loop meanwhile. A line without a queue of
+    // its own just waits the frame wait.
+    virtual void awaitReply(const FramePacing& pacing) { WaitWithMessages(pacing.frameWaitMs); }
+    // What has arrived for the frame since the last discard; the highest index of
     // that block, or -1 when nothing arrived.
     virtual int ReceiveFreshBytes(const QByteArray*& bytes) = 0;
     // Whether the line went away under the sender (the port closed itself on a

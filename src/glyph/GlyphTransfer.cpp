@@ -9,7 +9,6 @@
 #include "ProgressSink.h"
 #include "RunAborted.h"
 #include "TextRules.h"
-#include "WaitWithMessages.h"
 
 #include <QFile>
 #include <algorithm>
@@ -210,11 +209,7 @@ void GlyphTransfer::transmitFrame() {
     // Only an answer to this frame counts, not one left over from an earlier frame.
     port_->discardInput();
     port_->SendBytes(frame.data(), last);
-    if (wait_) {
-        wait_(frameWaitMs_);
-    } else {
-        WaitWithMessages(frameWaitMs_);
-    }
+    port_->awaitReply(pacing_);
     if (stopRequested_) {
         // Asked during the wait (the exit button closes the port meanwhile).
         throw RunAborted(RunAborted::Reason::Stopped);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FontFolder.h"
+#include "FramePacing.h"
 #include "WorkBuffer.h"
 
 #include <QByteArray>
@@ -52,11 +53,9 @@ public:
 
     void setProgressStep(int step) { progressStep_ = step; }
     int progressStep() const { return progressStep_; }
-    // The wait after every frame before its reply is looked at; the meter's pace is 800 ms.
-    void setFrameWaitMs(int ms) { frameWaitMs_ = ms; }
-    int frameWaitMs() const { return frameWaitMs_; }
-    // How the wait is spent; WaitWithMessages unless a benchmark compares another.
-    void setWaitFunction(std::function<void(int)> wait) { wait_ = std::move(wait); }
+    // How long each frame waits for its reply; the meter's pace is 800 ms.
+    void setPacing(const FramePacing& pacing) { pacing_ = pacing; }
+    const FramePacing& pacing() const { return pacing_; }
     // Ends the program after the no-reply message. When it returns (a test, the
     // command line), the sender raises RunAborted instead.
     void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
@@ -87,8 +86,7 @@ private:
     FramePort* port_ = nullptr;
     ProgressSink* progress_ = nullptr;
     int progressStep_ = 0;
-    int frameWaitMs_ = 800;
-    std::function<void(int)> wait_;
+    FramePacing pacing_;
     std::function<void()> exit_;
     bool stopRequested_ = false;
 };

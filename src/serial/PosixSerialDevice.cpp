@@ -346,6 +346,14 @@ std::optional<std::uint32_t> PosixSerialDevice::bytesWaiting() {
     return static_cast<std::uint32_t>(n);
 }
 
+std::optional<std::uint32_t> PosixSerialDevice::outputPending() {
+    int n = 0;
+    if (::ioctl(fd_.get(), TIOCOUTQ, &n) != 0 || n < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(n);
+}
+
 std::int64_t PosixSerialDevice::read(std::uint8_t* into, std::size_t max) {
     for (;;) {
         const ssize_t n = ::read(fd_.get(), into, max);

@@ -30,6 +30,8 @@ public:
     std::optional<ModemLines> modemLines() override;
     std::uint32_t takeLineErrors() override;
     std::optional<std::uint32_t> bytesWaiting() override;
+    std::optional<std::uint32_t> outputPending() override;
+    int readinessHandle() const override { return fd_.get(); }
     std::int64_t read(std::uint8_t* into, std::size_t max) override;
     bool writeByte(std::uint8_t byte, QDeadlineTimer deadline) override;
     bool hungUp() override;

@@ -43,6 +43,11 @@ public:
     // Line errors since the last call, as a Win32 CE_ mask; 0 when the driver keeps no count.
     virtual std::uint32_t takeLineErrors() = 0;
     virtual std::optional<std::uint32_t> bytesWaiting() = 0;
+    // Bytes written but not yet sent on the line; nothing when the driver cannot tell.
+    virtual std::optional<std::uint32_t> outputPending() { return std::nullopt; }
+    // A descriptor that polls readable when input arrives or the line goes away;
+    // -1 when the device has none and must be asked.
+    virtual int readinessHandle() const { return -1; }
 
     // Up to max bytes of what is waiting, without waiting; -1 on failure.
     virtual std::int64_t read(std::uint8_t* into, std::size_t max) = 0;

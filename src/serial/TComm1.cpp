@@ -28,10 +28,54 @@ TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, Por
     pollTimer_.setInterval(100);
     connect(&pollTimer_, &QTimer::timeout, this, &TComm::PollTimerTick);
     pollTimer_.start();
+    inputPoll_.setInterval(1);
+    inputPoll_.setTimerType(Qt::PreciseTimer);
+    connect(&inputPoll_, &QTimer::timeout, this, [this] {
+        if (inputWatch_) {
+            inputWatch_();
+        }
+    });
 }
 
 TComm::~TComm() {
     pollTimer_.stop();
+    disarmInputWatch();
+}
+
+void TComm::setInputWatch(std::function<void()> watch) {
+    disarmInputWatch();
+    inputWatch_ = std::move(watch);
+    armInputWatch();
+}
+
+void TComm::armInputWatch() {
+    if (!inputWatch_ || !device_) {
+        return;
+    }
+    const int handle = device_->readinessHandle();
+    if (handle < 0) {
+        inputPoll_.start();
+        return;
+    }
+    inputNotifier_ = std::make_unique<QSocketNotifier>(handle, QSocketNotifier::Read);
+    connect(inputNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        if (inputWatch_) {
+            inputWatch_();
+        }
+    });
+}
+
+void TComm::disarmInputWatch() {
+    // The notifier must go before the descriptor it watches is closed.
+    inputNotifier_.reset();
+    inputPoll_.stop();
+}
+
+std::optional<std::uint32_t> TComm::OutputCount() const {
+    if (!device_) {
+        return std::nullopt;
+    }
+    return device_->outputPending();
 }
 
 PortMap TComm::portMap() const {
@@ -95,10 +139,17 @@ void TComm::OpenPort() {
         throw ECommError(
             QStringLiteral("Error opening serial port: %1: %2").arg(label, e.message()));
     }
+    armInputWatch();
 }
 
 void TComm::ClosePort() {
+    disarmInputWatch();
+    const bool wasOpen = device_ != nullptr;
     device_.reset();
+    // Whoever waits for input learns at once that none will come.
+    if (wasOpen && inputWatch_) {
+        inputWatch_();
+    }
 }
 
 void TComm::ApplyPortSettings() {

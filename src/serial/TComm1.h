@@ -7,12 +7,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kiv {
 
@@ -91,6 +93,14 @@ public:
 
     // Bytes waiting in the device's input queue; 0 on a closed port.
     std::uint32_t DataCount();
+    // Bytes written and not yet on the line; nothing on a closed port or when
+    // the driver cannot tell.
+    std::optional<std::uint32_t> OutputCount() const;
+    // While set, called on the event loop whenever input may have arrived or the
+    // line may have gone: from a notifier on the device, or from a 1 ms poll
+    // where the device has none, and once when the port closes. The watch must
+    // read what is waiting.
+    void setInputWatch(std::function<void()> watch);
     // 0 discards the device's input queue; other values do nothing.
     void setDataCount(std::uint32_t value);
 
@@ -137,6 +147,8 @@ private:
     template <typename T> void changeSetting(T CommSettings::*member, T value);
     QString portLabel() const;
     void handleHangUp();
+    void armInputWatch();
+    void disarmInputWatch();
 
     void DoReceiveData();
     void DoReceiveError(std::uint32_t eventMask);
@@ -175,6 +187,9 @@ private:
     ReceiveErrorEvent onReceiveError_;
     ModemStateChangeEvent onModemStateChange_;
     std::function<void(TComm&)> onHangUp_;
+    std::function<void()> inputWatch_;
+    std::unique_ptr<QSocketNotifier> inputNotifier_;
+    QTimer inputPoll_;
 };
 
 } // namespace kiv

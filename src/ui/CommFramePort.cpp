@@ -1,20 +1,50 @@
 #include "CommFramePort.h"
 
+#include "SerialSettings.h"
 #include "TComm1.h"
+#include "WaitWithMessages.h"
+
+#include <QEventLoop>
+#include <algorithm>
+#include <cmath>
 
 namespace kiv {
+namespace {
+
+int wholeMs(double ms) {
+    return static_cast<int>(std::ceil(std::max(0.0, ms)));
+}
+
+} // namespace
 
 CommFramePort::CommFramePort(TComm& comm) : comm_(comm) {
     clock_.start();
+    quietGap_.setSingleShot(true);
+    quietGap_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&quietGap_, &QTimer::timeout, &quietGap_, [this] { finish(); });
+}
+
+CommFramePort::~CommFramePort() {
+    comm_.setInputWatch({});
 }
 
 bool CommFramePort::portOpen() const {
     return comm_.PortOpen();
 }
 
+double CommFramePort::characterMs() const {
+    const CommSettings& s = comm_.settings();
+    const double stop = s.stopBits == TStopBits::SB1   ? 1.0
+                        : s.stopBits == TStopBits::SB2 ? 2.0
+                                                       : 1.5;
+    const double bits =
+        1.0 + (static_cast<int>(s.dataBits) + 5) + (s.parity == TParity::None ? 0.0 : 1.0) + stop;
+    return bits * 1000.0 / baudRateValue(s.baudRate);
+}
+
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     FrameExchange exchange;
-    exchange.sentAtMs = clock_.elapsed();
+    exchange.writtenAtMs = clock_.elapsed();
     exchange.sent = QByteArray(reinterpret_cast<const char*>(bytes), lastIndex + 1);
     log_.append(exchange);
     return comm_.SendBytes(bytes, lastIndex);
@@ -22,17 +52,124 @@ bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
 
 void CommFramePort::discardInput() {
     comm_.setDataCount(0);
+    reply_.clear();
+}
+
+void CommFramePort::finish() {
+    finished_ = true;
+    if (loop_ != nullptr) {
+        loop_->quit();
+    }
+}
+
+void CommFramePort::serveUntil(qint64 atMs) {
+    // A handler inside the loop may quit every loop (the program ending), so go
+    // round until the time has come or the frame is done.
+    while (!finished_ && clock_.elapsed() < atMs) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(static_cast<int>(atMs - clock_.elapsed()));
+        loop_ = &loop;
+        loop.exec();
+        loop_ = nullptr;
+    }
+}
+
+void CommFramePort::takeInput() {
+    if (!comm_.PortOpen() || comm_.noticeHangUp()) {
+        finish();
+        return;
+    }
+    const QByteArray* bytes = nullptr;
+    if (comm_.ReceiveFreshBytes(bytes) < 0 || bytes == nullptr) {
+        return;
+    }
+    reply_ += *bytes;
+    if (!log_.isEmpty()) {
+        log_.back().pieces.append({clock_.elapsed(), *bytes});
+    }
+    if (pace_ == Pace::Reply && reply_.size() >= 2) {
+        // A reply is complete at its CR, or once the line has been quiet for
+        // three characters' time.
+        if (reply_.endsWith('\r')) {
+            finish();
+        } else {
+            quietGap_.start(std::max(2, wholeMs(3 * characterMs())));
+        }
+    }
+}
+
+void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pacing) {
+    const double lineMs = static_cast<double>(frame.size()) * characterMs();
+    // A queue held by flow control must not hold the run: past this the wait
+    // goes on as if the frame had gone.
+    const qint64 bound = clock_.elapsed() + wholeMs(2 * lineMs) + pacing.frameWaitMs;
+    for (;;) {
+        const std::optional<std::uint32_t> pending = comm_.OutputCount();
+        if (!comm_.PortOpen() || clock_.elapsed() >= bound) {
+            return;
+        }
+        if (!pending) {
+            // The driver cannot tell: the bytes' own time on the line.
+            WaitWithMessages(wholeMs(lineMs));
+            return;
+        }
+        if (*pending == 0) {
+            return;
+        }
+        WaitWithMessages(std::max(1, wholeMs(*pending * characterMs())));
+    }
+}
+
+void CommFramePort::awaitReply(const FramePacing& pacing) {
+    pace_ = pacing.pace;
+    finished_ = false;
+    quietGap_.stop();
+    if (!log_.isEmpty()) {
+        log_.back().pace = pacing.pace;
+        log_.back().frameWaitMs = pacing.frameWaitMs;
+    }
+    comm_.setInputWatch([this] { takeInput(); });
+    waitUntilSent(log_.isEmpty() ? QByteArray() : log_.back().sent, pacing);
+    const qint64 leftAt = clock_.elapsed();
+    if (!log_.isEmpty()) {
+        log_.back().leftPortAtMs = leftAt;
+    }
+    if (pacing.pace == Pace::Fixed && fixedWait_) {
+        fixedWait_(pacing.frameWaitMs);
+    } else if (pacing.pace == Pace::Fixed) {
+        // Only a hang-up ends the fixed wait early.
+        serveUntil(leftAt + pacing.frameWaitMs);
+    } else if (!finished_) {
+        serveUntil(leftAt + pacing.frameWaitMs);
+    }
+    quietGap_.stop();
+    if (!finished_ || pacing.pace == Pace::Fixed) {
+        takeInput();
+    }
+    if (pacing.minGapMs > 0 && comm_.PortOpen()) {
+        const qint64 from = log_.isEmpty() || log_.back().pieces.isEmpty()
+                                ? leftAt
+                                : log_.back().pieces.back().atMs;
+        WaitWithMessages(
+            static_cast<int>(std::max<qint64>(0, from + pacing.minGapMs - clock_.elapsed())));
+    }
+    comm_.setInputWatch({});
+    finished_ = true;
 }
 
 int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
     // A hang-up is told once, by the port, whether its poll or this check sees it first.
     comm_.noticeHangUp();
-    bytes = nullptr;
-    const int highest = lineLost() ? -1 : comm_.ReceiveFreshBytes(bytes);
+    bytes = &reply_;
+    const int highest = lineLost() || reply_.isEmpty() ? -1 : static_cast<int>(reply_.size()) - 1;
     if (!log_.isEmpty()) {
         FrameExchange& exchange = log_.back();
         exchange.checkedAtMs = clock_.elapsed();
-        exchange.reply = highest >= 0 && bytes != nullptr ? *bytes : QByteArray();
+        exchange.reply = highest >= 0 ? reply_ : QByteArray();
         exchange.answered = highest > 0;
         if (onExchange_) {
             onExchange_(exchange);

@@ -5,30 +5,49 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <functional>
+
+class QEventLoop;
 
 namespace kiv {
 
 class TComm;
 
-// One frame on the line and what came back for it.
+// Bytes that came in one read, and when.
+struct ReplyPiece {
+    qint64 atMs = 0;
+    QByteArray bytes;
+};
+
+// One frame on the line and what came back for it; times count from the
+// port's creation.
 struct FrameExchange {
-    qint64 sentAtMs = 0;
+    Pace pace = Pace::Fixed;
+    int frameWaitMs = 0;
+    qint64 writtenAtMs = 0;
     QByteArray sent;
+    qint64 leftPortAtMs = 0;
+    QList<ReplyPiece> pieces;
     qint64 checkedAtMs = 0;
-    QByteArray reply; // empty when nothing came back
+    QByteArray reply; // everything that came for this frame; empty when nothing did
     bool answered = false;
 };
 
-// The cell senders' view of TComm, keeping a log of every frame and reply of
-// the current run for --trace and the window's frame log.
+// The cell senders' view of TComm. Each frame's wait counts from the moment
+// its bytes have left the port; meanwhile every reply byte is taken as it
+// comes, so the reply pace can go on at once and the log can say when each
+// came. Keeps a log of every frame and reply of the current run for --trace
+// and the window's frame log.
 class CommFramePort : public FramePort {
 public:
     explicit CommFramePort(TComm& comm);
+    ~CommFramePort() override;
 
     bool portOpen() const override;
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
     void discardInput() override;
+    void awaitReply(const FramePacing& pacing) override;
     int ReceiveFreshBytes(const QByteArray*& bytes) override;
     bool lineLost() override;
 
@@ -38,12 +57,31 @@ public:
     void setOnExchange(std::function<void(const FrameExchange&)> hook) {
         onExchange_ = std::move(hook);
     }
+    // How the fixed wait is spent; the event-loop wait unless a benchmark
+    // compares another.
+    void setFixedWait(std::function<void(int)> wait) { fixedWait_ = std::move(wait); }
+
+    // The time of one character at the port's settings, start and stop bits included.
+    double characterMs() const;
 
 private:
+    void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
+    void serveUntil(qint64 atMs);
+    void takeInput();
+    void finish();
+
     TComm& comm_;
     QElapsedTimer clock_;
     QList<FrameExchange> log_;
     std::function<void(const FrameExchange&)> onExchange_;
+    std::function<void(int)> fixedWait_;
+
+    // The frame under way.
+    Pace pace_ = Pace::Fixed;
+    QByteArray reply_;
+    bool finished_ = false;
+    QEventLoop* loop_ = nullptr;
+    QTimer quietGap_;
 };
 
 } // namespace kiv

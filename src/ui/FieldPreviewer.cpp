@@ -73,7 +73,7 @@ FieldPreviewer::fieldBytes(const FontFolder& fonts, const QByteArray& model, boo
     FixedDeviceNumber device(QStringLiteral("0"));
     GlyphTransfer transfer(dialogs, device, fonts);
     MemoryPort memory;
-    transfer.setFrameWaitMs(0);
+    transfer.setPacing({Pace::Fixed, 0, 0});
     transfer.attach(memory, memory);
     try {
         SendFieldCells(transfer, unit ? Field::Unit : Field::Name, model,

@@ -1,6 +1,7 @@
 #include "FrameLogDialog.h"
 
 #include "CommFramePort.h"
+#include "FrameTrace.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -8,25 +9,6 @@
 #include <QVBoxLayout>
 
 namespace kiv {
-namespace {
-
-QString printable(const QByteArray& bytes) {
-    QString text;
-    for (const char c : bytes) {
-        if (c == '\r') {
-            text += QStringLiteral("<CR>");
-        } else if (c >= 0x20 && c < 0x7F) {
-            text += QLatin1Char(c);
-        } else {
-            text += QStringLiteral("<%1>")
-                        .arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'))
-                        .toUpper();
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
     : QDialog(parent), port_(port), text_(new QPlainTextEdit(this)) {
@@ -43,16 +25,7 @@ FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
 void FrameLogDialog::refresh() {
     QStringList lines;
     for (const FrameExchange& e : port_.log()) {
-        lines << QStringLiteral("%1 ms  > %2  %3")
-                     .arg(e.sentAtMs, 7)
-                     .arg(QString::fromLatin1(e.sent.toHex(' ').toUpper()), printable(e.sent));
-        lines << QStringLiteral("%1 ms  < %2")
-                     .arg(e.checkedAtMs, 7)
-                     .arg(e.reply.isEmpty()
-                              ? QStringLiteral("(nothing)")
-                              : QString::fromLatin1(e.reply.toHex(' ').toUpper()) +
-                                    QStringLiteral("  ") + printable(e.reply) +
-                                    (e.answered ? QString() : QStringLiteral("  (too short)")));
+        lines << frameTraceLines(e);
     }
     if (lines.isEmpty()) {
         lines << QStringLiteral("(no frame sent yet)");

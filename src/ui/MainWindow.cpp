@@ -44,7 +44,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
     // Comm1 as the window holds it; the port command replaces every setting.
     comm_.setCommPort(TComPortNumber::pnCOM1);
     comm_.setBaudRate(TBaudRate::br1200);
-    transfer_.setFrameWaitMs(RunSettings::frameWaitMs());
+    transfer_.setPacing(RunSettings::pacing());
     transfer_.setExitFunction([this, exit = std::move(exitFunction)] {
         comm_.setPortOpen(false);
         if (exit) {

@@ -22,3 +22,20 @@ int RunSettings::frameWaitMs() {
 }
 
 } // namespace kiv
+
+namespace kiv {
+
+FramePacing RunSettings::pacing() {
+    FramePacing pacing;
+    pacing.frameWaitMs = frameWaitMs();
+    const QSettings settings(settingsFile(), QSettings::IniFormat);
+    if (const auto pace = paceFromName(settings.value(QStringLiteral("pace")).toString())) {
+        pacing.pace = *pace;
+    }
+    bool ok = false;
+    const int gap = settings.value(QStringLiteral("minGapMs")).toInt(&ok);
+    pacing.minGapMs = ok && gap > 0 ? gap : 0;
+    return pacing;
+}
+
+} // namespace kiv

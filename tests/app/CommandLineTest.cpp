@@ -53,12 +53,17 @@ protected:
         return r;
     }
 
+    // A meter that answers is waited for as long as it takes, so that no
+    // scheduling delay of either process turns an answer into none.
+    static QStringList answeredPace() { return {"--pace", "reply", "--frame-wait-ms", "30000"}; }
+    // A meter that stays silent gives the same verdict after any wait.
+    static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
+
     QStringList sendTo(const test::SimulatedMeter& meter, QStringList more) {
-        return QStringList{"send",       "--port",          meter.path(), "--model",
-                           "r_vfd",      "--device",        "1",          "--channel",
-                           "1",          "--db-folder",     db(),         "--font-dir",
-                           fonts.path(), "--frame-wait-ms", "5"} +
-               more;
+        return QStringList{"send",     "--port",     meter.path(), "--model", "r_vfd",
+                           "--device", "1",          "--channel",  "1",       "--db-folder",
+                           db(),       "--font-dir", fonts.path()} +
+               answeredPace() + more;
     }
 
     static QList<int> addresses(const test::SimulatedMeter& meter) {
@@ -128,6 +133,7 @@ TEST_F(CommandLine, OptionsChooseDeviceModelChannelAndEncoding) {
     // The same name as raw GB2312 bytes gives the same frames as in UTF-8.
     test::SimulatedMeter utf8Meter, rawMeter;
     EXPECT_EQ(run(sendTo(utf8Meter, {"--name", "仪表"})).status, 0);
+    ASSERT_EQ(utf8Meter.frameLog().size(), 16);
     // QProcess passes arguments as UTF-8; the raw bytes come through a shell.
     QProcess shell;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -156,6 +162,7 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
         QString inError;
         int frames;
     };
+    const QStringList silent = silentPace();
     const Case cases[] = {
         {"outside GB2312", sim::FaultMode::None, {"--name", "€"}, 2, "not in GB2312", 0},
         {"five bytes", sim::FaultMode::None, {"--name", "ABCDE"}, 2, "at most 4", 0},
@@ -177,24 +184,12 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
          2,
          "0 to 255",
          0},
-        {"silent meter",
-         sim::FaultMode::NeverAnswer,
-         {"--name", "A"},
-         4,
-         QStringLiteral("出错!请检查设备号和串口配置是否正确"),
-         1},
-        {"another device",
-         sim::FaultMode::None,
-         {"--name", "A", "--device", "2"},
-         4,
-         QStringLiteral("出错!请检查设备号"),
-         1},
-        {"hang-up",
-         sim::FaultMode::HangUpAfter,
-         {"--name", "A", "--frame-wait-ms", "150"},
-         3,
-         "hung up",
-         2},
+        {"silent meter", sim::FaultMode::NeverAnswer, QStringList{"--name", "A"} + silent, 4,
+         QStringLiteral("出错!请检查设备号和串口配置是否正确"), 1},
+        {"another device", sim::FaultMode::None,
+         QStringList{"--name", "A", "--device", "2"} + silent, 4,
+         QStringLiteral("出错!请检查设备号"), 1},
+        {"hang-up", sim::FaultMode::HangUpAfter, {"--name", "A"}, 3, "hung up", 2},
         {"no such port",
          sim::FaultMode::None,
          {"--name", "A", "--port", "/nonexistent/tty"},
@@ -228,8 +223,10 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
               "3,0300,0340,0380,CD,\n"
               "4,0400,0440,0480,,\n");
     test::SimulatedMeter meter;
-    const Result r = run({"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
-                          "--db-folder", db(), "--font-dir", fonts.path(), "--frame-wait-ms", "2"});
+    const Result r =
+        run(QStringList{"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
+                        "--db-folder", db(), "--font-dir", fonts.path()} +
+            answeredPace());
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written")))
         << r.out.toStdString();
@@ -244,8 +241,9 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
 
     test::SimulatedMeter second;
     const Result only =
-        run({"restore", "--port", second.path(), "--model", "r_vfd", "--device", "1", "--channels",
-             "3,5", "--db-folder", db(), "--font-dir", fonts.path(), "--frame-wait-ms", "2"});
+        run(QStringList{"restore", "--port", second.path(), "--model", "r_vfd", "--device", "1",
+                        "--channels", "3,5", "--db-folder", db(), "--font-dir", fonts.path()} +
+            answeredPace());
     EXPECT_EQ(only.status, 2);
     EXPECT_TRUE(only.out.contains(QStringLiteral("channel 5 - not in the channel table")));
     EXPECT_EQ(second.counters().accepted, 16);

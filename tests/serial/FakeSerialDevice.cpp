@@ -60,6 +60,10 @@ std::optional<std::uint32_t> FakeSerialDevice::bytesWaiting() {
     return static_cast<std::uint32_t>(line_->incoming.size());
 }
 
+std::optional<std::uint32_t> FakeSerialDevice::outputPending() {
+    return line_->outputPending ? line_->outputPending() : std::optional<std::uint32_t>(0);
+}
+
 std::int64_t FakeSerialDevice::read(std::uint8_t* into, std::size_t max) {
     const auto n = std::min<qsizetype>(static_cast<qsizetype>(max), line_->incoming.size());
     std::memcpy(into, line_->incoming.constData(), static_cast<std::size_t>(n));

@@ -25,6 +25,8 @@ struct FakeLine {
     int inputDiscards = 0;
     bool hungUp = false;
     bool failSetup = false;
+    // What the output queue still holds, asked each time; empty means it drains at once.
+    std::function<std::optional<std::uint32_t>()> outputPending;
     // Returns a reason for a set-up the driver would not keep.
     std::function<std::optional<QString>(const SerialSettings&)> rejects;
 };
@@ -43,6 +45,7 @@ public:
     std::optional<ModemLines> modemLines() override { return line_->lines; }
     std::uint32_t takeLineErrors() override;
     std::optional<std::uint32_t> bytesWaiting() override;
+    std::optional<std::uint32_t> outputPending() override;
     std::int64_t read(std::uint8_t* into, std::size_t max) override;
     bool writeByte(std::uint8_t byte, QDeadlineTimer deadline) override;
     bool hungUp() override { return line_->hungUp; }

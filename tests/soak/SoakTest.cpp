@@ -474,7 +474,8 @@ TEST(Soak, RandomRunsWithRandomFaultsKeepTheRules) {
     for (int i = 0; i < runs; ++i) {
         if (!world || runsLeftInWorld == 0) {
             world.reset(); // the old pty goes before the new one is made
-            world = std::make_unique<RunWorld>(sim::MeterOptions{}, kFrameWaitMs);
+            world = std::make_unique<RunWorld>(sim::MeterOptions{},
+                                               FramePacing{Pace::Fixed, kFrameWaitMs, 0});
             ledger.name.clear();
             ledger.unit.clear();
             runsLeftInWorld = random.between(1, 12);

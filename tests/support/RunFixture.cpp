@@ -1,6 +1,5 @@
 #include "RunFixture.h"
 
-#include "RunSettings.h"
 #include "SyntheticFonts.h"
 #include "sqlite3.h"
 
@@ -21,7 +20,7 @@ void exec(sqlite3* db, const char* sql) {
 
 } // namespace
 
-RunWorld::RunWorld(sim::MeterOptions meterOptions, int frameWaitMs)
+RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
     : transfer(dialogs, device, FontFolder(fonts.path())), meter(meterOptions), comm(dialogs),
       run(dialogs, comm, table, transfer) {
     writeSyntheticFonts(fonts.path());
@@ -37,12 +36,23 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, int frameWaitMs)
     table.setFolder(database.path());
     table.connect();
 
-    // Short frames through the user's own setting.
-    qputenv("KIVMETER_FRAME_WAIT_MS", QByteArray::number(frameWaitMs));
-    transfer.setFrameWaitMs(RunSettings::frameWaitMs());
+    transfer.setPacing(pacing);
     transfer.setExitFunction([this] { ++exits; });
     comm.setPortPath(meter.path());
     comm.setPortOpen(true);
+}
+
+void RunWorld::expectSilenceAfter(int answers) {
+    static constexpr FramePacing kMoment{Pace::Reply, 1, 0};
+    if (answers <= 0) {
+        transfer.setPacing(kMoment);
+        return;
+    }
+    run.framePort().setOnExchange([this, answers, seen = 0](const FrameExchange&) mutable {
+        if (++seen == answers) {
+            transfer.setPacing(kMoment);
+        }
+    });
 }
 
 void RunWorld::addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,

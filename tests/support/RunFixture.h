@@ -61,9 +61,17 @@ public:
 // a pty and the port opened to it.
 class RunWorld {
 public:
-    // Channel 1: name at 0100, unit at 0200, print unit at 0300. The frame wait
-    // reaches the run through the user's setting, as it would in the program.
-    explicit RunWorld(sim::MeterOptions meter = {}, int frameWaitMs = 15);
+    // The pace of the tests: on as soon as the meter has answered, with a
+    // ceiling no scheduling delay reaches, so that whether a frame was answered
+    // never depends on how fast this process runs.
+    static constexpr FramePacing kPacing{Pace::Reply, 30000, 0};
+
+    // Channel 1: name at 0100, unit at 0200, print unit at 0300.
+    explicit RunWorld(sim::MeterOptions meter = {}, FramePacing pacing = kPacing);
+
+    // The meter falls silent after this many answers. The frames after them
+    // wait only a moment: nothing will come for them, however long they wait.
+    void expectSilenceAfter(int answers);
 
     // Rows beyond channel 1: (td, nameaddr, unitaddr, puaddr).
     void addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,

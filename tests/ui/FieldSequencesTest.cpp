@@ -58,7 +58,7 @@ public:
 struct Bench {
     Bench() {
         test::writeSyntheticFonts(dir.path());
-        transfer.setFrameWaitMs(0);
+        transfer.setPacing({Pace::Fixed, 0, 0});
         transfer.setProgressStep(2);
         transfer.attach(port, progress);
     }

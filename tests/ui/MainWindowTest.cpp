@@ -28,11 +28,10 @@ const QString kPortCaption = QStringLiteral("Kiv_仪表显示设置程序!");
 // table (or not), fonts come from KIVMETER_FONT_DIR, ports from KIVMETER_PORT_COMn.
 class Account {
 public:
-    Account(bool withTable, const char* frameWaitMs) {
+    explicit Account(bool withTable) {
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("KIVMETER_FONT_DIR", fonts.path().toUtf8());
-        qputenv("KIVMETER_FRAME_WAIT_MS", frameWaitMs);
         test::writeSyntheticFonts(fonts.path());
         if (withTable) {
             makeTable(home.path() + "/kivmeter");
@@ -40,8 +39,8 @@ public:
     }
     ~Account() {
         for (const char* name :
-             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "KIVMETER_FONT_DIR", "KIVMETER_FRAME_WAIT_MS",
-              "KIVMETER_PORT_COM1", "KIVMETER_PORT_COM3", "KIVMETER_PORT_COM9"}) {
+             {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "KIVMETER_FONT_DIR", "KIVMETER_PORT_COM1",
+              "KIVMETER_PORT_COM3", "KIVMETER_PORT_COM9"}) {
             qunsetenv(name);
         }
     }
@@ -80,8 +79,11 @@ public:
 };
 
 struct Window {
-    explicit Window(bool withTable = true, const char* frameWaitMs = "5")
-        : account(withTable, frameWaitMs) {}
+    // On as soon as the meter has answered, with a ceiling that no scheduling
+    // delay reaches.
+    explicit Window(bool withTable = true) : account(withTable) {
+        window.transfer().setPacing({Pace::Reply, 30000, 0});
+    }
 
     QComboBox* combo(const char* name) { return control<QComboBox>(window.form(), name); }
     QPushButton* button(const char* name) { return control<QPushButton>(window.form(), name); }
@@ -225,8 +227,7 @@ TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
 }
 
 TEST(MainWindow, AHangUpClosesThePortAndTellsTheOperatorOnce) {
-    // Frames long enough for the port's poll to notice the hang-up first.
-    Window w(true, "150");
+    Window w;
     ASSERT_TRUE(w.window.start());
     sim::MeterOptions options;
     options.fault = sim::FaultMode::HangUpAfter;

@@ -243,6 +243,7 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
         options.fault = c.fault;
         options.faultValue = c.value;
         RunWorld w(options);
+        w.expectSilenceAfter(c.fault == sim::FaultMode::SilentAfter ? c.value : 0);
         w.inputs.name = w.inputs.unit = true;
         w.inputs.nameBytes = "AB";
         w.inputs.unitBytes = "kg";

@@ -1,0 +1,43 @@
+#include "FrameTrace.h"
+
+#include "CommFramePort.h"
+
+namespace kiv {
+
+QString hexAndText(const QByteArray& bytes) {
+    QString text;
+    for (const char c : bytes) {
+        if (c == '\r') {
+            text += QStringLiteral("<CR>");
+        } else if (c >= 0x20 && c < 0x7F) {
+            text += QLatin1Char(c);
+        } else {
+            text += QStringLiteral("<%1>")
+                        .arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0'))
+                        .toUpper();
+        }
+    }
+    return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QStringLiteral("  \"") + text + u'"';
+}
+
+QStringList frameTraceLines(const FrameExchange& e) {
+    const auto at = [](qint64 ms) { return QStringLiteral("%1 ms").arg(ms, 7); };
+    const QString pace = e.pace == Pace::Reply
+                             ? QStringLiteral("reply pace, at most %1 ms").arg(e.frameWaitMs)
+                             : QStringLiteral("fixed pace, %1 ms").arg(e.frameWaitMs);
+    QStringList lines;
+    lines << QStringLiteral("%1  > %2  (%3)").arg(at(e.writtenAtMs), hexAndText(e.sent), pace);
+    lines << QStringLiteral("%1    left the port").arg(at(e.leftPortAtMs));
+    for (const ReplyPiece& piece : e.pieces) {
+        lines << QStringLiteral("%1  < %2").arg(at(piece.atMs), hexAndText(piece.bytes));
+    }
+    const qsizetype n = e.reply.size();
+    lines << QStringLiteral("%1    %2")
+                 .arg(at(e.checkedAtMs),
+                      e.answered ? QStringLiteral("answered (%1 bytes)").arg(n)
+                      : n == 0   ? QStringLiteral("no answer (nothing came)")
+                                 : QStringLiteral("no answer (%1 byte, too short)").arg(n));
+    return lines;
+}
+
+} // namespace kiv
