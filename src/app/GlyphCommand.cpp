@@ -106,7 +106,8 @@ int glyphCommand(int argc, char** argv) {
     FixedDeviceNumber device(QStringLiteral("1"));
     GlyphTransfer transfer(dialogs, device,
                            FontFolder::locate(parser.value(QStringLiteral("font-dir"))));
-    out << "font folder: " << transfer.fontFolder().path() << "\n";
+    const FontFolder& fonts = transfer.fontFolder();
+    out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
     int status = 0;
     for (qsizetype i = 0; i < text->size();) {
         const auto lead = static_cast<std::uint8_t>(text->at(i));
@@ -114,11 +115,16 @@ int glyphCommand(int argc, char** argv) {
         if (lead >= 160 && i + 1 < text->size()) {
             const QByteArray character = text->mid(i, 2);
             const auto trail = static_cast<std::uint8_t>(character[1]);
+            const std::int64_t record = hanziRecordNumber(lead, trail, fonts.recordOrder());
             out << "\n"
                 << Gb2312::decode(character) << "  GB2312 "
                 << hexBytes(
                        std::span(reinterpret_cast<const std::uint8_t*>(character.constData()), 2))
-                << ", hzk16 record " << hanziRecordNumber(lead, trail) << "\n";
+                << ", hzk16 record " << record
+                << (record == hanziRecordNumber(lead, trail, RecordOrder::Own)
+                        ? " (its own record)"
+                        : " (remapped as the old font files need)")
+                << "\n";
             out.flush();
             if (!transfer.LoadHanziGlyph(character)) {
                 status = 1;

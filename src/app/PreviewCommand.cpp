@@ -100,7 +100,7 @@ int previewCommand(int argc, char** argv) {
         out << "wrote " << p.value(QStringLiteral("png")) << "\n";
         return 0;
     }
-    out << "font folder: " << fonts.path() << "\n";
+    out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
     for (const Shown& s : shown) {
         out << "\n" << s.label << " on " << model << ":\n" << s.bitmap.toText();
     }

@@ -1,13 +1,92 @@
 #include "FontFolder.h"
 
+#include "FontDescription.h"
+#include "UniqueFd.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace kiv {
+namespace {
 
-FontFolder::FontFolder(QString path) : path_(std::move(path)) {}
+// A description is a few lines; anything far larger is not one.
+constexpr qsizetype kDescriptionLimit = 64 * 1024;
+
+struct DescriptionText {
+    std::optional<QByteArray> text;
+    QString problem; // why there is no text; empty when the file is simply absent
+};
+
+DescriptionText readDescription(const QString& path) {
+    const QString name = FontDescription::fileName();
+    // Non-blocking, so that a FIFO in its place is found out by fstat instead
+    // of holding the program up until someone writes to it.
+    UniqueFd fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        const int error = errno;
+        if (error == ENOENT) {
+            return {};
+        }
+        return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
+                                  .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {std::nullopt, QStringLiteral("%1 is not a regular file").arg(name)};
+    }
+    QByteArray text;
+    char chunk[4096];
+    while (text.size() <= kDescriptionLimit) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n < 0) {
+            const int error = errno;
+            if (error == EINTR) {
+                continue;
+            }
+            return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
+                                      .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+        }
+        if (n == 0) {
+            return {text, {}};
+        }
+        text.append(chunk, n);
+    }
+    return {std::nullopt,
+            QStringLiteral("%1 is larger than %2 KiB").arg(name).arg(kDescriptionLimit / 1024)};
+}
+
+} // namespace
+
+FontFolder::FontFolder(QString path) : path_(std::move(path)) {
+    const QString name = FontDescription::fileName();
+    const DescriptionText read = readDescription(descriptionFile());
+    if (!read.text) {
+        reason_ = read.problem.isEmpty() ? QStringLiteral("no %1").arg(name) : read.problem;
+        return;
+    }
+    const auto records = FontDescription::parse(*read.text).value(FontDescription::recordsKey());
+    if (!records) {
+        reason_ = QStringLiteral("%1 gives no records").arg(name);
+    } else if (records->compare(QStringLiteral("own"), Qt::CaseInsensitive) == 0) {
+        order_ = RecordOrder::Own;
+        reason_ = QStringLiteral("%1: records = own").arg(name);
+    } else if (records->compare(QStringLiteral("remapped"), Qt::CaseInsensitive) == 0) {
+        reason_ = QStringLiteral("%1: records = remapped").arg(name);
+    } else {
+        // Anything unclear keeps the order that the old files, which came
+        // without a description, rely on.
+        reason_ =
+            QStringLiteral("%1: records = \"%2\" is neither own nor remapped").arg(name, *records);
+    }
+}
 
 QString FontFolder::hanziFile() const {
     return QDir(path_).filePath(QStringLiteral("hzk16"));
@@ -15,9 +94,19 @@ QString FontFolder::hanziFile() const {
 QString FontFolder::asciiFile() const {
     return QDir(path_).filePath(QStringLiteral("asc16"));
 }
+QString FontFolder::descriptionFile() const {
+    return QDir(path_).filePath(FontDescription::fileName());
+}
 
 bool FontFolder::complete() const {
     return QFileInfo(hanziFile()).isFile() && QFileInfo(asciiFile()).isFile();
+}
+
+QString FontFolder::recordOrderSummary() const {
+    return (order_ == RecordOrder::Own
+                ? QStringLiteral("every code reads its own record")
+                : QStringLiteral("C9CF and C8F3 remapped as the old font files need")) +
+           QStringLiteral(" (%1)").arg(reason_);
 }
 
 QString FontFolder::userFolder() {

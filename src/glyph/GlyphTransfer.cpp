@@ -122,7 +122,8 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
         showError(QStringLiteral("取汉字时出错!!"));
         return false;
     }
-    if (!readRecord(file, hanziReadPosition(lead, trail), buffer_.hanziArea())) {
+    if (!readRecord(file, hanziReadPosition(lead, trail, fonts_.recordOrder()),
+                    buffer_.hanziArea())) {
         showError(QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!"));
         return false;
     }

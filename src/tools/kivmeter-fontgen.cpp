@@ -1,6 +1,7 @@
 // Generates the glyph files hzk16 and asc16 that kivmeter reads, from a 16x16
-// GB2312 PCF font and an 8x16 console font.
+// GB2312 PCF font and an 8x16 console font, and the folder's description.
 
+#include "FontDescription.h"
 #include "GlyphFiles.h"
 #include "KivError.h"
 #include "PcfFont.h"
@@ -9,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -20,6 +22,22 @@ int filledRecords(const QByteArray& file, int recordSize) {
         filled += record.count('\0') == record.size() ? 0 : 1;
     }
     return filled;
+}
+
+// Every glyph lies in its own record, which is what tells this folder from the
+// old installation's files.
+QByteArray descriptionText(const QString& hanziFont, const QString& hanziLicence,
+                           const QString& asciiFont, const QString& asciiLicence) {
+    const auto stated = [](const QString& licence) {
+        return licence.trimmed().isEmpty() ? QStringLiteral("not stated") : licence;
+    };
+    kiv::FontDescription description;
+    description.setValue(kiv::FontDescription::recordsKey(), QStringLiteral("own"));
+    description.setValue(QStringLiteral("hzk16.source"), QFileInfo(hanziFont).fileName());
+    description.setValue(QStringLiteral("hzk16.licence"), stated(hanziLicence));
+    description.setValue(QStringLiteral("asc16.source"), QFileInfo(asciiFont).fileName());
+    description.setValue(QStringLiteral("asc16.licence"), stated(asciiLicence));
+    return description.toText();
 }
 
 } // namespace
@@ -39,10 +57,19 @@ int main(int argc, char** argv) {
     const QCommandLineOption ascii(
         QStringLiteral("ascii"),
         QStringLiteral("8x16 console font in PSF format (may be gzipped)."), QStringLiteral("PSF"));
-    const QCommandLineOption out(QStringLiteral("out"),
-                                 QStringLiteral("Folder to write hzk16 and asc16 into."),
-                                 QStringLiteral("DIR"));
-    parser.addOptions({hanzi, ascii, out});
+    const QCommandLineOption hanziLicence(
+        QStringLiteral("hanzi-licence"),
+        QStringLiteral("Licence of the PCF font, for the folder's description."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption asciiLicence(
+        QStringLiteral("ascii-licence"),
+        QStringLiteral("Licence of the PSF font, for the folder's description."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption out(
+        QStringLiteral("out"),
+        QStringLiteral("Folder to write hzk16, asc16 and kivmeter-fonts.conf into."),
+        QStringLiteral("DIR"));
+    parser.addOptions({hanzi, ascii, hanziLicence, asciiLicence, out});
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);
@@ -65,6 +92,11 @@ int main(int argc, char** argv) {
         }
         kiv::writeFileAtomically(dir.filePath(QStringLiteral("hzk16")), hzk);
         kiv::writeFileAtomically(dir.filePath(QStringLiteral("asc16")), asc);
+        // Last, so that a folder left half done never claims the new order
+        // for files in the old one.
+        kiv::writeFileAtomically(dir.filePath(kiv::FontDescription::fileName()),
+                                 descriptionText(parser.value(hanzi), parser.value(hanziLicence),
+                                                 parser.value(ascii), parser.value(asciiLicence)));
         QTextStream(stdout) << dir.filePath(QStringLiteral("hzk16")) << ": "
                             << filledRecords(hzk, kiv::kHzkRecordSize) << " of "
                             << kiv::kHzkRecordCount << " glyphs\n"

@@ -30,8 +30,12 @@ void showPreview(FieldPreview* preview, const FontFolder& fonts, const QByteArra
         }
     }
     preview->setBitmap(dots);
+    const QString order = fonts.recordOrder() == RecordOrder::Own
+                              ? QStringLiteral("每个字读自己的点阵")
+                              : QStringLiteral("上、润按旧字库重排");
     preview->setToolTip(
-        QStringLiteral("%1，字库：%2").arg(QString::fromLatin1(model), fonts.path()));
+        QStringLiteral("%1，字库：%2（%3；%4）")
+            .arg(QString::fromLatin1(model), fonts.path(), order, fonts.recordOrderReason()));
 }
 
 } // namespace

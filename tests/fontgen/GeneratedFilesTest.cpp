@@ -1,3 +1,6 @@
+#include "FontDescription.h"
+#include "FontFolder.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -33,4 +36,18 @@ TEST(GeneratedFiles, HaveTheStructureTheProgramReads) {
     const QByteArray a = asc.mid(0x41 * 16, 16);
     EXPECT_NE(a, QByteArray(16, '\0'));
     EXPECT_EQ(a.toHex(), QByteArray("000010386cc6c6fec6c6c6c600000000"));
+}
+
+// Their description says that every code reads its own record and where the
+// glyphs come from.
+TEST(GeneratedFiles, AreDescribedAsReadingTheirOwnRecords) {
+    const QString dir =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/share/kivmeter/fonts");
+    EXPECT_EQ(kiv::FontFolder(dir).recordOrder(), kiv::RecordOrder::Own)
+        << kiv::FontFolder(dir).recordOrderReason().toStdString();
+    const kiv::FontDescription d =
+        kiv::FontDescription::parse(readAll(dir + QStringLiteral("/kivmeter-fonts.conf")));
+    for (const char* key : {"hzk16.source", "hzk16.licence", "asc16.source", "asc16.licence"}) {
+        EXPECT_FALSE(d.value(QString::fromLatin1(key)).value_or(QString()).isEmpty()) << key;
+    }
 }

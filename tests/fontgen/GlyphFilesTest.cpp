@@ -1,5 +1,7 @@
 #include "GlyphFiles.h"
+#include "FontDescription.h"
 #include "FontFileError.h"
+#include "FontFolder.h"
 #include "PcfFont.h"
 #include "PsfFont.h"
 #include "TestFonts.h"
@@ -143,4 +145,43 @@ TEST(GlyphFiles, TheToolWritesBothFilesOrLeavesTheFolderAsItWas) {
     ASSERT_TRUE(hzk.open(QIODevice::ReadOnly));
     EXPECT_EQ(hzk.readAll(), QByteArray("old"));
     EXPECT_EQ(run({"--hanzi", pcf, "--out", out}), 2);
+}
+
+TEST(GlyphFiles, TheToolDescribesTheFolderItWroteAsReadingOwnRecords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pcf = dir.filePath(QStringLiteral("hanzi.pcf.gz"));
+    const QString psf = dir.filePath(QStringLiteral("ascii.psf"));
+    const QString out = dir.filePath(QStringLiteral("fonts"));
+    writeFile(pcf, gzip(buildPcf(cellFont(0), PcfLayout{.ascent = 12, .descent = 2}).data));
+    writeFile(psf, psf2(256, 8, 16));
+    const QString tool =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/bin/kivmeter-fontgen");
+    const auto run = [&](const QStringList& args) {
+        QProcess p;
+        p.start(tool, args);
+        EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    const QString description = out + QStringLiteral("/kivmeter-fonts.conf");
+
+    // A failed run writes no description either.
+    writeFile(psf + QStringLiteral(".short"), psf2(256, 8, 16).left(100));
+    EXPECT_EQ(run({"--hanzi", pcf, "--ascii", psf + QStringLiteral(".short"), "--out", out}), 1);
+    EXPECT_FALSE(QFile::exists(description));
+
+    // What an old folder said of itself does not outlive new files.
+    QDir().mkpath(out);
+    writeFile(description, "records = remapped\n");
+    ASSERT_EQ(
+        run({"--hanzi", pcf, "--ascii", psf, "--hanzi-licence", "public domain", "--out", out}), 0);
+    EXPECT_EQ(FontFolder(out).recordOrder(), RecordOrder::Own);
+    QFile file(description);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const FontDescription d = FontDescription::parse(file.readAll());
+    EXPECT_EQ(d.value(QStringLiteral("records")), QStringLiteral("own"));
+    EXPECT_EQ(d.value(QStringLiteral("hzk16.source")), QStringLiteral("hanzi.pcf.gz"));
+    EXPECT_EQ(d.value(QStringLiteral("hzk16.licence")), QStringLiteral("public domain"));
+    EXPECT_EQ(d.value(QStringLiteral("asc16.source")), QStringLiteral("ascii.psf"));
+    EXPECT_EQ(d.value(QStringLiteral("asc16.licence")), QStringLiteral("not stated"));
 }

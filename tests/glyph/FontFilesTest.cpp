@@ -1,4 +1,5 @@
 #include "DeviceNumberSource.h"
+#include "FontDescription.h"
 #include "GlyphTransfer.h"
 #include "ScriptedDialogs.h"
 
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace kiv;
 
@@ -151,4 +153,94 @@ TEST_F(FontFiles, AReplacedFileIsUsedFromTheNextGlyphOn) {
     write("asc16", other);
     ASSERT_TRUE(transfer.LoadAsciiGlyph(0x41));
     EXPECT_EQ(ascii(), QByteArray(16, '\x5A'));
+}
+
+TEST_F(FontFiles, TheFolderDescriptionDecidesWhetherTheTwoCodesAreRemapped) {
+    FontDescription generated;
+    generated.setValue(QStringLiteral("records"), QStringLiteral("own"));
+    generated.setValue(QStringLiteral("hzk16.source"), QStringLiteral("guob16.pcf.gz"));
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> description; // nothing: no description file
+        RecordOrder order;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"no description", std::nullopt, RecordOrder::Remapped, "no kivmeter-fonts.conf"},
+        {"generated", generated.toText(), RecordOrder::Own, "records = own"},
+        {"written by hand", "# mine\n\n  Records=OWN\r\n", RecordOrder::Own, "records = own"},
+        {"own files", "records = remapped\n", RecordOrder::Remapped, "records = remapped"},
+        {"the last one counts", "records = own\nrecords = remapped\n", RecordOrder::Remapped,
+         "records = remapped"},
+        {"no records key", "hzk16.source = mine\nrecords own\n", RecordOrder::Remapped,
+         "gives no records"},
+        {"unknown value", "records = standard\n", RecordOrder::Remapped,
+         "\"standard\" is neither own nor remapped"},
+        {"empty file", "", RecordOrder::Remapped, "gives no records"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(dir.filePath(FontDescription::fileName()));
+        if (c.description) {
+            write("kivmeter-fonts.conf", *c.description);
+        }
+        const FontFolder folder(dir.path());
+        EXPECT_EQ(folder.recordOrder(), c.order) << c.what;
+        EXPECT_TRUE(folder.recordOrderReason().contains(QString::fromUtf8(c.reasonPart)))
+            << c.what << ": " << folder.recordOrderReason().toStdString();
+
+        // Records carry their own number: C9CF and C8F3 read their own records
+        // or those of B2FD and BBD4; C9D0 beside them reads its own either way.
+        transfer.setFontFolder(folder);
+        const bool own = c.order == RecordOrder::Own;
+        const std::tuple<const char*, int> reads[] = {
+            {"\xC9\xCF", own ? 3806 : 1690},
+            {"\xC8\xF3", own ? 3748 : 2495},
+            {"\xC9\xD0", 3807},
+            {"\xB0\xA1", 1410},
+        };
+        for (const auto& [code, record] : reads) {
+            EXPECT_TRUE(transfer.LoadHanziGlyph(code));
+            EXPECT_EQ(hanzi(), numberedRecord(record, 32)) << c.what << " record " << record;
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(FontFiles, ADescriptionThatIsNoRegularFileIsPassedOverWithoutBlocking) {
+    const QString path = dir.filePath(FontDescription::fileName());
+    // A FIFO with no writer would hold a plain open up for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const FontFolder fifo(dir.path());
+    EXPECT_EQ(fifo.recordOrder(), RecordOrder::Remapped);
+    EXPECT_EQ(fifo.recordOrderReason(),
+              QStringLiteral("kivmeter-fonts.conf is not a regular file"));
+    ASSERT_TRUE(QFile::remove(path));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(FontDescription::fileName()));
+    EXPECT_EQ(FontFolder(dir.path()).recordOrder(), RecordOrder::Remapped);
+    ASSERT_TRUE(QDir(dir.path()).rmdir(FontDescription::fileName()));
+
+    // A link to a description counts as the description.
+    write("mine.conf", "records = own\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("mine.conf"), path));
+    EXPECT_EQ(FontFolder(dir.path()).recordOrder(), RecordOrder::Own);
+}
+
+TEST_F(FontFiles, ADescriptionFarTooLargeIsPassedOver) {
+    write("kivmeter-fonts.conf", "records = own\n" + QByteArray(70 * 1024, '#'));
+    const FontFolder folder(dir.path());
+    EXPECT_EQ(folder.recordOrder(), RecordOrder::Remapped);
+    EXPECT_TRUE(folder.recordOrderReason().contains(QStringLiteral("larger than")))
+        << folder.recordOrderReason().toStdString();
+}
+
+TEST_F(FontFiles, TheDescriptionIsReadWhenTheFolderIsChosenNotPerGlyph) {
+    write("kivmeter-fonts.conf", "records = own\n");
+    transfer.setFontFolder(FontFolder(dir.path()));
+    write("kivmeter-fonts.conf", "records = remapped\n");
+    ASSERT_TRUE(transfer.LoadHanziGlyph("\xC9\xCF"));
+    EXPECT_EQ(hanzi(), numberedRecord(3806, 32));
+    transfer.setFontFolder(FontFolder(dir.path()));
+    ASSERT_TRUE(transfer.LoadHanziGlyph("\xC9\xCF"));
+    EXPECT_EQ(hanzi(), numberedRecord(1690, 32));
 }

@@ -226,6 +226,28 @@ TEST(MainWindow, ARunFromTheWindowReachesTheMeterAndTheTable) {
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
 
+TEST(MainWindow, ThePreviewTooltipNamesTheFontFolderAndWhetherItRemaps) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    w.chooseName(QStringLiteral("上温"));
+    const QString folder = w.account.fonts.path();
+    const FieldPreview* preview = w.window.form().namePreview();
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("r_vfd，字库：%1（上、润按旧字库重排；no "
+                                                 "kivmeter-fonts.conf）")
+                                      .arg(folder));
+
+    QFile description(folder + QStringLiteral("/kivmeter-fonts.conf"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("records = own\n");
+    description.close();
+    w.window.transfer().setFontFolder(FontFolder(folder));
+    w.window.refreshPreviews();
+    EXPECT_EQ(
+        preview->toolTip(),
+        QStringLiteral("r_vfd，字库：%1（每个字读自己的点阵；kivmeter-fonts.conf: records = own）")
+            .arg(folder));
+}
+
 TEST(MainWindow, AHangUpClosesThePortAndTellsTheOperatorOnce) {
     Window w;
     ASSERT_TRUE(w.window.start());
