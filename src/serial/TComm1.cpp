@@ -26,15 +26,14 @@ TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, Por
              QObject* parent)
     : QObject(parent), dialogs_(dialogs), devices_(std::move(devices)), ports_(std::move(ports)) {
     pollTimer_.setInterval(100);
-    connect(&pollTimer_, &QTimer::timeout, this, &TComm::PollTimerTick);
+    // Timers and notifiers run outside any handler: their errors end in the
+    // standard report, never in the event loop.
+    connect(&pollTimer_, &QTimer::timeout, this,
+            [this] { runGuarded(dialogs_, [this] { PollTimerTick(); }); });
     pollTimer_.start();
     inputPoll_.setInterval(1);
     inputPoll_.setTimerType(Qt::PreciseTimer);
-    connect(&inputPoll_, &QTimer::timeout, this, [this] {
-        if (inputWatch_) {
-            inputWatch_();
-        }
-    });
+    connect(&inputPoll_, &QTimer::timeout, this, [this] { runInputWatch(); });
 }
 
 TComm::~TComm() {
@@ -58,11 +57,15 @@ void TComm::armInputWatch() {
         return;
     }
     inputNotifier_ = std::make_unique<QSocketNotifier>(handle, QSocketNotifier::Read);
-    connect(inputNotifier_.get(), &QSocketNotifier::activated, this, [this] {
-        if (inputWatch_) {
-            inputWatch_();
-        }
-    });
+    connect(inputNotifier_.get(), &QSocketNotifier::activated, this, [this] { runInputWatch(); });
+}
+
+void TComm::runInputWatch() {
+    if (inputWatch_) {
+        // A copy: the watch may be replaced while it runs.
+        const std::function<void()> watch = inputWatch_;
+        runGuarded(dialogs_, watch);
+    }
 }
 
 void TComm::disarmInputWatch() {
@@ -147,8 +150,8 @@ void TComm::ClosePort() {
     const bool wasOpen = device_ != nullptr;
     device_.reset();
     // Whoever waits for input learns at once that none will come.
-    if (wasOpen && inputWatch_) {
-        inputWatch_();
+    if (wasOpen) {
+        runInputWatch();
     }
 }
 

@@ -149,6 +149,7 @@ private:
     void handleHangUp();
     void armInputWatch();
     void disarmInputWatch();
+    void runInputWatch();
 
     void DoReceiveData();
     void DoReceiveError(std::uint32_t eventMask);

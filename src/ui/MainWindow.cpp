@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ErrorGuard.h"
 #include "FieldPreview.h"
 #include "FieldPreviewer.h"
 #include "FieldRenderer.h"
@@ -72,7 +73,9 @@ MainWindow::MainWindow(Dialogs& dialogs, std::function<void()> exitFunction)
         run_.requestStop();
         comm_.setPortOpen(false);
     });
-    QObject::connect(&form_, &TForm1::previewInputsChanged, &form_, [this] { refreshPreviews(); });
+    // Qt calls this outside any button; its errors end in the standard report too.
+    QObject::connect(&form_, &TForm1::previewInputsChanged, &form_,
+                     [this] { runGuarded(dialogs_, [this] { refreshPreviews(); }); });
 
     // The frames of the last run, for whoever asks (Ctrl+L).
     run_.framePort().setOnExchange([this](const FrameExchange&) {

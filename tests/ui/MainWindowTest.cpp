@@ -290,3 +290,17 @@ TEST(MainWindow, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
     EXPECT_TRUE(w.account.storedName().isEmpty());
     EXPECT_EQ(w.exits, 0);
 }
+
+TEST(MainWindow, APreviewOfTextThatIsNotGb2312EndsInTheStandardReport) {
+    Window w;
+    ASSERT_TRUE(w.window.start());
+    w.combo("showmodeccb")->setCurrentIndex(0);
+    // Set from code, past the field's own check: Qt calls the preview, not a button.
+    control<QLineEdit>(w.window.form(), "shownameEdit")->setText(QStringLiteral("€"));
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_EQ(w.dialogs.messages[0].text, QStringLiteral("显示名称含有GB2312以外的字符."));
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("KIV仪表通讯软件"));
+    EXPECT_EQ(std::count(w.window.form().namePreview()->bitmap().begin(),
+                         w.window.form().namePreview()->bitmap().end(), true),
+              0);
+}
