@@ -58,33 +58,30 @@ void LoadAsciiGlyph(benchmark::State& state) {
 BENCHMARK(LoadAsciiGlyph);
 
 // The arrangement works in place; its cost does not depend on the bytes.
-void ArrangeHanziGlyph(benchmark::State& state, const char* model, const char* direction) {
+void ArrangeHanziGlyph(benchmark::State& state, DisplayModel model, GlyphDirection direction) {
     Bench b;
     b.transfer().LoadHanziGlyph(kHanzi);
-    const QByteArray m(model);
-    const QByteArray d(direction);
     for (auto _ : state) {
-        b.transfer().ArrangeHanziGlyph(m, d);
+        b.transfer().ArrangeHanziGlyph(model, direction);
         benchmark::DoNotOptimize(b.transfer().workBuffer().bytes().data());
     }
     b.check(state);
 }
-BENCHMARK_CAPTURE(ArrangeHanziGlyph, r_vfd_lr, "r_vfd", "lr");
-BENCHMARK_CAPTURE(ArrangeHanziGlyph, r_vfd_ud, "r_vfd", "ud");
-BENCHMARK_CAPTURE(ArrangeHanziGlyph, c_vfd, "c_vfd", "lr");
+BENCHMARK_CAPTURE(ArrangeHanziGlyph, r_vfd_lr, DisplayModel::r_vfd, GlyphDirection::lr);
+BENCHMARK_CAPTURE(ArrangeHanziGlyph, r_vfd_ud, DisplayModel::r_vfd, GlyphDirection::ud);
+BENCHMARK_CAPTURE(ArrangeHanziGlyph, c_vfd, DisplayModel::c_vfd, GlyphDirection::lr);
 
-void ArrangeAsciiGlyph(benchmark::State& state, const char* model) {
+void ArrangeAsciiGlyph(benchmark::State& state, DisplayModel model) {
     Bench b;
     b.transfer().LoadAsciiGlyph('k');
-    const QByteArray m(model);
     for (auto _ : state) {
-        b.transfer().ArrangeAsciiGlyph(m);
+        b.transfer().ArrangeAsciiGlyph(model);
         benchmark::DoNotOptimize(b.transfer().workBuffer().bytes().data());
     }
     b.check(state);
 }
-BENCHMARK_CAPTURE(ArrangeAsciiGlyph, r_vfd, "r_vfd");
-BENCHMARK_CAPTURE(ArrangeAsciiGlyph, c_vfd, "c_vfd");
+BENCHMARK_CAPTURE(ArrangeAsciiGlyph, r_vfd, DisplayModel::r_vfd);
+BENCHMARK_CAPTURE(ArrangeAsciiGlyph, c_vfd, DisplayModel::c_vfd);
 
 void BuildWriteFrame(benchmark::State& state) {
     Bench b;

@@ -1,19 +1,15 @@
-// Whole-run figures: a run of 33 frames against the simulated meter (in its
-// own process, so that only the sender's CPU time is counted), with the
-// event-loop wait and with a spinning wait as the original platform's; the
+// Whole-run figures against the simulated meter (in its own process, so that
+// only the sender's CPU time is counted): a run of 33 frames at the fixed pace
+// with the event-loop wait and with a spinning wait as the original
+// platform's, the same run reply-paced, a 100-channel restore reply-paced; the
 // window's start-up to first paint; peak memory of the window and of
 // `kivmeter send`. Prints one table row per figure.
-#include "ChannelTable.h"
-#include "DeviceNumberSource.h"
 #include "Dialogs.h"
-#include "DisplaySettingRun.h"
-#include "FontFolder.h"
+#include "FixedRunInputs.h"
 #include "Gb2312.h"
-#include "GlyphTransfer.h"
-#include "MainWindow.h"
-#include "RunInputs.h"
+#include "MeterSession.h"
 #include "RunView.h"
-#include "TComm1.h"
+#include "Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +30,8 @@ extern char** environ;
 namespace kiv {
 namespace {
 
-class SilentDialogs : public Dialogs {
+// Reports errors, so that a run that failed is seen; shows nothing else.
+class QuietDialogs : public Dialogs {
 public:
     void message(const QString& text, const QString&, MessageIcon icon) override {
         if (icon == MessageIcon::Error) {
@@ -47,41 +44,31 @@ public:
     bool confirm(const QString&, const QString&) override { return false; }
 };
 
-class Inputs : public RunInputs {
-public:
-    int modelIndex() const override { return 0; }
-    bool nameTicked() const override { return true; }
-    bool unitTicked() const override { return true; }
-    bool printUnitTicked() const override { return true; }
-    QString channelText() const override { return QStringLiteral("1"); }
-    QString deviceNumberText() const override { return QStringLiteral("1"); }
-    QByteArray nameText() const override { return *Gb2312::encode(QStringLiteral("仪表")); }
-    QByteArray unitText() const override { return "kg"; }
-    QByteArray printUnitText() const override { return "kg"; }
-};
-
 class View : public RunView {
 public:
-    void setPanelHeight(int pixels) override { panel_ = pixels; }
-    int panelHeight() const override { return panel_; }
+    void showPanel(Panel) override {}
     void setProgressPosition(int position) override { progress_ = position; }
     int progressPosition() const override { return progress_; }
     void setSending(bool) override {}
 
 private:
-    int panel_ = 218;
     int progress_ = 0;
 };
+
+// The line time of a frame and its reply, 20 + 5 characters at 9600 8N1.
+constexpr double kLineMsPerFrame = 25 * 10 * 1000.0 / 9600;
+constexpr int kReplyDelayMs = 10;
 
 QString program() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/kivmeter");
 }
 
-// Runs kivmeter quietly to its end.
-void kivmeter(const QStringList& arguments) {
+// Runs kivmeter quietly to its end; its exit status.
+int kivmeter(const QStringList& arguments, int timeoutMs = 30000) {
     QProcess process;
     process.start(program(), arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(timeoutMs);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 double cpuSeconds(const rusage& u) {
@@ -89,16 +76,28 @@ double cpuSeconds(const rusage& u) {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// A simulated meter in its own process, and a channel table for channel 1.
+// A simulated meter in its own process, and a channel table of `channels`
+// channels, each with a name and a unit stored.
 class Meter {
 public:
-    Meter() {
-        process_.start(program(), {QStringLiteral("simulate")});
+    explicit Meter(int replyDelayMs = 0, int channels = 1) {
+        process_.start(program(), {QStringLiteral("simulate"), QStringLiteral("--reply-delay-ms"),
+                                   QString::number(replyDelayMs)});
         process_.waitForReadyRead(10000);
         path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
         QFile csv(folder_.filePath(QStringLiteral("channels.csv")));
         csv.open(QIODevice::WriteOnly);
-        csv.write("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n");
+        csv.write("td,nameaddr,unitaddr,puaddr,name,unit\n");
+        for (int c = 1; c <= channels; ++c) {
+            const int base = 0x100 * c;
+            csv.write(QStringLiteral("%1,%2,%3,%4,仪表,kg\n")
+                          .arg(c)
+                          .arg(base, 4, 16, QLatin1Char('0'))
+                          .arg(base + 0x40, 4, 16, QLatin1Char('0'))
+                          .arg(base + 0x80, 4, 16, QLatin1Char('0'))
+                          .toUpper()
+                          .toUtf8());
+        }
         csv.close();
         kivmeter({QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"),
                   csv.fileName()});
@@ -116,22 +115,32 @@ private:
     QString path_;
 };
 
-int wholeRun(bool spin, int frameWaitMs) {
-    Meter meter;
-    SilentDialogs dialogs;
-    FixedDeviceNumber device(QStringLiteral("1"));
-    GlyphTransfer transfer(dialogs, device, FontFolder::locate());
-    transfer.setPacing({Pace::Fixed, frameWaitMs, 0});
-    ChannelTable table;
-    table.setFolder(meter.db());
-    table.connect();
-    TComm comm(dialogs);
-    comm.setPortPath(meter.path());
-    comm.setPortOpen(true);
-    DisplaySettingRun run(dialogs, comm, table, transfer);
+void printRow(const QString& what, double wallSeconds, double cpu, double goalSeconds,
+              const QString& goal) {
+    QTextStream(stdout) << QStringLiteral(
+                               "| %1 | %2 s | %3 x %4 s %5 | CPU %6 s = %7 % of wall |\n")
+                               .arg(what)
+                               .arg(wallSeconds, 0, 'f', 3)
+                               .arg(wallSeconds / goalSeconds, 0, 'f', 4)
+                               .arg(goalSeconds, 0, 'f', 2)
+                               .arg(goal)
+                               .arg(cpu, 0, 'f', 3)
+                               .arg(100.0 * cpu / wallSeconds, 0, 'f', 2);
+}
+
+// One run of name, unit and print unit (33 frames) in this process.
+int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
+    Meter meter(replyDelayMs);
+    QuietDialogs dialogs;
+    RunConfig config;
+    config.pacing = pacing;
+    config.fontFolder =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kivmeter/fonts");
+    config.databaseFolder = meter.db();
+    MeterSession session(dialogs, config);
     if (spin) {
         // The original wait: pump messages in a loop that never sleeps.
-        run.framePort().setFixedWait([](int ms) {
+        session.frameLog().setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < ms) {
@@ -139,29 +148,66 @@ int wholeRun(bool spin, int frameWaitMs) {
             }
         });
     }
-    Inputs inputs;
+    session.table().connect();
+    session.comm().setPortPath(meter.path());
+    session.comm().setBaudRate(TBaudRate::br9600);
+    session.comm().setPortOpen(true);
+    FixedRunInputs inputs;
+    inputs.chosenModel = DisplayModel::r_vfd;
+    inputs.channel = QStringLiteral("1");
+    inputs.device = QStringLiteral("1");
+    inputs.name = *Gb2312::encode(QStringLiteral("仪表"));
+    inputs.unit = "kg";
+    inputs.printUnit = "kg";
     View view;
 
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer wall;
     wall.start();
-    const auto outcome = run.btnpopClick(inputs, view);
+    const auto outcome = session.run().btnpopClick(inputs, view);
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
-    const double pace = 33 * frameWaitMs / 1000.0;
-    QTextStream(stdout) << QStringLiteral("| whole run, 33 frames at %1 ms, %2 wait | %3 s | %4 x "
-                                          "%5 s | CPU %6 s = %7 % of wall |\n")
-                               .arg(frameWaitMs)
-                               .arg(spin ? QStringLiteral("spinning")
-                                         : QStringLiteral("event-loop"))
-                               .arg(wallSeconds, 0, 'f', 3)
-                               .arg(wallSeconds / pace, 0, 'f', 4)
-                               .arg(pace, 0, 'f', 1)
-                               .arg(cpu, 0, 'f', 3)
-                               .arg(100.0 * cpu / wallSeconds, 0, 'f', 2);
+    if (pacing.pace == Pace::Fixed) {
+        printRow(QStringLiteral("whole run, 33 frames, fixed pace %1 ms, %2 wait")
+                     .arg(pacing.frameWaitMs)
+                     .arg(spin ? QStringLiteral("spinning") : QStringLiteral("event-loop")),
+                 wallSeconds, cpu, 33 * pacing.frameWaitMs / 1000.0, QStringLiteral("(the pace)"));
+    } else {
+        printRow(QStringLiteral("whole run, 33 frames, reply pace, meter answering in %1 ms")
+                     .arg(replyDelayMs),
+                 wallSeconds, cpu, 33 * (replyDelayMs + kLineMsPerFrame) / 1000.0,
+                 QStringLiteral("(reply + line time)"));
+    }
     return outcome == DisplaySettingRun::Outcome::Done ? 0 : 1;
+}
+
+// `kivmeter restore` of 100 channels reply-paced, timed as a whole process.
+int restoreRun() {
+    constexpr int kChannels = 100;
+    Meter meter(kReplyDelayMs, kChannels);
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QElapsedTimer wall;
+    wall.start();
+    const int status =
+        kivmeter({QStringLiteral("restore"), QStringLiteral("--port"), meter.path(),
+                  QStringLiteral("--model"), QStringLiteral("r_vfd"), QStringLiteral("--device"),
+                  QStringLiteral("1"), QStringLiteral("--db-folder"), meter.db(),
+                  QStringLiteral("--pace"), QStringLiteral("reply")},
+                 600000);
+    const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    getrusage(RUSAGE_CHILDREN, &after);
+    // The children include the table's own set-up: only the restore's share is tiny by
+    // comparison, so the figure is an upper bound.
+    const double cpu = cpuSeconds(after) - cpuSeconds(before);
+    printRow(QStringLiteral("kivmeter restore, %1 channels, reply pace, meter answering in %2 ms")
+                 .arg(kChannels)
+                 .arg(kReplyDelayMs),
+             wallSeconds, cpu, kChannels * 32 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
+             QStringLiteral("(reply + line time)"));
+    return status;
 }
 
 // Peak memory of `kivmeter send` for a whole run, from the kernel's account of the child.
@@ -229,19 +275,20 @@ public:
 int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     kivmeter({QStringLiteral("table"), QStringLiteral("init"),
               data.path() + QStringLiteral("/kivmeter")});
-    SilentDialogs dialogs;
-    MainWindow main(dialogs, [] {});
+    QuietDialogs dialogs;
+    RunConfig config;
+    config.databaseFolder = data.path() + QStringLiteral("/kivmeter");
+    MeterSession session(dialogs, config);
+    TForm1 form(dialogs, session);
     FirstPaint paint;
-    main.form().installEventFilter(&paint);
-    QElapsedTimer own;
-    own.start();
-    if (!main.start()) {
+    form.installEventFilter(&paint);
+    form.FormCreate();
+    if (form.cancelled()) {
         return 1;
     }
-    main.form().show();
+    form.show();
     app.exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -265,16 +312,19 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     const int frameWait = argc > 2 ? QByteArray(argv[2]).toInt() : 800;
-    if (mode == "run") {
-        return kiv::wholeRun(false, frameWait);
+    if (mode == "run" || mode == "spin") {
+        return kiv::wholeRun(mode == "spin", {kiv::Pace::Fixed, frameWait, 0}, 0);
     }
-    if (mode == "spin") {
-        return kiv::wholeRun(true, frameWait);
+    if (mode == "reply") {
+        return kiv::wholeRun(false, {kiv::Pace::Reply, 800, 0}, kiv::kReplyDelayMs);
+    }
+    if (mode == "restore-reply") {
+        return kiv::restoreRun();
     }
     if (mode == "send-memory") {
         return kiv::sendMemory();
     }
-    std::fprintf(stderr,
-                 "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | send-memory | window\n");
+    std::fprintf(stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
+                         "restore-reply | send-memory | window\n");
     return 2;
 }

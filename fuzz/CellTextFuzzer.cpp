@@ -12,14 +12,15 @@ using namespace kiv;
 // whose cells cover the four bytes once, each cut to the cell's length.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const int cellClass = ClassifyCellText(text);
-    require(cellClass >= -1 && cellClass <= 5);
-    require((cellClass == -1) == text.isEmpty());
-    if (cellClass <= 0) {
+    const CellClass cellClass = ClassifyCellText(text);
+    const int value = static_cast<int>(cellClass);
+    require(value >= -1 && value <= 5);
+    require((cellClass == CellClass::Empty) == text.isEmpty());
+    if (!isGlyphFieldClass(cellClass)) {
         return 0;
     }
-    for (const Field field : {Field::Name, Field::Unit}) {
-        for (const char* model : {"r_vfd", "c_vfd", "r_lcd", "c_lcd"}) {
+    for (const FieldKind field : {FieldKind::Name, FieldKind::Unit}) {
+        for (const DisplayModel model : kDisplayModels) {
             const QList<CellStep> steps = fieldSequence(field, model, cellClass);
             int covered = 0;
             for (const CellStep& step : steps) {

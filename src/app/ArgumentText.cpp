@@ -1,5 +1,6 @@
 #include "ArgumentText.h"
 
+#include "CommandOptions.h"
 #include "Gb2312.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,22 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
 }
 
 QStringList commandArguments() {
-    return QCoreApplication::arguments();
+    return QCoreApplication::arguments().mid(1);
+}
+
+std::optional<QByteArray> textOption(const CommandOptions& options, int argc, char** argv,
+                                     const QString& option) {
+    if (!options.isSet(option)) {
+        return std::nullopt;
+    }
+    const QByteArray raw = rawOptionValue(argc, argv, option, options.value(option).toLocal8Bit());
+    QString error;
+    auto text =
+        argumentToGb2312(raw.constData(), options.value(QStringLiteral("text-encoding")), error);
+    if (!text) {
+        throw UsageError(QStringLiteral("--%1: %2").arg(option, error));
+    }
+    return text;
 }
 
 QByteArray rawOptionValue(int argc, char** argv, const QString& option,

@@ -14,13 +14,20 @@ namespace kiv {
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 
-// The arguments for a command's option parser: "kivmeter COMMAND", then the
-// command's own arguments.
+// The command's own arguments, after "kivmeter COMMAND".
 QStringList commandArguments();
 
 // The raw bytes of the last value given to --option (as "--option VALUE" or
 // "--option=VALUE"); fallback when argv holds none.
 QByteArray rawOptionValue(int argc, char** argv, const QString& option, const QByteArray& fallback);
+
+class CommandOptions;
+
+// The GB2312 bytes of a text option (--name, --unit, ...) in the encoding
+// that --text-encoding gives, read from argv as raw bytes; nothing when the
+// option is not given. Raises UsageError when the text does not convert.
+std::optional<QByteArray> textOption(const CommandOptions& options, int argc, char** argv,
+                                     const QString& option);
 
 // The positional arguments as raw bytes, in order: argv without argv[0], with
 // every option and the value of each option named in withValue left out.

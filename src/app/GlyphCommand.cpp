@@ -1,4 +1,6 @@
+#include "AppSettings.h"
 #include "ArgumentText.h"
+#include "CommandOptions.h"
 #include "Commands.h"
 #include "DeviceNumberSource.h"
 #include "FontFolder.h"
@@ -7,9 +9,8 @@
 #include "GlyphTransfer.h"
 #include "TerminalDialogs.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <span>
 
 namespace kiv {
@@ -56,114 +57,114 @@ void printColumns(QTextStream& out, std::span<const std::uint8_t> glyph) {
     }
 }
 
-} // namespace
+// What one character cell looks like, read and arranged.
+int showCharacter(QTextStream& out, GlyphTransfer& transfer, const QByteArray& character,
+                  DisplayModel model, GlyphDirection direction) {
+    const FontFolder& fonts = transfer.fontFolder();
+    const bool hanzi = character.size() == 2;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(character.constData());
+    if (hanzi) {
+        const std::int64_t record = hanziRecordNumber(bytes[0], bytes[1], fonts.recordOrder());
+        out << "\n"
+            << Gb2312::decode(character) << "  GB2312 " << hexBytes(std::span(bytes, 2))
+            << ", hzk16 record " << record
+            << (record == hanziRecordNumber(bytes[0], bytes[1], RecordOrder::Own)
+                    ? " (its own record)"
+                    : " (remapped as the old font files need)")
+            << "\n";
+    } else {
+        out << "\n'" << Gb2312::decode(character) << "'  code " << hexBytes(std::span(bytes, 1))
+            << ", asc16 record " << bytes[0] << "\n";
+    }
+    out.flush();
+    const bool read =
+        hanzi ? transfer.LoadHanziGlyph(character) : transfer.LoadAsciiGlyph(bytes[0]);
+    if (!read) {
+        return 1;
+    }
+    WorkBuffer& buffer = transfer.workBuffer();
+    const std::span<std::uint8_t> area = hanzi ? std::span<std::uint8_t>(buffer.hanziArea())
+                                               : std::span<std::uint8_t>(buffer.asciiArea());
+    out << (hanzi ? "  as read (16x16, row bytes):\n" : "  as read (8x16, row bytes):\n");
+    printRows(out, area, hanzi ? 2 : 1);
+    QByteArray how = modelCode(model);
+    if (hanzi) {
+        transfer.ArrangeHanziGlyph(model, direction);
+        if (model == DisplayModel::r_vfd) {
+            how += direction == GlyphDirection::lr ? " lr" : " ud";
+        }
+    } else {
+        transfer.ArrangeAsciiGlyph(model);
+    }
+    out << "  arranged for " << how << ": " << hexBytes(area) << "\n";
+    if (model == DisplayModel::r_vfd) {
+        printColumns(out, area);
+    } else {
+        printRows(out, area, 1);
+    }
+    return 0;
+}
 
-int glyphCommand(int argc, char** argv) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows the glyph of each character of TEXT as read from the font files and as "
-        "arranged for a panel model, the bytes that the write frames carry."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("the characters to show"));
-    parser.addOption({QStringLiteral("model"),
-                      QStringLiteral("panel model: r_vfd or c_vfd (r_vfd)"),
-                      QStringLiteral("MODEL"), QStringLiteral("r_vfd")});
-    parser.addOption({QStringLiteral("direction"),
-                      QStringLiteral("hanzi direction on r_vfd: lr (a name) or ud (a unit) (lr)"),
-                      QStringLiteral("DIR"), QStringLiteral("lr")});
-    parser.addOption({QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
-                      QStringLiteral("DIR")});
-    parser.addOption(
-        {QStringLiteral("text-encoding"),
-         QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
-         QStringLiteral("ENC")});
-    parser.process(commandArguments());
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (parser.positionalArguments().size() != 1) {
-        err << "kivmeter glyph: give exactly one TEXT\n";
-        return 2;
+int glyph(int argc, char** argv) {
+    CommandOptions o(QStringLiteral("glyph"), QStringLiteral("TEXT [options]"),
+                     QStringLiteral("Shows the glyph of each character of TEXT as read from the "
+                                    "font files and as arranged for a panel model, the bytes that "
+                                    "the write frames carry."));
+    o.addPositional(QStringLiteral("TEXT"), QStringLiteral("the characters to show"));
+    o.add(QStringLiteral("model"), QStringLiteral("panel model: r_vfd or c_vfd (r_vfd)"),
+          QStringLiteral("MODEL"), QStringLiteral("r_vfd"));
+    o.add(QStringLiteral("direction"),
+          QStringLiteral("hanzi direction on r_vfd: lr (a name) or ud (a unit) (lr)"),
+          QStringLiteral("DIR"), QStringLiteral("lr"));
+    o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
+          QStringLiteral("DIR"));
+    o.add(QStringLiteral("text-encoding"),
+          QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
+          QStringLiteral("ENC"));
+    if (const auto done = o.parse(commandArguments())) {
+        return *done;
     }
-    const QByteArray model = parser.value(QStringLiteral("model")).toLatin1();
-    const QByteArray direction = parser.value(QStringLiteral("direction")).toLatin1();
-    if ((model != "r_vfd" && model != "c_vfd") || (direction != "lr" && direction != "ud")) {
-        err << "kivmeter glyph: --model is r_vfd or c_vfd, --direction lr or ud\n";
-        return 2;
+    if (o.positionals().size() != 1) {
+        throw UsageError(QStringLiteral("give exactly one TEXT"));
     }
+    const DisplayModel model = o.oneOf<DisplayModel>(
+        QStringLiteral("model"), {{QStringLiteral("r_vfd"), DisplayModel::r_vfd},
+                                  {QStringLiteral("c_vfd"), DisplayModel::c_vfd}});
+    const GlyphDirection direction = o.oneOf<GlyphDirection>(
+        QStringLiteral("direction"),
+        {{QStringLiteral("lr"), GlyphDirection::lr}, {QStringLiteral("ud"), GlyphDirection::ud}});
     const QList<QByteArray> raw =
         rawPositionals(argc, argv,
                        {QStringLiteral("model"), QStringLiteral("direction"),
                         QStringLiteral("font-dir"), QStringLiteral("text-encoding")});
     QString error;
-    const auto text = argumentToGb2312(raw.value(0).constData(),
-                                       parser.value(QStringLiteral("text-encoding")), error);
+    const auto text =
+        argumentToGb2312(raw.value(0).constData(), o.value(QStringLiteral("text-encoding")), error);
     if (!text) {
-        err << "kivmeter glyph: " << error << "\n";
-        return 2;
+        throw UsageError(error);
     }
 
     TerminalDialogs dialogs;
     FixedDeviceNumber device(QStringLiteral("1"));
-    GlyphTransfer transfer(dialogs, device,
-                           FontFolder::locate(parser.value(QStringLiteral("font-dir"))));
+    GlyphTransfer transfer(
+        dialogs, device, FontFolder(AppSettings().fontFolder(o.value(QStringLiteral("font-dir")))));
+    QTextStream out(stdout);
     const FontFolder& fonts = transfer.fontFolder();
     out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
     int status = 0;
     for (qsizetype i = 0; i < text->size();) {
-        const auto lead = static_cast<std::uint8_t>(text->at(i));
-        WorkBuffer& buffer = transfer.workBuffer();
-        if (lead >= 160 && i + 1 < text->size()) {
-            const QByteArray character = text->mid(i, 2);
-            const auto trail = static_cast<std::uint8_t>(character[1]);
-            const std::int64_t record = hanziRecordNumber(lead, trail, fonts.recordOrder());
-            out << "\n"
-                << Gb2312::decode(character) << "  GB2312 "
-                << hexBytes(
-                       std::span(reinterpret_cast<const std::uint8_t*>(character.constData()), 2))
-                << ", hzk16 record " << record
-                << (record == hanziRecordNumber(lead, trail, RecordOrder::Own)
-                        ? " (its own record)"
-                        : " (remapped as the old font files need)")
-                << "\n";
-            out.flush();
-            if (!transfer.LoadHanziGlyph(character)) {
-                status = 1;
-                i += 2;
-                continue;
-            }
-            out << "  as read (16x16, row bytes):\n";
-            printRows(out, buffer.hanziArea(), 2);
-            transfer.ArrangeHanziGlyph(model, direction);
-            out << "  arranged for " << model << (model == "r_vfd" ? " " + direction : QByteArray())
-                << ": " << hexBytes(buffer.hanziArea()) << "\n";
-            if (model == "r_vfd") {
-                printColumns(out, buffer.hanziArea());
-            } else {
-                printRows(out, buffer.hanziArea(), 1);
-            }
-            i += 2;
-        } else {
-            out << "\n'" << Gb2312::decode(QByteArray(1, static_cast<char>(lead))) << "'  code "
-                << hexBytes(std::span(&lead, 1)) << ", asc16 record " << lead << "\n";
-            out.flush();
-            if (!transfer.LoadAsciiGlyph(lead)) {
-                status = 1;
-                ++i;
-                continue;
-            }
-            out << "  as read (8x16, row bytes):\n";
-            printRows(out, buffer.asciiArea(), 1);
-            transfer.ArrangeAsciiGlyph(model);
-            out << "  arranged for " << model << ": " << hexBytes(buffer.asciiArea()) << "\n";
-            if (model == "r_vfd") {
-                printColumns(out, buffer.asciiArea());
-            } else {
-                printRows(out, buffer.asciiArea(), 1);
-            }
-            ++i;
-        }
+        const bool hanzi = static_cast<std::uint8_t>(text->at(i)) >= 160 && i + 1 < text->size();
+        const QByteArray character = text->mid(i, hanzi ? 2 : 1);
+        status = std::max(status, showCharacter(out, transfer, character, model, direction));
+        i += character.size();
     }
     return status;
+}
+
+} // namespace
+
+int glyphCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("glyph"), [&] { return glyph(argc, argv); });
 }
 
 } // namespace kiv

@@ -1,3 +1,4 @@
+#include "AppSettings.h"
 #include "Commands.h"
 #include "KivError.h"
 #include "PortMap.h"
@@ -84,7 +85,7 @@ QStringList serialDevicesPresent() {
 
 int list(QTextStream& out) {
     const QString file = PortMap::configFile();
-    const PortMap map = PortMap::load();
+    const PortMap map = AppSettings().portMap();
     out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
         << "\n\n";
     for (int i = 0; i < kPortCount; ++i) {
@@ -149,7 +150,7 @@ int portsCommand(int argc, char** argv) {
         err << "kivmeter ports: " << e.message() << "\n";
         return 1;
     }
-    const PortMap map = PortMap::load();
+    const PortMap map = AppSettings().portMap();
     const QString device = map.device(*port);
     out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
         << deviceState(device) << ")\n";

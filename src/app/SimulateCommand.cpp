@@ -1,11 +1,11 @@
 #include "ArgumentText.h"
+#include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldRenderer.h"
 #include "KivError.h"
 #include "MeterSimulator.h"
 #include "StopSignals.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,11 +13,11 @@
 #include <QTextStream>
 #include <csignal>
 #include <optional>
+#include <tuple>
 
 namespace kiv {
 namespace {
 
-using sim::FieldKind;
 using sim::MeterSimulator;
 
 // An address text: up to four hex digits, optionally followed by "H".
@@ -33,18 +33,6 @@ std::optional<std::uint16_t> parseAddress(QString text) {
     return static_cast<std::uint16_t>(value);
 }
 
-int wholeNumber(const QCommandLineParser& parser, const QString& name, int low, int high) {
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok || value < low || value > high) {
-        throw KivError(QStringLiteral("--%1 takes a whole number from %2 to %3.")
-                           .arg(name)
-                           .arg(low)
-                           .arg(high));
-    }
-    return value;
-}
-
 struct Dump {
     std::uint16_t address;
     int length;
@@ -57,9 +45,9 @@ Dump parseDump(const QString& text) {
     const auto address = parseAddress(parts.value(0));
     if (parts.size() != 2 || !address || !ok || length <= 0 ||
         *address + length > static_cast<int>(sim::DisplayMemory::kSize)) {
-        throw KivError(QStringLiteral("--dump takes ADDR:LEN, a hex address and a length that "
-                                      "stays within the 64 KiB memory, not \"%1\".")
-                           .arg(text));
+        throw UsageError(QStringLiteral("--dump takes ADDR:LEN, a hex address and a length that "
+                                        "stays within the 64 KiB memory, not \"%1\".")
+                             .arg(text));
     }
     return {*address, length};
 }
@@ -101,17 +89,26 @@ void printSummary(QTextStream& out, const sim::MeterCounters& c) {
         << ", replies: " << c.replies << "\n";
 }
 
-int run(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Serves as a panel meter on a pseudo-terminal (or a serial device) until stopped with "
-        "Ctrl-C or SIGTERM. The first line of output is the device path to open."));
-    parser.addHelpOption();
+// What the options ask the meter to be and to show at the end.
+struct Setup {
+    sim::MeterOptions meter;
+    QString path; // a serial device instead of a pseudo-terminal
+    int baud = 9600;
+    QString link;
+    QString log;
+    std::optional<DisplayModel> model;
+    std::optional<std::uint16_t> nameAddress, unitAddress;
+    QString pictures;
+    int scale = 8;
+    QList<Dump> dumps;
+};
+
+void addOptions(CommandOptions& o) {
     const auto option = [&](const char* name, const char* help, const char* value = nullptr,
                             const char* preset = nullptr) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(help),
-                                            value ? QString::fromLatin1(value) : QString(),
-                                            preset ? QString::fromLatin1(preset) : QString()));
+        o.add(QString::fromLatin1(name), QString::fromLatin1(help),
+              value ? QString::fromLatin1(value) : QString(),
+              preset ? QString::fromLatin1(preset) : QString());
     };
     option("device", "the meter's device number, 0 to 255 (1)", "N", "1");
     option("link", "also make PATH a link to the device, e.g. for a port map entry", "PATH");
@@ -130,67 +127,74 @@ int run(const QStringList& arguments) {
     option("scale", "dot size of the pictures in pixels (8)", "N", "8");
     option("dump", "at the end, print a hex dump of LEN bytes from ADDR (may be repeated)",
            "ADDR:LEN");
-    parser.process(arguments);
-    if (!parser.positionalArguments().isEmpty()) {
-        throw KivError(QStringLiteral("simulate takes no arguments besides its options."));
-    }
+}
 
-    sim::MeterOptions options;
-    options.device = wholeNumber(parser, QStringLiteral("device"), 0, 255);
-    options.replyDelayMs = wholeNumber(parser, QStringLiteral("reply-delay-ms"), 0, 3600000);
-    if (parser.isSet(QStringLiteral("fault"))) {
-        sim::parseFault(parser.value(QStringLiteral("fault")), options);
+Setup readSetup(const CommandOptions& o) {
+    Setup setup;
+    setup.meter.device = o.wholeNumber(QStringLiteral("device"), 0, 255);
+    setup.meter.replyDelayMs = o.wholeNumber(QStringLiteral("reply-delay-ms"), 0, 3600000);
+    if (o.isSet(QStringLiteral("fault"))) {
+        try {
+            sim::parseFault(o.value(QStringLiteral("fault")), setup.meter);
+        } catch (const KivError& e) {
+            throw UsageError(e.message());
+        }
     }
-    const QByteArray model = parser.value(QStringLiteral("show")).toLatin1();
-    if (!model.isEmpty() && model != "r_vfd" && model != "c_vfd") {
-        throw KivError(QStringLiteral("--show takes r_vfd or c_vfd."));
+    if (o.isSet(QStringLiteral("show"))) {
+        setup.model = modelFromCode(o.value(QStringLiteral("show")).toLatin1());
+        if (!setup.model || !isVfd(*setup.model)) {
+            throw UsageError(QStringLiteral("--show takes r_vfd or c_vfd."));
+        }
     }
-    std::optional<std::uint16_t> nameAddress;
-    std::optional<std::uint16_t> unitAddress;
     for (const auto& [name, target] :
-         {std::pair{"name-addr", &nameAddress}, std::pair{"unit-addr", &unitAddress}}) {
+         {std::pair{"name-addr", &setup.nameAddress}, std::pair{"unit-addr", &setup.unitAddress}}) {
         const QString key = QString::fromLatin1(name);
-        if (parser.isSet(key)) {
-            *target = parseAddress(parser.value(key));
+        if (o.isSet(key)) {
+            *target = parseAddress(o.value(key));
             if (!*target || *target > 0xFFFF - 63) {
-                throw KivError(QStringLiteral("--%1 takes a hex address such as 0100.").arg(key));
+                throw UsageError(QStringLiteral("--%1 takes a hex address such as 0100.").arg(key));
             }
         }
     }
-    if (!model.isEmpty() && !nameAddress && !unitAddress) {
-        throw KivError(QStringLiteral("--show needs --name-addr or --unit-addr."));
+    if (setup.model && !setup.nameAddress && !setup.unitAddress) {
+        throw UsageError(QStringLiteral("--show needs --name-addr or --unit-addr."));
     }
-    const int scale = wholeNumber(parser, QStringLiteral("scale"), 1, 64);
-    QList<Dump> dumps;
-    for (const QString& d : parser.values(QStringLiteral("dump"))) {
-        dumps << parseDump(d);
+    setup.scale = o.wholeNumber(QStringLiteral("scale"), 1, 64);
+    for (const QString& d : o.values(QStringLiteral("dump"))) {
+        setup.dumps << parseDump(d);
     }
+    if (o.isSet(QStringLiteral("path"))) {
+        setup.path = o.value(QStringLiteral("path"));
+        setup.baud = o.wholeNumber(QStringLiteral("baud"), 1, 4000000);
+    }
+    setup.link = o.value(QStringLiteral("link"));
+    setup.log = o.value(QStringLiteral("log"));
+    setup.pictures = o.value(QStringLiteral("png"));
+    return setup;
+}
 
-    MeterSimulator meter(options);
-    if (parser.isSet(QStringLiteral("path"))) {
-        meter.openDevice(parser.value(QStringLiteral("path")),
-                         wholeNumber(parser, QStringLiteral("baud"), 1, 4000000));
+// Serves until Ctrl-C, SIGTERM or a hang-up.
+void serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
+    if (!setup.path.isEmpty()) {
+        meter.openDevice(setup.path, setup.baud);
     } else {
         meter.openPty();
     }
     std::optional<DeviceLink> link;
-    if (parser.isSet(QStringLiteral("link"))) {
-        link.emplace(parser.value(QStringLiteral("link")), meter.devicePath());
+    if (!setup.link.isEmpty()) {
+        link.emplace(setup.link, meter.devicePath());
     }
-
-    QTextStream out(stdout);
     out << meter.devicePath() << Qt::endl;
 
     std::unique_ptr<QFile> logFile;
     std::unique_ptr<QTextStream> log;
-    if (parser.isSet(QStringLiteral("log"))) {
-        const QString logPath = parser.value(QStringLiteral("log"));
-        logFile = std::make_unique<QFile>(logPath);
-        const bool opened = logPath == u'-'
+    if (!setup.log.isEmpty()) {
+        logFile = std::make_unique<QFile>(setup.log);
+        const bool opened = setup.log == u'-'
                                 ? logFile->open(stdout, QIODevice::WriteOnly)
                                 : logFile->open(QIODevice::WriteOnly | QIODevice::Append);
         if (!opened) {
-            throw KivError(QStringLiteral("Cannot write the log %1.").arg(logPath));
+            throw KivError(QStringLiteral("Cannot write the log %1.").arg(setup.log));
         }
         log = std::make_unique<QTextStream>(logFile.get());
         QObject::connect(&meter, &MeterSimulator::frameReceived, [&](const sim::FrameRecord& r) {
@@ -205,34 +209,52 @@ int run(const QStringList& arguments) {
         QCoreApplication::quit();
     });
     QCoreApplication::exec();
+}
 
+// What the meter took in, and what its fields and memory now show.
+void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
     printSummary(out, meter.counters());
-    const std::pair<const char*, std::optional<std::uint16_t>> fields[] = {{"name", nameAddress},
-                                                                           {"unit", unitAddress}};
-    for (const auto& [name, address] : fields) {
-        if (model.isEmpty() || !address) {
+    const std::tuple<const char*, FieldKind, std::optional<std::uint16_t>> fields[] = {
+        {"name", FieldKind::Name, setup.nameAddress}, {"unit", FieldKind::Unit, setup.unitAddress}};
+    for (const auto& [name, kind, address] : fields) {
+        if (!setup.model || !address) {
             continue;
         }
-        const FieldKind kind = std::strcmp(name, "name") == 0 ? FieldKind::Name : FieldKind::Unit;
-        const sim::Bitmap shown =
-            sim::renderField(meter.memory().range(*address, 64).first<64>(), model, kind);
+        const Bitmap shown =
+            renderField(meter.memory().range(*address, 64).first<64>(), *setup.model, kind);
         out << name << " at "
             << QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper() << " on "
-            << model << ":\n"
+            << modelCode(*setup.model) << ":\n"
             << shown.toText();
-        if (parser.isSet(QStringLiteral("png"))) {
-            const QString file = QDir(parser.value(QStringLiteral("png")))
-                                     .filePath(QLatin1String(name) + QStringLiteral(".png"));
-            if (!shown.toImage(scale).save(file, "PNG")) {
+        if (!setup.pictures.isEmpty()) {
+            const QString file =
+                QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
+            if (!shown.toImage(setup.scale).save(file, "PNG")) {
                 throw KivError(QStringLiteral("Cannot write the picture %1.").arg(file));
             }
             out << "picture: " << file << "\n";
         }
     }
-    for (const Dump& d : dumps) {
+    for (const Dump& d : setup.dumps) {
         out << meter.memory().hexDump(d.address, static_cast<std::size_t>(d.length));
     }
     out.flush();
+}
+
+int simulate() {
+    CommandOptions o(QStringLiteral("simulate"), QStringLiteral("[options]"),
+                     QStringLiteral("Serves as a panel meter on a pseudo-terminal (or a serial "
+                                    "device) until stopped with Ctrl-C or SIGTERM. The first line "
+                                    "of output is the device path to open."));
+    addOptions(o);
+    if (const auto done = o.parse(commandArguments())) {
+        return *done;
+    }
+    const Setup setup = readSetup(o);
+    MeterSimulator meter(setup.meter);
+    QTextStream out(stdout);
+    serve(setup, meter, out);
+    report(setup, meter, out);
     return 0;
 }
 
@@ -241,12 +263,16 @@ int run(const QStringList& arguments) {
 int simulateCommand(int /*argc*/, char** /*argv*/) {
     // A reader that goes away must not keep the link from being removed.
     std::signal(SIGPIPE, SIG_IGN);
-    try {
-        return run(commandArguments());
-    } catch (const KivError& e) {
-        QTextStream(stderr) << "kivmeter simulate: " << e.message() << Qt::endl;
-        return 1;
-    }
+    return CommandOptions::run(QStringLiteral("simulate"), [] {
+        try {
+            return simulate();
+        } catch (const UsageError&) {
+            throw;
+        } catch (const KivError& e) {
+            QTextStream(stderr) << "kivmeter simulate: " << e.message() << Qt::endl;
+            return 1;
+        }
+    });
 }
 
 } // namespace kiv

@@ -13,8 +13,7 @@ class TerminalRunView : public RunView {
 public:
     TerminalRunView(int totalFrames, const FramePacing& pacing);
 
-    void setPanelHeight(int pixels) override { panelHeight_ = pixels; }
-    int panelHeight() const override { return panelHeight_; }
+    void showPanel(Panel) override {}
     void setProgressPosition(int position) override;
     int progressPosition() const override { return position_; }
     void setSending(bool sending) override;
@@ -30,7 +29,6 @@ private:
     FramePacing pacing_;
     QElapsedTimer clock_;
     int framesDone_ = 0;
-    int panelHeight_ = 218;
     int position_ = 0;
     bool drawn_ = false;
 };

@@ -1,7 +1,12 @@
 // The window, when kivmeter is started without a command.
+#include "AppSettings.h"
 #include "Commands.h"
-#include "MainWindow.h"
+#include "ExitStatus.h"
+#include "KivError.h"
+#include "MeterSession.h"
 #include "QtDialogs.h"
+#include "TextRules.h"
+#include "Unit1.h"
 
 #include <QApplication>
 
@@ -11,13 +16,24 @@ int windowMode(int argc, char** argv) {
     QApplication app(argc, argv);
     TForm1::setApplicationTitle();
     QtDialogs dialogs;
+    RunConfig config;
+    try {
+        config = AppSettings().runConfig();
+    } catch (const KivError& e) {
+        dialogs.message(QStringLiteral("设置有误，程序不能启动。\n%1").arg(e.message()),
+                        kMessageCaption, MessageIcon::Error);
+        return kExitRefused;
+    }
+    MeterSession session(dialogs, config);
     // After the no-reply message the run unwinds, so nothing more is sent, and
     // the program ends.
-    MainWindow window(dialogs, [] { QCoreApplication::exit(1); });
-    if (!window.start()) {
+    session.setExitFunction([] { QCoreApplication::exit(1); });
+    TForm1 form(dialogs, session);
+    form.FormCreate();
+    if (form.cancelled()) {
         return 1;
     }
-    window.form().show();
+    form.show();
     return app.exec();
 }
 

@@ -134,10 +134,6 @@ FontFolder FontFolder::locate(const QString& configured) {
     if (!configured.isEmpty()) {
         return FontFolder(configured);
     }
-    const QString fromEnvironment = qEnvironmentVariable("KIVMETER_FONT_DIR");
-    if (!fromEnvironment.isEmpty()) {
-        return FontFolder(fromEnvironment);
-    }
     for (const QString& dir : candidates()) {
         FontFolder folder(dir);
         if (folder.complete()) {

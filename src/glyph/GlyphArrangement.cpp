@@ -27,27 +27,20 @@ void putColumnForm(std::array<std::uint8_t, N>& out, int firstByte, Block block,
 
 } // namespace
 
-void arrangeHanzi(std::span<std::uint8_t, 32> glyph, const QByteArray& model,
-                  const QByteArray& direction) {
+void arrangeHanzi(std::span<std::uint8_t, 32> glyph, DisplayModel model, GlyphDirection direction) {
     std::array<std::uint8_t, 32> result{};
     const auto pixel = [&](int r, int c) {
         return (glyph[static_cast<std::size_t>(2 * r + c / 8)] >> (7 - c % 8)) & 1;
     };
-    if (model == "r_vfd") {
+    if (model == DisplayModel::r_vfd) {
         constexpr Block TL{0, 0}, TR{0, 8}, BL{8, 0}, BR{8, 8};
-        std::array<Block, 4> order{};
-        bool known = true;
-        if (direction == "lr") {
-            order = {TL, TR, BL, BR};
-        } else if (direction == "ud") {
-            order = {TL, BL, TR, BR};
-        } else {
-            known = false;
-        }
-        for (int g = 0; known && g < 4; ++g) {
+        const std::array<Block, 4> order = direction == GlyphDirection::lr
+                                               ? std::array<Block, 4>{TL, TR, BL, BR}
+                                               : std::array<Block, 4>{TL, BL, TR, BR};
+        for (int g = 0; g < 4; ++g) {
             putColumnForm(result, 8 * g, order[static_cast<std::size_t>(g)], pixel);
         }
-    } else if (model == "c_vfd") {
+    } else if (model == DisplayModel::c_vfd) {
         for (std::size_t k = 0; k < 16; ++k) {
             result[k] = glyph[2 * k];
             result[16 + k] = glyph[2 * k + 1];
@@ -56,8 +49,8 @@ void arrangeHanzi(std::span<std::uint8_t, 32> glyph, const QByteArray& model,
     std::copy(result.begin(), result.end(), glyph.begin());
 }
 
-void arrangeAscii(std::span<std::uint8_t, 16> glyph, const QByteArray& model) {
-    if (model != "r_vfd") {
+void arrangeAscii(std::span<std::uint8_t, 16> glyph, DisplayModel model) {
+    if (model != DisplayModel::r_vfd) {
         return;
     }
     std::array<std::uint8_t, 16> result{};

@@ -23,20 +23,20 @@ const QString kNoReply = QStringLiteral(
     "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
 
 // The address steps between the frames of a cell.
-std::vector<int> frameSteps(const QByteArray& kind, const QByteArray& model) {
-    if (kind == "c_lr" || kind == "c_ud") {
+std::vector<int> frameSteps(GlyphKind kind, DisplayModel model) {
+    switch (kind) {
+    case GlyphKind::c_lr:
+    case GlyphKind::c_ud:
         return {4, 4, 4, 4, 4, 4, 4};
-    }
-    if (kind == "c_mid") {
+    case GlyphKind::c_mid:
         return {4, 20, 4, -12, 4, 20, 4};
-    }
-    if (kind == "e_lr") {
-        return model == "r_vfd" ? std::vector<int>{4, 12, 4} : std::vector<int>{4, 4, 4};
-    }
-    if (kind == "e_ud") {
+    case GlyphKind::e_lr:
+        return model == DisplayModel::r_vfd ? std::vector<int>{4, 12, 4}
+                                            : std::vector<int>{4, 4, 4};
+    case GlyphKind::e_ud:
         return {4, 4, 4};
     }
-    throw std::invalid_argument("unknown glyph kind " + kind.toStdString());
+    return {};
 }
 
 // Reads exactly size bytes at position; anything less is a failed read.
@@ -56,7 +56,8 @@ bool readRecord(QFile& file, std::int64_t position, std::span<std::uint8_t> area
 
 GlyphTransfer::GlyphTransfer(Dialogs& dialogs, const DeviceNumberSource& deviceNumber,
                              FontFolder fonts)
-    : dialogs_(dialogs), deviceNumber_(deviceNumber), fonts_(std::move(fonts)) {}
+    : dialogs_(dialogs), ownDeviceNumber_(deviceNumber), deviceNumber_(&deviceNumber),
+      fonts_(std::move(fonts)) {}
 
 void GlyphTransfer::showError(const QString& text) {
     dialogs_.message(text, kMessageCaption, MessageIcon::Error);
@@ -83,7 +84,7 @@ void GlyphTransfer::BuildWriteFrame(const QByteArray& addressText,
     auto frame = buffer_.frameArea();
     std::fill(frame.begin(), frame.end(), std::uint8_t{4});
     frame[0] = '@';
-    const int device = toInteger(deviceNumber_.deviceNumberText());
+    const int device = toInteger(deviceNumber_->deviceNumberText());
     for (int k = 2; k >= 1; --k) {
         const auto digit = hexDigitChar(hexDigitValue(device, k));
         if (!digit) {
@@ -144,24 +145,31 @@ bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
 }
 
 void GlyphTransfer::attach(FramePort& port, ProgressSink& progress) {
+    attach(port, progress, ownDeviceNumber_);
+}
+
+void GlyphTransfer::attach(FramePort& port, ProgressSink& progress,
+                           const DeviceNumberSource& deviceNumber) {
     port_ = &port;
     progress_ = &progress;
+    deviceNumber_ = &deviceNumber;
 }
 
 void GlyphTransfer::detach() {
     port_ = nullptr;
     progress_ = nullptr;
+    deviceNumber_ = &ownDeviceNumber_;
 }
 
-void GlyphTransfer::SendGlyphCell(const QByteArray& model, const QByteArray& addressText,
-                                  const QByteArray& characterText, const QByteArray& kind) {
+void GlyphTransfer::SendGlyphCell(DisplayModel model, const QByteArray& addressText,
+                                  const QByteArray& characterText, GlyphKind kind) {
     const std::vector<int> steps = frameSteps(kind, model);
-    const bool hanzi = kind.startsWith("c_");
+    const bool hanzi = isHanziKind(kind);
     if (hanzi) {
         if (!LoadHanziGlyph(characterText)) {
             throw RunAborted(RunAborted::Reason::GlyphUnreadable);
         }
-        ArrangeHanziGlyph(model, kind == "c_ud" ? QByteArray("ud") : QByteArray("lr"));
+        ArrangeHanziGlyph(model, kind == GlyphKind::c_ud ? GlyphDirection::ud : GlyphDirection::lr);
     } else {
         const auto code = static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]);
         if (!LoadAsciiGlyph(code)) {
@@ -229,11 +237,11 @@ void GlyphTransfer::transmitFrame() {
     }
 }
 
-void GlyphTransfer::ArrangeHanziGlyph(const QByteArray& model, const QByteArray& direction) {
+void GlyphTransfer::ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction) {
     arrangeHanzi(buffer_.hanziArea(), model, direction);
 }
 
-void GlyphTransfer::ArrangeAsciiGlyph(const QByteArray& model) {
+void GlyphTransfer::ArrangeAsciiGlyph(DisplayModel model) {
     arrangeAscii(buffer_.asciiArea(), model);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DisplayModel.h"
 #include "FontFolder.h"
 #include "FramePacing.h"
+#include "GlyphKind.h"
 #include "WorkBuffer.h"
 
 #include <QByteArray>
@@ -21,6 +23,7 @@ class ProgressSink;
 // through Dialogs; the device number is read from its source at every build.
 class GlyphTransfer {
 public:
+    // Frames outside a run take the device number from deviceNumber.
     GlyphTransfer(Dialogs& dialogs, const DeviceNumberSource& deviceNumber, FontFolder fonts);
 
     WorkBuffer& workBuffer() { return buffer_; }
@@ -44,11 +47,13 @@ public:
     bool LoadHanziGlyph(const QByteArray& characterText);
     bool LoadAsciiGlyph(std::uint8_t code);
 
-    void ArrangeHanziGlyph(const QByteArray& model, const QByteArray& direction);
-    void ArrangeAsciiGlyph(const QByteArray& model);
+    void ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction);
+    void ArrangeAsciiGlyph(DisplayModel model);
 
-    // The line and the progress bar that SendGlyphCell and SendPrintUnit use.
+    // The line and the progress bar that SendGlyphCell and SendPrintUnit use,
+    // and, for a run, where its frames take the device number from.
     void attach(FramePort& port, ProgressSink& progress);
+    void attach(FramePort& port, ProgressSink& progress, const DeviceNumberSource& deviceNumber);
     void detach();
 
     void setProgressStep(int step) { progressStep_ = step; }
@@ -63,12 +68,11 @@ public:
     void requestStop() { stopRequested_ = true; }
     void clearStop() { stopRequested_ = false; }
 
-    // Writes one character cell of the given GlyphKind ("c_lr", "c_ud", "c_mid",
-    // "e_lr", "e_ud") from the start address. Raises RunAborted when the glyph
-    // cannot be read, the meter does not answer, the line was hung up or a stop
-    // was asked for.
-    void SendGlyphCell(const QByteArray& model, const QByteArray& addressText,
-                       const QByteArray& characterText, const QByteArray& kind);
+    // Writes one character cell of the given kind from the start address.
+    // Raises RunAborted when the glyph cannot be read, the meter does not
+    // answer, the line was hung up or a stop was asked for.
+    void SendGlyphCell(DisplayModel model, const QByteArray& addressText,
+                       const QByteArray& characterText, GlyphKind kind);
     // Writes four raw bytes in one frame.
     void SendPrintUnit(const QByteArray& addressText, const std::array<std::uint8_t, 4>& data);
 
@@ -80,7 +84,8 @@ private:
     void throwIfPortClosed();
 
     Dialogs& dialogs_;
-    const DeviceNumberSource& deviceNumber_;
+    const DeviceNumberSource& ownDeviceNumber_;
+    const DeviceNumberSource* deviceNumber_;
     FontFolder fonts_;
     WorkBuffer buffer_;
     FramePort* port_ = nullptr;

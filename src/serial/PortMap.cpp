@@ -34,10 +34,6 @@ PortMap::PortMap() {
     }
 }
 
-PortMap PortMap::load() {
-    return load(configFile(), QProcessEnvironment::systemEnvironment());
-}
-
 PortMap PortMap::load(const QString& iniFile, const QProcessEnvironment& environment) {
     PortMap map;
     std::optional<QSettings> file;

@@ -25,7 +25,6 @@ public:
     PortMap();
 
     // The map in force: the user's file, then the environment.
-    static PortMap load();
     static PortMap load(const QString& iniFile, const QProcessEnvironment& environment);
 
     // ~/.config/kivmeter/ports.ini, or where the platform keeps configuration.

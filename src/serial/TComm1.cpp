@@ -18,13 +18,17 @@ const QString kNotOpen = QStringLiteral("COM Port is not opened yet!");
 } // namespace
 
 TComm::TComm(Dialogs& dialogs, QObject* parent)
-    : TComm(dialogs, PosixSerialDevice::factory(), PortMap::load(), parent) {
-    livePortMap_ = true;
-}
+    : TComm(dialogs, PosixSerialDevice::factory(), PortMap(), parent) {}
 
 TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
              QObject* parent)
-    : QObject(parent), dialogs_(dialogs), devices_(std::move(devices)), ports_(std::move(ports)) {
+    : TComm(
+          dialogs, std::move(devices), [ports] { return ports; }, parent) {}
+
+TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMapSource ports,
+             QObject* parent)
+    : QObject(parent), dialogs_(dialogs), devices_(std::move(devices)),
+      portSource_(std::move(ports)), ports_(portSource_()) {
     pollTimer_.setInterval(100);
     // Timers and notifiers run outside any handler: their errors end in the
     // standard report, never in the event loop.
@@ -82,7 +86,7 @@ std::optional<std::uint32_t> TComm::OutputCount() const {
 }
 
 PortMap TComm::portMap() const {
-    return livePortMap_ ? PortMap::load() : ports_;
+    return portSource_();
 }
 
 QString TComm::deviceFor(TComPortNumber port) const {
@@ -110,9 +114,7 @@ QString TComm::portLabel() const {
 }
 
 void TComm::OpenPort() {
-    if (livePortMap_) {
-        ports_ = PortMap::load();
-    }
+    ports_ = portSource_();
     const QString path = portPath_.isEmpty() ? ports_.device(commPort_) : portPath_;
     const QString label = portLabel();
     std::unique_ptr<SerialDevice> device;

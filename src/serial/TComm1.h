@@ -37,8 +37,14 @@ public:
 
     static constexpr std::size_t kBufferSize = 4096;
 
-    // POSIX devices and the port map in force.
+    // Where the entries COM1 ... COM16 lead, asked at each open so that a change
+    // made meanwhile (kivmeter ports set) counts.
+    using PortMapSource = std::function<PortMap()>;
+
+    // POSIX devices and the default map.
     explicit TComm(Dialogs& dialogs, QObject* parent = nullptr);
+    TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMapSource ports,
+          QObject* parent = nullptr);
     TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
           QObject* parent = nullptr);
     ~TComm() override;
@@ -48,8 +54,6 @@ public:
     // When not empty, opened instead of the CommPort entry of the map.
     QString PortPath() const { return portPath_; }
     void setPortPath(const QString& path) { portPath_ = path; }
-    // With the POSIX devices the map is read again at each open, so that a
-    // change made meanwhile with 'kivmeter ports set' counts.
     QString deviceFor(TComPortNumber port) const;
     PortMap portMap() const;
 
@@ -157,8 +161,8 @@ private:
 
     Dialogs& dialogs_;
     std::unique_ptr<SerialDeviceFactory> devices_;
+    PortMapSource portSource_;
     PortMap ports_;
-    bool livePortMap_ = false;
     QTimer pollTimer_;
     std::array<std::uint8_t, kBufferSize> rxBuffer_{};
     std::unique_ptr<SerialDevice> device_;

@@ -2,16 +2,23 @@
 
 #include "Dialogs.h"
 #include "ErrorGuard.h"
+#include "FieldPreview.h"
+#include "FieldPreviewer.h"
+#include "FontFolder.h"
+#include "FrameLogDialog.h"
 #include "Gb2312.h"
 #include "Gb2312Validator.h"
 #include "KivError.h"
+#include "MeterSession.h"
 #include "TextRules.h"
 #include "ui_Unit1.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QToolTip>
 #include <algorithm>
+#include <array>
 
 namespace kiv {
 namespace {
@@ -33,12 +40,49 @@ bool isKeyboardFocus(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
+// Each entry carries the setting it stands for, in the order of its list.
+template <typename T, std::size_t N>
+void setChoices(QComboBox* box, const std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N && static_cast<int>(i) < box->count(); ++i) {
+        box->setItemData(static_cast<int>(i), static_cast<int>(values[i]));
+    }
+}
+
+template <typename T> std::optional<T> choice(std::optional<int> value) {
+    return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
+}
+
+void showPreview(FieldPreview* preview, const FontFolder& fonts, DisplayModel model,
+                 FieldKind field, const QByteArray& text) {
+    QString problem;
+    const auto lit = FieldPreviewer::fieldPicture(fonts, model, field, text, &problem);
+    if (!lit) {
+        preview->clear();
+        preview->setToolTip(text.isEmpty() ? QString() : problem);
+        return;
+    }
+    FieldPreview::Bitmap dots{};
+    for (int y = 0; y < FieldPreview::kRows; ++y) {
+        for (int x = 0; x < FieldPreview::kColumns; ++x) {
+            dots[static_cast<std::size_t>(y * FieldPreview::kColumns + x)] = lit->lit(x, y);
+        }
+    }
+    preview->setBitmap(dots);
+    const QString order = fonts.recordOrder() == RecordOrder::Own
+                              ? QStringLiteral("每个字读自己的点阵")
+                              : QStringLiteral("上、润按旧字库重排");
+    preview->setToolTip(QStringLiteral("%1，字库：%2（%3；%4）")
+                            .arg(QString::fromLatin1(modelCode(model)), fonts.path(), order,
+                                 fonts.recordOrderReason()));
+}
+
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), session_(session), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     move(129, 38);
+    setUpChoices();
 
     for (UpDown* upDown : {ui_->UpDown1, ui_->UpDown2}) {
         upDown->setRange(0, 100);
@@ -64,9 +108,66 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     connect(ui_->shownamecb, &QCheckBox::toggled, this, &TForm1::shownamecbClick);
     connect(ui_->showunitcb, &QCheckBox::toggled, this, &TForm1::showunitcbClick);
     connect(ui_->pucb, &QCheckBox::toggled, this, &TForm1::pucbClick);
-    connect(ui_->showmodeccb, &QComboBox::currentIndexChanged, this, &TForm1::previewInputsChanged);
-    connect(ui_->shownameEdit, &QLineEdit::textChanged, this, &TForm1::previewInputsChanged);
-    connect(ui_->showunitEdit, &QLineEdit::textChanged, this, &TForm1::previewInputsChanged);
+    connect(ui_->showmodeccb, &QComboBox::currentIndexChanged, this, &TForm1::refreshPreviews);
+    connect(ui_->shownameEdit, &QLineEdit::textChanged, this, &TForm1::refreshPreviews);
+    connect(ui_->showunitEdit, &QLineEdit::textChanged, this, &TForm1::refreshPreviews);
+
+    // A hang-up closes the port by itself; the button follows.
+    session_.comm().setOnHangUp([this](TComm&) { showPortOpen(false); });
+    // The frames of the last run, for whoever asks (Ctrl+L).
+    frameLog_ = std::make_unique<FrameLogDialog>(session_.frameLog(), this);
+    session_.frameLog().setOnExchange([this](const FrameExchange&) {
+        if (frameLog_->isVisible()) {
+            frameLog_->refresh();
+        }
+    });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this), &QShortcut::activated,
+            this, [this] {
+                frameLog_->refresh();
+                frameLog_->show();
+                frameLog_->raise();
+            });
+}
+
+void TForm1::setUpChoices() {
+    using P = TComPortNumber;
+    setChoices(ui_->cmbb1,
+               std::array{P::pnCOM1, P::pnCOM2, P::pnCOM3, P::pnCOM4, P::pnCOM5, P::pnCOM6,
+                          P::pnCOM7, P::pnCOM8, P::pnCOM9, P::pnCOM10, P::pnCOM11, P::pnCOM12,
+                          P::pnCOM13, P::pnCOM14, P::pnCOM15, P::pnCOM16});
+    using B = TBaudRate;
+    setChoices(ui_->cmbb2,
+               std::array{B::br110, B::br300, B::br600, B::br1200, B::br2400, B::br4800, B::br9600,
+                          B::br14400, B::br19200, B::br38400, B::br56000, B::br57600, B::br115200});
+    setChoices(ui_->cmbb3,
+               std::array{TDataBits::DB5, TDataBits::DB6, TDataBits::DB7, TDataBits::DB8});
+    setChoices(ui_->cmbb4, std::array{TStopBits::SB1, TStopBits::SB1_5, TStopBits::SB2});
+    // The list shows the entry for space parity ("循环冗余校验（CRC）") before the one for mark.
+    setChoices(ui_->cmbb5, std::array{TParity::None, TParity::Odd, TParity::Even, TParity::Space,
+                                      TParity::Mark});
+    setChoices(ui_->showmodeccb, kDisplayModels);
+}
+
+std::optional<int> TForm1::chosen(const QComboBox* box) {
+    const QVariant data = box->currentData();
+    if (box->currentIndex() < 0 || !data.isValid()) {
+        return std::nullopt;
+    }
+    return data.toInt();
+}
+
+void TForm1::refreshPreviews() {
+    guarded([this] {
+        const std::optional<DisplayModel> shown = model();
+        if (!shown || !isVfd(*shown)) {
+            ui_->namePreview->clear();
+            ui_->unitPreview->clear();
+            return;
+        }
+        const FontFolder& fonts = session_.transfer().fontFolder();
+        showPreview(ui_->namePreview, fonts, *shown, FieldKind::Name, nameText());
+        showPreview(ui_->unitPreview, fonts, *shown, FieldKind::Unit, unitText());
+    });
 }
 
 FieldPreview* TForm1::namePreview() const {
@@ -97,41 +198,29 @@ void TForm1::guarded(const std::function<void()>& handler) {
     runGuarded(dialogs_, handler);
 }
 
-void TForm1::setPortButtonCaption(const QString& caption) {
-    ui_->Btnopencom->setText(caption);
+void TForm1::showPortOpen(bool open) {
+    ui_->Btnopencom->setText(open ? QStringLiteral("关闭端口") : QStringLiteral("打开端口"));
 }
 
 // --- handlers
 
 void TForm1::FormCreate() {
-    guarded([this] {
-        if (createHandler_) {
-            createHandler_();
-        }
-    });
+    // A failing connect is shown by the standard report and the window opens
+    // all the same; only a cancelled folder prompt ends the program.
+    guarded([this] { cancelled_ = !session_.start(); });
 }
 
 void TForm1::BtnopencomClick() {
-    guarded([this] {
-        if (portHandler_) {
-            portHandler_();
-        }
-    });
+    guarded([this] { showPortOpen(session_.portCommand().BtnopencomClick(*this)); });
 }
 
 void TForm1::btnpopClick() {
-    guarded([this] {
-        if (runHandler_) {
-            runHandler_();
-        }
-    });
+    guarded([this] { session_.run().btnpopClick(*this, *this); });
 }
 
 void TForm1::btnquitClick() {
     guarded([this] {
-        if (quitHandler_) {
-            quitHandler_();
-        }
+        session_.stop();
         close();
     });
 }
@@ -184,8 +273,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- RunInputs
 
-int TForm1::modelIndex() const {
-    return ui_->showmodeccb->currentIndex();
+std::optional<DisplayModel> TForm1::model() const {
+    return choice<DisplayModel>(chosen(ui_->showmodeccb));
 }
 bool TForm1::nameTicked() const {
     return ui_->shownamecb->isChecked();
@@ -217,8 +306,10 @@ QByteArray TForm1::printUnitText() const {
 
 // --- RunView
 
-void TForm1::setPanelHeight(int pixels) {
-    ui_->Panel1->resize(ui_->Panel1->width(), pixels);
+void TForm1::showPanel(Panel panel) {
+    // The wait label sits below the idle panel's edge; the taller panel brings it into view.
+    ui_->Panel1->resize(ui_->Panel1->width(),
+                        panel == Panel::Sending ? kSendingPanelHeight : kPanelHeight);
 }
 int TForm1::panelHeight() const {
     return ui_->Panel1->height();
@@ -244,39 +335,39 @@ void TForm1::setSending(bool sending) {
 
 // --- PortChoices
 
-int TForm1::portIndex() const {
-    return ui_->cmbb1->currentIndex();
+std::optional<TComPortNumber> TForm1::port() const {
+    return choice<TComPortNumber>(chosen(ui_->cmbb1));
 }
-int TForm1::baudIndex() const {
-    return ui_->cmbb2->currentIndex();
+std::optional<TBaudRate> TForm1::baudRate() const {
+    return choice<TBaudRate>(chosen(ui_->cmbb2));
 }
-int TForm1::dataBitsIndex() const {
-    return ui_->cmbb3->currentIndex();
+std::optional<TDataBits> TForm1::dataBits() const {
+    return choice<TDataBits>(chosen(ui_->cmbb3));
 }
-int TForm1::stopBitsIndex() const {
-    return ui_->cmbb4->currentIndex();
+std::optional<TStopBits> TForm1::stopBits() const {
+    return choice<TStopBits>(chosen(ui_->cmbb4));
 }
-int TForm1::parityIndex() const {
-    return ui_->cmbb5->currentIndex();
+std::optional<TParity> TForm1::parity() const {
+    return choice<TParity>(chosen(ui_->cmbb5));
 }
 
-int TForm1::hwHandIndex() const {
+THWHandShaking TForm1::hwHandShaking() const {
     if (ui_->hwhandItem0->isChecked()) {
-        return 0;
+        return THWHandShaking::hhNoneRTSON;
     }
     if (ui_->hwhandItem1->isChecked()) {
-        return 1;
+        return THWHandShaking::hhRTSCTS;
     }
-    return -1;
+    return THWHandShaking::hhNone;
 }
 
-bool TForm1::swHandTicked() const {
-    return ui_->swhand->isChecked();
+TSWHandShaking TForm1::swHandShaking() const {
+    return ui_->swhand->isChecked() ? TSWHandShaking::shXonXoff : TSWHandShaking::shNone;
 }
-bool TForm1::dtrTicked() const {
+bool TForm1::dtr() const {
     return ui_->DTRcb->isChecked();
 }
-bool TForm1::rtsTicked() const {
+bool TForm1::rts() const {
     return ui_->RTScb->isChecked();
 }
 

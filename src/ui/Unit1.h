@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
 class QLineEdit;
-
 namespace Ui {
 class TForm1;
 }
@@ -18,39 +18,40 @@ namespace kiv {
 
 class Dialogs;
 class FieldPreview;
+class FrameLogDialog;
+class MeterSession;
 
-// The program's one window. It holds the controls and the small handlers; the
-// port command, the run and the start-up work are handed in as hooks, each
-// called through the standard error report so that an escaping error is shown
-// and the window stays open.
+// The program's one window: its controls, and the handlers that drive the
+// session's port command and run. Every handler, and everything Qt calls
+// outside a button (the previews, the port's notices), ends its errors in the
+// standard report, so the window stays open.
 class TForm1 : public QWidget, public RunInputs, public RunView, public PortChoices {
     Q_OBJECT
-
 public:
     static constexpr int kPanelHeight = 218;
     static constexpr int kSendingPanelHeight = 238;
     static constexpr int kFieldBytes = 4;
 
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Sets the application's title, the caption of the standard error report,
     // as the desktop's name of the program. Call before the window is created.
     static void setApplicationTitle();
 
-    void setCreateHandler(std::function<void()> handler) { createHandler_ = std::move(handler); }
-    void setPortCommandHandler(std::function<void()> handler) { portHandler_ = std::move(handler); }
-    void setRunHandler(std::function<void()> handler) { runHandler_ = std::move(handler); }
-    // Called by the exit button before the window closes (it closes the port).
-    void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
-    void setPortButtonCaption(const QString& caption);
+    // Whether the creation handler ended with the folder prompt cancelled,
+    // which ends the program.
+    bool cancelled() const { return cancelled_; }
 
     // The two previews beside the name and unit fields.
     FieldPreview* namePreview() const;
     FieldPreview* unitPreview() const;
+    // The frames and replies of the last run (Ctrl+L).
+    FrameLogDialog& frameLog() const { return *frameLog_; }
+    int panelHeight() const;
 
     // RunInputs
-    int modelIndex() const override;
+    std::optional<DisplayModel> model() const override;
     bool nameTicked() const override;
     bool unitTicked() const override;
     bool printUnitTicked() const override;
@@ -61,29 +62,24 @@ public:
     QByteArray printUnitText() const override;
 
     // RunView
-    void setPanelHeight(int pixels) override;
-    int panelHeight() const override;
+    void showPanel(Panel panel) override;
     void setProgressPosition(int position) override;
     int progressPosition() const override;
     void setSending(bool sending) override;
 
     // PortChoices
-    int portIndex() const override;
-    int baudIndex() const override;
-    int dataBitsIndex() const override;
-    int stopBitsIndex() const override;
-    int parityIndex() const override;
-    int hwHandIndex() const override;
-    bool swHandTicked() const override;
-    bool dtrTicked() const override;
-    bool rtsTicked() const override;
-
-Q_SIGNALS:
-    // The model, the name or the unit changed: the previews are out of date.
-    void previewInputsChanged();
+    std::optional<TComPortNumber> port() const override;
+    std::optional<TBaudRate> baudRate() const override;
+    std::optional<TDataBits> dataBits() const override;
+    std::optional<TStopBits> stopBits() const override;
+    std::optional<TParity> parity() const override;
+    THWHandShaking hwHandShaking() const override;
+    TSWHandShaking swHandShaking() const override;
+    bool dtr() const override;
+    bool rts() const override;
 
 public Q_SLOTS:
-    // Runs the creation hook; the start-up calls it once, before showing the window.
+    // The creation handler; the start-up calls it once, before showing the window.
     void FormCreate();
     void BtnopencomClick();
     void btnpopClick();
@@ -93,22 +89,26 @@ public Q_SLOTS:
     void shownamecbClick();
     void showunitcbClick();
     void pucbClick();
+    // Redraws the name and unit previews for the chosen model and texts.
+    void refreshPreviews();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void guarded(const std::function<void()>& handler);
+    void setUpChoices();
     void setUpField(QLineEdit* field);
     void showRefusal(QLineEdit* field, const QString& hint);
+    void showPortOpen(bool open);
+    static std::optional<int> chosen(const QComboBox* box);
 
     Dialogs& dialogs_;
+    MeterSession& session_;
     std::unique_ptr<Ui::TForm1> ui_;
-    std::function<void()> createHandler_;
-    std::function<void()> portHandler_;
-    std::function<void()> runHandler_;
-    std::function<void()> quitHandler_;
+    std::unique_ptr<FrameLogDialog> frameLog_;
     bool lockingPortButton_ = false;
+    bool cancelled_ = false;
 };
 
 } // namespace kiv

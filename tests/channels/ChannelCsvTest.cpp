@@ -2,6 +2,7 @@
 #include "ChannelTable.h"
 #include "Gb2312.h"
 #include "KivError.h"
+#include "TextBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,9 +15,7 @@ using namespace kiv;
 
 namespace {
 
-QByteArray gb(const char* utf8) {
-    return *Gb2312::encode(QString::fromUtf8(utf8));
-}
+using kiv::test::gb;
 
 TEST(ChannelCsv, ParsesSpreadsheetFormsIntoGb2312Rows) {
     const QByteArray csv = "\xEF\xBB\xBF"

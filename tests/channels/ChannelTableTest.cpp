@@ -2,6 +2,7 @@
 #include "ChannelTableFile.h"
 #include "Gb2312.h"
 #include "TableFiles.h"
+#include "TextBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,7 @@ using namespace kiv::test;
 
 namespace {
 
-QByteArray gb(const char* utf8) {
-    return *Gb2312::encode(QString::fromUtf8(utf8));
-}
+using kiv::test::gb;
 
 QStringList pathLines(const QString& folder) {
     return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),

@@ -5,6 +5,7 @@
 #include "ParadoxFixture.h"
 #include "ParadoxTable.h"
 #include "ScriptedDialogs.h"
+#include "TextBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,9 +22,7 @@ using namespace kiv::test;
 
 namespace {
 
-QByteArray gb(const char* utf8) {
-    return *Gb2312::encode(QString::fromUtf8(utf8));
-}
+using kiv::test::gb;
 
 QByteArray contents(const QString& path) {
     QFile f(path);

@@ -10,8 +10,14 @@ namespace {
 using Hanzi = std::array<std::uint8_t, 32>;
 using Ascii = std::array<std::uint8_t, 16>;
 
+// The tables give models and directions by their codes.
+DisplayModel m(const char* code) {
+    return modelFromCode(code).value();
+}
+
 Hanzi arranged(Hanzi glyph, const char* model, const char* direction) {
-    arrangeHanzi(glyph, model, direction);
+    arrangeHanzi(glyph, m(model),
+                 QByteArray(direction) == "ud" ? GlyphDirection::ud : GlyphDirection::lr);
     return glyph;
 }
 
@@ -104,22 +110,23 @@ TEST(ArrangeHanziGlyph, UnknownModelOrDirectionLeavesABlankGlyph) {
     Hanzi g;
     g.fill(0x5A);
     EXPECT_EQ(arranged(g, "r_lcd", "lr"), Hanzi{});
-    EXPECT_EQ(arranged(g, "R_VFD", "lr"), Hanzi{});
-    EXPECT_EQ(arranged(g, "r_vfd", "mid"), Hanzi{});
+    EXPECT_EQ(arranged(g, "c_lcd", "ud"), Hanzi{});
+    // Codes are compared exactly: no other spelling names a model.
+    EXPECT_FALSE(modelFromCode("R_VFD").has_value());
 }
 
 TEST(ArrangeAsciiGlyph, ColumnFormOnRVfdOnly) {
     const Ascii shape = bytesOf<16>({{1, 0xFF}, {15, 0x80}});
     Ascii r = shape;
-    arrangeAscii(r, "r_vfd");
+    arrangeAscii(r, m("r_vfd"));
     EXPECT_EQ(r, bytesOf<16>({{1, 0xFF}, {7, 0x01}, {1, 0xFF}, {7, 0x00}}));
-    for (const char* model : {"c_vfd", "r_lcd", "x"}) {
+    for (const char* model : {"c_vfd", "r_lcd", "c_lcd"}) {
         Ascii c = shape;
-        arrangeAscii(c, model);
+        arrangeAscii(c, m(model));
         EXPECT_EQ(c, shape) << model;
     }
     Ascii corner{};
     corner[15] = 0x01; // row 15, column 7: bottom of the last column
-    arrangeAscii(corner, "r_vfd");
+    arrangeAscii(corner, m("r_vfd"));
     EXPECT_EQ(corner, bytesOf<16>({{15, 0x00}, {1, 0x80}}));
 }

@@ -192,16 +192,17 @@ TEST_F(TCommOnPty, AStuckLineDoesNotHoldTheWriterPastItsTimeout) {
 
 namespace {
 
-// The demo and the other areas' tests reach a pseudo-terminal this way.
-TEST(TCommPortMap, EnvironmentEntryIsOpenedByTheDefaultComponent) {
+// The map is asked at each open: an entry set after the component was made
+// (kivmeter ports set meanwhile) is the one opened.
+TEST(TCommPortMap, AnEntryChangedMeanwhileIsOpened) {
     PtyPair pty;
     ScriptedDialogs dialogs;
-    TComm comm(dialogs);
-    qputenv("KIVMETER_PORT_COM5", pty.slavePath().toLocal8Bit());
+    PortMap map;
+    TComm comm(dialogs, PosixSerialDevice::factory(), [&map] { return map; });
+    map.set(TComPortNumber::pnCOM5, pty.slavePath());
     comm.setCommPort(TComPortNumber::pnCOM5);
     EXPECT_EQ(comm.deviceFor(TComPortNumber::pnCOM5), pty.slavePath());
     EXPECT_NO_THROW(comm.setPortOpen(true));
-    qunsetenv("KIVMETER_PORT_COM5");
     EXPECT_TRUE(comm.PortOpen());
 }
 

@@ -65,20 +65,24 @@ TEST(SimulateCommand, RefusesBadOptions) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("taken"));
     QFile(file).open(QIODevice::WriteOnly);
-    const QStringList bad[] = {
-        {QStringLiteral("--device"), QStringLiteral("256")},
-        {QStringLiteral("--fault"), QStringLiteral("sometimes")},
-        {QStringLiteral("--fault"), QStringLiteral("silent-after")},
-        {QStringLiteral("--dump"), QStringLiteral("FFF0:100")},
-        {QStringLiteral("--show"), QStringLiteral("r_lcd"), QStringLiteral("--name-addr"),
-         QStringLiteral("0100")},
-        {QStringLiteral("--link"), file},
+    // A refused option ends with status 2, as in every command; a link that
+    // cannot be made is a failure of the run (1).
+    const std::pair<QStringList, int> bad[] = {
+        {{QStringLiteral("--device"), QStringLiteral("256")}, 2},
+        {{QStringLiteral("--fault"), QStringLiteral("sometimes")}, 2},
+        {{QStringLiteral("--fault"), QStringLiteral("silent-after")}, 2},
+        {{QStringLiteral("--dump"), QStringLiteral("FFF0:100")}, 2},
+        {{QStringLiteral("--show"), QStringLiteral("r_lcd"), QStringLiteral("--name-addr"),
+          QStringLiteral("0100")},
+         2},
+        {{QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("--link"), file}, 1},
     };
-    for (const QStringList& args : bad) {
+    for (const auto& [args, status] : bad) {
         QProcess process;
         process.start(kivmeter(), QStringList{QStringLiteral("simulate")} + args);
         ASSERT_TRUE(process.waitForFinished(10000)) << args.join(u' ').toStdString();
-        EXPECT_EQ(process.exitCode(), 1) << args.join(u' ').toStdString();
+        EXPECT_EQ(process.exitCode(), status) << args.join(u' ').toStdString();
         EXPECT_TRUE(process.readAllStandardError().startsWith("kivmeter simulate: "))
             << args.join(u' ').toStdString();
     }

@@ -265,7 +265,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     w.meter.setOptions(options);
 
     FakeInputs inputs;
-    inputs.model = plan.model;
+    inputs.modelEntry = plan.model;
     inputs.name = plan.name.ticked;
     inputs.unit = plan.unit.ticked;
     inputs.printUnit = plan.printUnit.ticked;

@@ -9,6 +9,16 @@
 namespace kiv::test {
 namespace {
 
+RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
+                    const FramePacing& pacing) {
+    writeSyntheticFonts(fonts.path());
+    RunConfig config;
+    config.pacing = pacing;
+    config.fontFolder = fonts.path();
+    config.databaseFolder = database.path();
+    return config;
+}
+
 void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
@@ -21,9 +31,9 @@ void exec(sqlite3* db, const char* sql) {
 } // namespace
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
-    : transfer(dialogs, device, FontFolder(fonts.path())), meter(meterOptions), comm(dialogs),
-      run(dialogs, comm, table, transfer) {
-    writeSyntheticFonts(fonts.path());
+    : meter(meterOptions), session(dialogs, configFor(fonts, database, pacing)),
+      comm(session.comm()), table(session.table()), transfer(session.transfer()),
+      run(session.run()) {
 
     // A table as another tool would make it.
     sqlite3* db = nullptr;
@@ -33,12 +43,11 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
              "name blob, unit blob)");
     exec(db, "insert into Kiv_ChanDisplay values (1, '0100', '0200H', ' 0300 ', NULL, NULL)");
     sqlite3_close(db);
-    table.setFolder(database.path());
     table.connect();
 
-    transfer.setPacing(pacing);
     transfer.setExitFunction([this] { ++exits; });
     comm.setPortPath(meter.path());
+    comm.setBaudRate(TBaudRate::br9600);
     comm.setPortOpen(true);
 }
 

@@ -1,31 +1,32 @@
 #pragma once
 
-#include "ChannelTable.h"
-#include "DeviceNumberSource.h"
-#include "DisplaySettingRun.h"
-#include "GlyphTransfer.h"
+#include "MeterSession.h"
 #include "RunInputs.h"
 #include "RunView.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
 #include "SyntheticFonts.h"
-#include "TComm1.h"
 
 #include <QTemporaryDir>
 #include <optional>
 
 namespace kiv::test {
 
-// The operator's choices as plain values.
+// The operator's choices as plain values; the model as the index of the
+// window's entry (0 r_vfd, 1 c_vfd, 2 r_lcd, 3 c_lcd), any other for none.
 class FakeInputs : public RunInputs {
 public:
-    int model = 0;
+    int modelEntry = 0;
     bool name = false, unit = false, printUnit = false;
     QString channel = QStringLiteral("1");
     QString device = QStringLiteral("1");
     QByteArray nameBytes, unitBytes, printUnitBytes;
 
-    int modelIndex() const override { return model; }
+    std::optional<DisplayModel> model() const override {
+        return modelEntry >= 0 && modelEntry < 4
+                   ? std::optional(kDisplayModels[static_cast<std::size_t>(modelEntry)])
+                   : std::nullopt;
+    }
     bool nameTicked() const override { return name; }
     bool unitTicked() const override { return unit; }
     bool printUnitTicked() const override { return printUnit; }
@@ -36,6 +37,7 @@ public:
     QByteArray printUnitText() const override { return printUnitBytes; }
 };
 
+// Shows the panel in the window's heights: 238 while sending, 218 otherwise.
 class FakeView : public RunView {
 public:
     int panel = 218;
@@ -44,11 +46,10 @@ public:
     QList<int> panelHistory;
     bool sending = false;
 
-    void setPanelHeight(int pixels) override {
-        panel = pixels;
-        panelHistory << pixels;
+    void showPanel(Panel shown) override {
+        panel = shown == Panel::Sending ? 238 : 218;
+        panelHistory << panel;
     }
-    int panelHeight() const override { return panel; }
     void setProgressPosition(int position) override {
         progress = position;
         progressHistory << position;
@@ -85,12 +86,13 @@ public:
     QTemporaryDir fonts;
     QTemporaryDir database;
     ScriptedDialogs dialogs;
-    FixedDeviceNumber device{QStringLiteral("1")};
-    GlyphTransfer transfer;
-    ChannelTable table;
     SimulatedMeter meter;
-    TComm comm;
-    DisplaySettingRun run;
+    MeterSession session;
+    // The session's parts, by the names the tests use.
+    TComm& comm;
+    ChannelTable& table;
+    GlyphTransfer& transfer;
+    DisplaySettingRun& run;
     FakeInputs inputs;
     FakeView view;
     int exits = 0;

@@ -11,9 +11,8 @@ SimulatedMeter::SimulatedMeter(sim::MeterOptions options) : meter_(std::move(opt
     meter_.openPty();
 }
 
-sim::Bitmap SimulatedMeter::field(const QByteArray& model, sim::FieldKind kind,
-                                  std::uint16_t address) const {
-    return sim::renderField(memory().range(address, 64).first<64>(), model, kind);
+Bitmap SimulatedMeter::field(DisplayModel model, FieldKind kind, std::uint16_t address) const {
+    return renderField(memory().range(address, 64).first<64>(), model, kind);
 }
 
 bool SimulatedMeter::waitForFrames(qsizetype count, int timeoutMs) {

@@ -24,7 +24,7 @@ public:
     void setOptions(sim::MeterOptions options) { meter_.setOptions(std::move(options)); }
 
     // What the field from address shows on the panel model.
-    sim::Bitmap field(const QByteArray& model, sim::FieldKind kind, std::uint16_t address) const;
+    Bitmap field(DisplayModel model, FieldKind kind, std::uint16_t address) const;
 
     // Runs the event loop until the log holds at least count records; false
     // when the deadline passed first.

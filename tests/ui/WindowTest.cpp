@@ -1,5 +1,7 @@
 #include "KivError.h"
+#include "MeterSession.h"
 #include "ScriptedDialogs.h"
+#include "SimulatedMeter.h"
 #include "TextRules.h"
 #include "Unit1.h"
 #include "UpDown.h"
@@ -29,14 +31,26 @@ using kiv::test::typeText;
 
 namespace {
 
-struct Window {
-    test::ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
-    int runs = 0;
+const QString kBadModel = QStringLiteral("出错!仪表类型不正确");
 
-    Window() {
-        form.setRunHandler([this] { ++runs; });
+// The window over a session with no table and no meter: a run started with
+// no model chosen says so and does nothing else, which counts the runs.
+struct Window {
+    static RunConfig config() {
+        RunConfig c;
+        c.portMap = [] {
+            PortMap map;
+            map.set(TComPortNumber::pnCOM1, QStringLiteral("/nonexistent/ttyKIV"));
+            return map;
+        };
+        return c;
     }
+
+    test::ScriptedDialogs dialogs;
+    MeterSession session{dialogs, config()};
+    TForm1 form{dialogs, session};
+
+    int runs() const { return static_cast<int>(dialogs.texts().count(kBadModel)); }
 
     template <class W> W* get(const char* name) {
         W* w = control<W>(form, name);
@@ -200,9 +214,9 @@ TEST(Window, StartsUntickedEmptyAndReadOnlyWithThePanelAt218) {
     EXPECT_EQ(w.form.size(), QSize(488, 218));
 
     // The interfaces read the same start state.
-    EXPECT_EQ(w.form.modelIndex(), -1);
-    EXPECT_EQ(w.form.portIndex(), -1);
-    EXPECT_EQ(w.form.hwHandIndex(), -1);
+    EXPECT_EQ(w.form.model(), std::nullopt);
+    EXPECT_EQ(w.form.port(), std::nullopt);
+    EXPECT_EQ(w.form.hwHandShaking(), THWHandShaking::hhNone);
     EXPECT_EQ(w.form.deviceNumberText(), QStringLiteral("0"));
     EXPECT_EQ(w.form.channelText(), QStringLiteral("0"));
     EXPECT_EQ(w.form.panelHeight(), 218);
@@ -224,12 +238,12 @@ TEST(Window, TabWalksTheControlsInOrderAndReachingBtnpopStartsOneRun) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusedName(order);
         if (visited.back() == QStringLiteral("btnpop")) {
-            runsOnBtnpop = w.runs;
+            runsOnBtnpop = w.runs();
         }
     }
     EXPECT_EQ(visited, order);
     EXPECT_EQ(runsOnBtnpop, 1);
-    EXPECT_EQ(w.runs, 1);
+    EXPECT_EQ(w.runs(), 1);
 }
 
 TEST(Window, BtnpopStartsOneRunPerClickOrKeyboardMoveOntoIt) {
@@ -241,22 +255,22 @@ TEST(Window, BtnpopStartsOneRunPerClickOrKeyboardMoveOntoIt) {
     open->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(open, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), btnpop);
-    EXPECT_EQ(w.runs, 1);
+    EXPECT_EQ(w.runs(), 1);
     QTest::keyClick(btnpop, Qt::Key_Backtab);
     QTest::keyClick(open, Qt::Key_Tab);
-    EXPECT_EQ(w.runs, 2);
+    EXPECT_EQ(w.runs(), 2);
 
     // A mouse press gives the focus and then clicks: one run, not two.
     open->setFocus(Qt::OtherFocusReason);
     QTest::mouseClick(btnpop, Qt::LeftButton);
-    EXPECT_EQ(w.runs, 3);
+    EXPECT_EQ(w.runs(), 3);
 
     // The focus coming back with the window, after a message box say, is no move onto it.
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(btnpop, &back);
     QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
     QApplication::sendEvent(btnpop, &popup);
-    EXPECT_EQ(w.runs, 3);
+    EXPECT_EQ(w.runs(), 3);
 
     // Locking the focused port button for a run hands the focus on without a run.
     open->setFocus(Qt::OtherFocusReason);
@@ -264,7 +278,7 @@ TEST(Window, BtnpopStartsOneRunPerClickOrKeyboardMoveOntoIt) {
     EXPECT_FALSE(open->isEnabled());
     w.form.setSending(false);
     EXPECT_TRUE(open->isEnabled());
-    EXPECT_EQ(w.runs, 3);
+    EXPECT_EQ(w.runs(), 3);
 }
 
 TEST(Window, UpDownsStepFrom0To100WithoutWrapAround) {
@@ -442,14 +456,14 @@ TEST(Window, WaitLabelShowsOnlyWhileThePanelIs238AndTheWindowFollowsThePanel) {
     auto* label = w.get<QLabel>("Label1");
     EXPECT_TRUE(label->visibleRegion().isEmpty());
 
-    w.form.setPanelHeight(238);
+    w.form.showPanel(RunView::Panel::Sending);
     EXPECT_EQ(w.form.panelHeight(), 238);
     EXPECT_EQ(w.form.size(), QSize(488, 238));
     EXPECT_FALSE(label->visibleRegion().isEmpty());
     EXPECT_TRUE(
         w.get<QWidget>("Panel1")->rect().contains(label->geometry().adjusted(0, 0, -11, 0)));
 
-    w.form.setPanelHeight(218);
+    w.form.showPanel(RunView::Panel::Idle);
     EXPECT_EQ(w.form.size(), QSize(488, 218));
     EXPECT_TRUE(label->visibleRegion().isEmpty());
 }
@@ -468,18 +482,21 @@ TEST(Window, InterfacesReadTheControls) {
     w.check("showunitcb")->click();
     w.get<UpDown>("UpDown2")->stepUp();
     w.edit("puedit")->setText(QStringLiteral("ab中"));
-    EXPECT_EQ(w.form.portIndex(), 9);
-    EXPECT_EQ(w.form.baudIndex(), 12);
-    EXPECT_EQ(w.form.dataBitsIndex(), 3);
-    EXPECT_EQ(w.form.stopBitsIndex(), 1);
-    EXPECT_EQ(w.form.parityIndex(), 4);
-    EXPECT_EQ(w.form.modelIndex(), 1);
-    EXPECT_EQ(w.form.hwHandIndex(), 1);
+    // Each entry stands for its setting: "C0M10" is the tenth port, "Mark" mark parity.
+    EXPECT_EQ(w.form.port(), TComPortNumber::pnCOM10);
+    EXPECT_EQ(w.form.baudRate(), TBaudRate::br115200);
+    EXPECT_EQ(w.form.dataBits(), TDataBits::DB8);
+    EXPECT_EQ(w.form.stopBits(), TStopBits::SB1_5);
+    EXPECT_EQ(w.form.parity(), TParity::Mark);
+    w.combo("cmbb5")->setCurrentIndex(3);
+    EXPECT_EQ(w.form.parity(), TParity::Space);
+    EXPECT_EQ(w.form.model(), DisplayModel::c_vfd);
+    EXPECT_EQ(w.form.hwHandShaking(), THWHandShaking::hhRTSCTS);
     w.get<QRadioButton>("hwhandItem0")->click();
-    EXPECT_EQ(w.form.hwHandIndex(), 0);
-    EXPECT_TRUE(w.form.swHandTicked());
-    EXPECT_FALSE(w.form.dtrTicked());
-    EXPECT_TRUE(w.form.rtsTicked());
+    EXPECT_EQ(w.form.hwHandShaking(), THWHandShaking::hhNoneRTSON);
+    EXPECT_EQ(w.form.swHandShaking(), TSWHandShaking::shXonXoff);
+    EXPECT_FALSE(w.form.dtr());
+    EXPECT_TRUE(w.form.rts());
     EXPECT_FALSE(w.form.nameTicked());
     EXPECT_TRUE(w.form.unitTicked());
     EXPECT_FALSE(w.form.printUnitTicked());
@@ -491,65 +508,42 @@ TEST(Window, InterfacesReadTheControls) {
         w.form.setProgressPosition(asked);
         EXPECT_EQ(w.form.progressPosition(), shown) << asked;
     }
-    w.form.setPortButtonCaption(QStringLiteral("关闭端口"));
-    EXPECT_EQ(w.get<QPushButton>("Btnopencom")->text(), QStringLiteral("关闭端口"));
 }
 
-TEST(Window, HooksRunFromTheirHandlersAndTheirErrorsGetTheStandardReport) {
-    enum class Hook { Create, Port, Run, Quit };
-    const struct {
-        Hook hook;
-        bool kivError;
-    } cases[] = {{Hook::Create, true}, {Hook::Port, true},  {Hook::Run, true},
-                 {Hook::Quit, true},   {Hook::Port, false}, {Hook::Run, false}};
-    for (const auto& c : cases) {
+TEST(Window, HandlersEndTheirErrorsInTheStandardReport) {
+    // The port command with a device that is not there, and a run with no table.
+    for (const char* button : {"Btnopencom", "btnpop"}) {
         Window w;
         w.form.show();
-        int calls = 0;
-        const std::function<void()> failing = [&] {
-            ++calls;
-            if (c.kivError) {
-                throw KivError(QStringLiteral("Error opening serial port"));
-            }
-            throw std::runtime_error("Cannot setup comm buffer");
-        };
-        switch (c.hook) {
-        case Hook::Create:
-            w.form.setCreateHandler(failing);
-            w.form.FormCreate();
-            break;
-        case Hook::Port:
-            w.form.setPortCommandHandler(failing);
-            w.get<QPushButton>("Btnopencom")->click();
-            break;
-        case Hook::Run:
-            w.form.setRunHandler(failing);
-            w.get<QPushButton>("btnpop")->click();
-            break;
-        case Hook::Quit:
-            w.form.setQuitHandler(failing);
-            w.get<QPushButton>("btnquit")->click();
-            break;
-        }
-        const int hook = static_cast<int>(c.hook);
-        EXPECT_EQ(calls, 1) << hook;
-        ASSERT_EQ(w.dialogs.messages.size(), 1) << hook;
-        EXPECT_EQ(w.dialogs.messages[0].text, c.kivError
-                                                  ? QStringLiteral("Error opening serial port.")
-                                                  : QStringLiteral("Cannot setup comm buffer."));
-        EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("KIV仪表通讯软件"));
-        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
-        EXPECT_TRUE(w.form.isVisible()) << hook;
+        w.combo("cmbb1")->setCurrentIndex(0);
+        w.combo("cmbb2")->setCurrentIndex(6);
+        w.combo("cmbb3")->setCurrentIndex(3);
+        w.combo("cmbb4")->setCurrentIndex(0);
+        w.combo("cmbb5")->setCurrentIndex(0);
+        w.combo("showmodeccb")->setCurrentIndex(0);
+        w.get<QPushButton>(button)->click();
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << button;
+        const auto& report = w.dialogs.messages[0];
+        EXPECT_TRUE(report.text.startsWith(QString::fromLatin1(button) == "btnpop"
+                                               ? QStringLiteral("The channel table")
+                                               : QStringLiteral("Error opening serial port")))
+            << report.text.toStdString();
+        EXPECT_EQ(report.caption, QStringLiteral("KIV仪表通讯软件"));
+        EXPECT_EQ(report.icon, MessageIcon::Error);
+        EXPECT_TRUE(w.form.isVisible()) << button;
     }
 }
 
-TEST(Window, QuitRunsItsHookFirstThenClosesTheWindow) {
+TEST(Window, QuitClosesThePortFirstThenTheWindow) {
     Window w;
     w.form.show();
-    bool visibleDuringHook = false;
-    w.form.setQuitHandler([&] { visibleDuringHook = w.form.isVisible(); });
+    test::SimulatedMeter meter;
+    w.session.comm().setPortPath(meter.path());
+    w.session.comm().setBaudRate(TBaudRate::br9600);
+    w.session.comm().setPortOpen(true);
+    ASSERT_TRUE(w.session.comm().PortOpen());
     w.get<QPushButton>("btnquit")->click();
-    EXPECT_TRUE(visibleDuringHook);
+    EXPECT_FALSE(w.session.comm().PortOpen());
     EXPECT_FALSE(w.form.isVisible());
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }

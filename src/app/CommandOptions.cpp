@@ -1,0 +1,95 @@
+#include "CommandOptions.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace kiv {
+
+CommandOptions::CommandOptions(QString command, const QString& usage, const QString& description)
+    : command_(std::move(command)), usage_(usage) {
+    parser_.setApplicationDescription(description);
+    parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser_.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit")});
+    parser_.addOption({QStringLiteral("version"), QStringLiteral("show the version and exit")});
+}
+
+void CommandOptions::add(const QString& name, const QString& help, const QString& valueName,
+                         const QString& preset) {
+    parser_.addOption(QCommandLineOption(name, help, valueName, preset));
+}
+
+void CommandOptions::addPositional(const QString& name, const QString& help) {
+    parser_.addPositionalArgument(name, help);
+    positionals_ = true;
+}
+
+std::optional<int> CommandOptions::parse(const QStringList& arguments) {
+    if (!parser_.parse(QStringList{QStringLiteral("kivmeter ") + command_} + arguments)) {
+        throw UsageError(parser_.errorText());
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        // Qt's own usage line knows nothing of the options a command needs.
+        QString help = parser_.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\n]*")),
+                     QStringLiteral("Usage: kivmeter %1 %2").arg(command_, usage_));
+        QTextStream(stdout) << help;
+        return 0;
+    }
+    if (parser_.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "kivmeter " << KIVMETER_VERSION << "\n";
+        return 0;
+    }
+    if (!positionals_ && !parser_.positionalArguments().isEmpty()) {
+        throw UsageError(QStringLiteral("unexpected argument '%1'")
+                             .arg(parser_.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
+}
+
+void CommandOptions::require(const QString& name) const {
+    if (!parser_.isSet(name)) {
+        throw UsageError(QStringLiteral("--%1 is required").arg(name));
+    }
+}
+
+std::optional<int> CommandOptions::parseWholeNumber(const QString& text, int low, int high) {
+    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]{1,10}$"));
+    if (!kWhole.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < low || value > high) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
+    const auto value = parseWholeNumber(parser_.value(name), low, high);
+    if (!value) {
+        throw UsageError(QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'")
+                             .arg(name)
+                             .arg(low)
+                             .arg(high)
+                             .arg(parser_.value(name)));
+    }
+    return *value;
+}
+
+void CommandOptions::refuse(const QString& command, const QString& text) {
+    QTextStream(stderr) << "kivmeter " << command << ": " << text << "\n"
+                        << "Try 'kivmeter " << command << " --help' for more information.\n";
+}
+
+int CommandOptions::run(const QString& command, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const UsageError& e) {
+        refuse(command, e.message());
+        return 2;
+    }
+}
+
+} // namespace kiv

@@ -1,0 +1,75 @@
+// `kivmeter send`: the window's 执行设置, driven by options through the same code.
+#include "ArgumentText.h"
+#include "CommandOptions.h"
+#include "Commands.h"
+#include "ExitStatus.h"
+#include "TerminalRun.h"
+
+namespace kiv {
+namespace {
+
+std::optional<QByteArray> fieldText(const CommandOptions& o, int argc, char** argv,
+                                    const QString& option) {
+    auto text = textOption(o, argc, argv, option);
+    if (text && text->size() > 4) {
+        throw UsageError(QStringLiteral("--%1 holds %2 bytes in GB2312; a field takes at most 4 "
+                                        "(two Chinese characters, four ASCII characters or a mix)")
+                             .arg(option)
+                             .arg(text->size()));
+    }
+    return text;
+}
+
+int send(int argc, char** argv) {
+    CommandOptions o(
+        QStringLiteral("send"),
+        QStringLiteral("--port COMn|PATH --model MODEL --device N --channel N "
+                       "[--name TEXT] [--unit TEXT] [--print-unit TEXT] [options]"),
+        QStringLiteral(
+            "Writes the display name, display unit and print unit of one channel into the meter, "
+            "as the window's \"执行设置\" button does: each given field is sent, in the order "
+            "name, unit, print unit, and the name and unit are stored in the channel table.\n"
+            "Exit status: 0 all written and stored, 1 a glyph could not be read or the run was "
+            "stopped, 2 an option or text was refused (nothing sent), 3 port error, 4 the meter "
+            "did not answer, 5 channel table error."));
+    TerminalRun::addOptions(o);
+    o.add(QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N"));
+    o.add(QStringLiteral("name"),
+          QStringLiteral("display name to send (at most 4 bytes of GB2312)"),
+          QStringLiteral("TEXT"));
+    o.add(QStringLiteral("unit"),
+          QStringLiteral("display unit to send (at most 4 bytes of GB2312)"),
+          QStringLiteral("TEXT"));
+    o.add(QStringLiteral("print-unit"),
+          QStringLiteral("print unit to send (four ASCII characters at most)"),
+          QStringLiteral("TEXT"));
+    o.add(QStringLiteral("text-encoding"),
+          QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes the bytes "
+                         "as they are"),
+          QStringLiteral("ENC"));
+    if (const auto done = o.parse(commandArguments())) {
+        return *done;
+    }
+    TerminalRun run(o);
+    o.require(QStringLiteral("channel"));
+    FixedRunInputs inputs;
+    inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), 0, 1 << 30));
+    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"));
+    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"));
+    inputs.printUnit = fieldText(o, argc, argv, QStringLiteral("print-unit"));
+    if (!inputs.name && !inputs.unit && !inputs.printUnit) {
+        throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
+    }
+    if (const auto status = run.start()) {
+        return *status;
+    }
+    return run.runOnce(inputs);
+}
+
+} // namespace
+
+int sendCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("send"), [&] { return send(argc, argv); });
+}
+
+} // namespace kiv

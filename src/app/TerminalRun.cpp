@@ -1,0 +1,162 @@
+#include "TerminalRun.h"
+
+#include "AppSettings.h"
+#include "CommandOptions.h"
+#include "ErrorGuard.h"
+#include "ExitStatus.h"
+#include "FrameTrace.h"
+#include "TerminalRunView.h"
+
+#include <QTextStream>
+
+namespace kiv {
+namespace {
+
+RunConfig configFrom(const CommandOptions& o) {
+    RunConfig config;
+    try {
+        config = AppSettings().runConfig(o.value(QStringLiteral("font-dir")),
+                                         o.value(QStringLiteral("db-folder")));
+    } catch (const UsageError&) {
+        throw;
+    } catch (const KivError& e) {
+        throw UsageError(e.message());
+    }
+    if (o.isSet(QStringLiteral("frame-wait-ms"))) {
+        config.pacing.frameWaitMs =
+            o.wholeNumber(QStringLiteral("frame-wait-ms"), 1, AppSettings::kLongestWaitMs);
+    }
+    if (o.isSet(QStringLiteral("pace"))) {
+        config.pacing.pace =
+            o.oneOf<Pace>(QStringLiteral("pace"), {{QStringLiteral("fixed"), Pace::Fixed},
+                                                   {QStringLiteral("reply"), Pace::Reply}});
+    }
+    if (o.isSet(QStringLiteral("min-gap-ms"))) {
+        config.pacing.minGapMs =
+            o.wholeNumber(QStringLiteral("min-gap-ms"), 0, AppSettings::kLongestWaitMs);
+    }
+    return config;
+}
+
+} // namespace
+
+void TerminalRun::addOptions(CommandOptions& o) {
+    OptionPortChoices::addOptions(o);
+    o.add(QStringLiteral("model"), QStringLiteral("panel model: r_vfd, c_vfd, r_lcd or c_lcd"),
+          QStringLiteral("MODEL"));
+    o.add(QStringLiteral("device"), QStringLiteral("the meter's device number, 0 to 255"),
+          QStringLiteral("N"));
+    o.add(QStringLiteral("db-folder"),
+          QStringLiteral("folder holding Kiv_ChanDisplay.db (default: %1)")
+              .arg(ChannelTable::defaultFolder()),
+          QStringLiteral("DIR"));
+    o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
+          QStringLiteral("DIR"));
+    o.add(QStringLiteral("frame-wait-ms"),
+          QStringLiteral("fixed pace: the wait after every frame before its reply is looked at; "
+                         "reply pace: the longest a reply may take (%1, 1 to %2)")
+              .arg(FramePacing::kMeterPaceMs)
+              .arg(AppSettings::kLongestWaitMs),
+          QStringLiteral("MS"));
+    o.add(QStringLiteral("pace"),
+          QStringLiteral("fixed: the whole frame wait after every frame, the meter's pace; "
+                         "reply: the next frame as soon as the meter's reply is complete (fixed)"),
+          QStringLiteral("PACE"));
+    o.add(QStringLiteral("min-gap-ms"),
+          QStringLiteral("at least this long from a reply to the next frame, for meters that "
+                         "store slowly (0)"),
+          QStringLiteral("MS"));
+    o.add(QStringLiteral("trace"),
+          QStringLiteral("show every frame and reply on stderr with their times"));
+}
+
+TerminalRun::TerminalRun(const CommandOptions& o)
+    : ports_(o), trace_(o.isSet(QStringLiteral("trace"))) {
+    o.require(QStringLiteral("model"));
+    model_ = o.oneOf<DisplayModel>(QStringLiteral("model"),
+                                   {{QStringLiteral("r_vfd"), DisplayModel::r_vfd},
+                                    {QStringLiteral("c_vfd"), DisplayModel::c_vfd},
+                                    {QStringLiteral("r_lcd"), DisplayModel::r_lcd},
+                                    {QStringLiteral("c_lcd"), DisplayModel::c_lcd}});
+    o.require(QStringLiteral("device"));
+    device_ = QString::number(o.wholeNumber(QStringLiteral("device"), 0, 255));
+    session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
+    if (!ports_.devicePath().isEmpty()) {
+        session_->comm().setPortPath(ports_.devicePath());
+    }
+}
+
+std::optional<int> TerminalRun::start() {
+    // The table first, then the port, as the window has them.
+    std::optional<int> status;
+    const bool ok = runGuarded(dialogs_, [&] {
+        try {
+            if (!session_->start()) {
+                status = kExitTableError;
+                return;
+            }
+        } catch (const KivError&) {
+            status = kExitTableError;
+            throw;
+        }
+        status = kExitPortError;
+        if (!session_->portCommand().BtnopencomClick(ports_)) {
+            return;
+        }
+        status.reset();
+    });
+    if (!ok && !status) {
+        status = kExitFailed;
+    }
+    return status;
+}
+
+int TerminalRun::runOnce(FixedRunInputs inputs) {
+    inputs.chosenModel = model_;
+    inputs.device = device_;
+    TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    QTextStream err(stderr);
+    session_->frameLog().setOnExchange([&](const FrameExchange& e) {
+        view.frameDone();
+        if (trace_) {
+            err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
+        }
+    });
+    int status = kExitFailed;
+    // An error that escapes the run is shown as the window shows it; the
+    // status says which kind it was.
+    runGuarded(dialogs_, [&] {
+        try {
+            switch (session_->run().btnpopClick(inputs, view)) {
+            case DisplaySettingRun::Outcome::Done:
+            case DisplaySettingRun::Outcome::NothingChosen:
+                status = kExitOk;
+                break;
+            case DisplaySettingRun::Outcome::Refused:
+            case DisplaySettingRun::Outcome::Unsupported:
+                status = kExitRefused;
+                break;
+            case DisplaySettingRun::Outcome::PortClosed:
+                status = kExitPortError;
+                break;
+            case DisplaySettingRun::Outcome::NoReply:
+                status = kExitNoReply;
+                break;
+            case DisplaySettingRun::Outcome::Stopped:
+            case DisplaySettingRun::Outcome::Busy:
+                status = kExitFailed;
+                break;
+            }
+        } catch (const DatabaseError&) {
+            status = kExitTableError;
+            throw;
+        } catch (const ECommError&) {
+            status = kExitPortError;
+            throw;
+        }
+    });
+    session_->frameLog().setOnExchange({});
+    return status;
+}
+
+} // namespace kiv

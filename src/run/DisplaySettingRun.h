@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CommFramePort.h"
+#include "DisplayModel.h"
+
+#include <QByteArray>
+
+namespace kiv {
+
+class ChannelTable;
+class Dialogs;
+class GlyphTransfer;
+class RunInputs;
+class RunView;
+class TComm;
+
+// The display-setting run: checks the operator's choices in their order, sends
+// the ticked fields (name, unit, print unit) and stores the name and the unit
+// written. The window's button and the command line both drive it.
+class DisplaySettingRun {
+public:
+    enum class Outcome {
+        Done,          // every ticked field was sent, and the name and unit stored
+        NothingChosen, // no field ticked
+        Refused,       // a choice or a field text was refused with its message
+        Unsupported,   // an LCD model
+        PortClosed,    // the port was not open, or the line was hung up during the run
+        NoReply,       // the meter did not answer a frame
+        Stopped,       // a glyph could not be read, or a stop was asked for
+        Busy,          // a run is sending already
+    };
+
+    DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer);
+
+    // Errors of the channel table, the port or a number conversion escape to the
+    // caller's standard error report, as the run leaves them.
+    Outcome btnpopClick(const RunInputs& inputs, RunView& view);
+
+    bool sending() const { return sending_; }
+    // The frames and replies of the last run.
+    CommFramePort& framePort() { return port_; }
+    // Stops a sending run before its next frame.
+    void requestStop();
+
+private:
+    Outcome send(const RunInputs& inputs, RunView& view, DisplayModel model);
+    void error(const QString& text);
+
+    Dialogs& dialogs_;
+    TComm& comm_;
+    ChannelTable& table_;
+    GlyphTransfer& transfer_;
+    CommFramePort port_;
+    bool sending_ = false;
+};
+
+} // namespace kiv

@@ -1,0 +1,101 @@
+#include "FieldPreviewer.h"
+
+#include "DeviceNumberSource.h"
+#include "Dialogs.h"
+#include "FieldRenderer.h"
+#include "FieldSequences.h"
+#include "FramePort.h"
+#include "GlyphTransfer.h"
+#include "ProgressSink.h"
+#include "RunAborted.h"
+
+namespace kiv {
+namespace {
+
+constexpr int kBase = 0x1000;
+
+// Keeps the last message instead of showing it.
+class QuietDialogs : public Dialogs {
+public:
+    void message(const QString& text, const QString&, MessageIcon) override { last = text; }
+    std::optional<QString> prompt(const QString&, const QString&, const QString&, int) override {
+        return std::nullopt;
+    }
+    bool confirm(const QString&, const QString&) override { return false; }
+    QString last;
+};
+
+// Stores what each frame would write and answers every frame.
+class MemoryPort : public FramePort, public ProgressSink {
+public:
+    bool portOpen() const override { return true; }
+    bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
+        if (lastIndex != 19) {
+            return true;
+        }
+        const QByteArray frame(reinterpret_cast<const char*>(bytes), 20);
+        bool ok = false;
+        const int address = frame.mid(5, 4).toInt(&ok, 16) - kBase;
+        const QByteArray data = QByteArray::fromHex(frame.mid(9, 8));
+        for (int i = 0; ok && i < 4; ++i) {
+            if (address + i >= 0 && address + i < 64) {
+                bytes_[static_cast<std::size_t>(address + i)] = static_cast<std::uint8_t>(data[i]);
+            }
+        }
+        return true;
+    }
+    void discardInput() override {}
+    int ReceiveFreshBytes(const QByteArray*& bytes) override {
+        bytes = &reply_;
+        return 1;
+    }
+    void advanceProgress(int) override {}
+
+    FieldPreviewer::FieldBytes bytes_{};
+
+private:
+    QByteArray reply_ = "OK";
+};
+
+} // namespace
+
+std::optional<FieldPreviewer::FieldBytes>
+FieldPreviewer::fieldBytes(const FontFolder& fonts, DisplayModel model, FieldKind field,
+                           const QByteArray& text, QString* problem) {
+    const CellClass cellClass = ClassifyCellText(text);
+    if (!isGlyphFieldClass(cellClass)) {
+        if (problem != nullptr) {
+            *problem = cellClass == CellClass::Empty ? QStringLiteral("empty")
+                                                     : QStringLiteral("not a valid field text");
+        }
+        return std::nullopt;
+    }
+    QuietDialogs dialogs;
+    FixedDeviceNumber device(QStringLiteral("0"));
+    GlyphTransfer transfer(dialogs, device, fonts);
+    MemoryPort memory;
+    transfer.setPacing({Pace::Fixed, 0, 0});
+    transfer.attach(memory, memory);
+    try {
+        SendFieldCells(transfer, field, model, QByteArray::number(kBase, 16).toUpper(), text,
+                       cellClass);
+    } catch (const RunAborted&) {
+        if (problem != nullptr) {
+            *problem = dialogs.last;
+        }
+        return std::nullopt;
+    }
+    return memory.bytes_;
+}
+
+std::optional<Bitmap> FieldPreviewer::fieldPicture(const FontFolder& fonts, DisplayModel model,
+                                                   FieldKind field, const QByteArray& text,
+                                                   QString* problem) {
+    const auto bytes = fieldBytes(fonts, model, field, text, problem);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return renderField(*bytes, model, field);
+}
+
+} // namespace kiv

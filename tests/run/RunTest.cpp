@@ -1,0 +1,295 @@
+#include "FieldSequences.h"
+#include "GlyphArrangement.h"
+#include "RunFixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace kiv;
+using namespace kiv::test;
+using Outcome = DisplaySettingRun::Outcome;
+
+namespace {
+
+const QString kDone = QStringLiteral("您的显示设置成功完成!");
+const QString kNoReply = QStringLiteral(
+    "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
+
+QList<int> relative(const QList<int>& addresses, int base) {
+    QList<int> out;
+    for (int a : addresses) {
+        out << a - base;
+    }
+    return out;
+}
+
+QList<int> expectedOffsets(FieldKind field, DisplayModel model, const QByteArray& text) {
+    // The field sequences' own frame offsets: the frame table for a name on
+    // r_vfd, consecutive addresses everywhere else.
+    static const QList<int> kRName[] = {
+        {},
+        {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 48, 52, 40, 44, 56, 60},
+        {0, 4, 16, 20, 8, 12, 32, 36, 24, 28, 48, 52, 40, 44, 56, 60},
+        {0, 4, 16, 20, 8, 12, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60},
+        {0, 4, 16, 20, 8, 12, 24, 28, 32, 36, 48, 52, 40, 44, 56, 60},
+        {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60},
+    };
+    if (field == FieldKind::Name && model == DisplayModel::r_vfd) {
+        return kRName[static_cast<int>(ClassifyCellText(text))];
+    }
+    QList<int> consecutive;
+    for (int offset = 0; offset < 64; offset += 4) {
+        consecutive << offset;
+    }
+    return consecutive;
+}
+
+QByteArray memoryAt(const RunWorld& w, int address, int length) {
+    const auto bytes =
+        w.meter.memory().range(static_cast<std::size_t>(address), static_cast<std::size_t>(length));
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray arrangedHanzi(int record, DisplayModel model, GlyphDirection direction) {
+    QByteArray g = hanziRecord(record);
+    arrangeHanzi(std::span<std::uint8_t, 32>(reinterpret_cast<std::uint8_t*>(g.data()), 32), model,
+                 direction);
+    return g;
+}
+
+} // namespace
+
+TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
+    const QByteArray texts[] = {"\xB0\xA1kg", "A\xB0\xA1Z", "AB\xB0\xA1", "m/s",
+                                "\xB0\xA1\xB0\xA2"};
+    for (int model : {0, 1}) {
+        const DisplayModel typed = model == 0 ? DisplayModel::r_vfd : DisplayModel::c_vfd;
+        for (FieldKind field : {FieldKind::Name, FieldKind::Unit}) {
+            for (const QByteArray& text : texts) {
+                RunWorld w;
+                w.inputs.modelEntry = model;
+                const bool name = field == FieldKind::Name;
+                (name ? w.inputs.name : w.inputs.unit) = true;
+                (name ? w.inputs.nameBytes : w.inputs.unitBytes) = text;
+                const int base = name ? 0x100 : 0x200;
+                ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+                    << w.dialogs.texts().join(u'|').toStdString();
+                EXPECT_EQ(relative(w.acceptedAddresses(), base),
+                          expectedOffsets(field, typed, text))
+                    << modelCode(typed).constData() << " " << text.toHex().constData();
+                for (int a = base; a < base + 64; ++a) {
+                    EXPECT_EQ(w.meter.memory().writeCount(static_cast<std::uint16_t>(a)), 1) << a;
+                }
+                EXPECT_EQ(w.meter.counters().accepted, 16);
+                const auto rows = w.stored(1);
+                EXPECT_EQ(name ? rows[0].first : rows[0].second, text);
+                EXPECT_EQ(w.dialogs.texts(), QStringList{kDone});
+            }
+        }
+    }
+}
+
+TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
+    RunWorld w;
+    w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
+    w.inputs.nameBytes = "\xB0\xA1\xB0\xA2";
+    w.inputs.unitBytes = "\xB0\xA1\xB0\xA2";
+    w.inputs.printUnitBytes = "kg";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(memoryAt(w, 0x100, 64),
+              arrangedHanzi(1410, DisplayModel::r_vfd, GlyphDirection::lr) +
+                  arrangedHanzi(1411, DisplayModel::r_vfd, GlyphDirection::lr));
+    EXPECT_EQ(memoryAt(w, 0x200, 64),
+              arrangedHanzi(1410, DisplayModel::r_vfd, GlyphDirection::ud) +
+                  arrangedHanzi(1411, DisplayModel::r_vfd, GlyphDirection::ud));
+    EXPECT_EQ(memoryAt(w, 0x300, 4), QByteArray("kg\0\0", 4));
+    EXPECT_EQ(w.meter.counters().accepted, 33);
+    // ProgressStep 2: 32 after the name, 64 after the unit, still 64 for the print unit.
+    ASSERT_EQ(w.view.progressHistory.size(), 1 + 33 + 1);
+    EXPECT_EQ(w.view.progressHistory[0], 0);
+    EXPECT_EQ(w.view.progressHistory[16], 32);
+    EXPECT_EQ(w.view.progressHistory[32], 64);
+    EXPECT_EQ(w.view.progressHistory[33], 64);
+    EXPECT_EQ(w.view.progressHistory.back(), 0);
+    EXPECT_EQ(w.view.panelHistory, (QList<int>{238, 218}));
+    EXPECT_FALSE(w.view.sending);
+}
+
+TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
+    struct Case {
+        const char* what;
+        int model;
+        QString channel;
+        QString device;
+        bool closePort;
+        QStringList messages;
+        int progressAfter;
+    };
+    const Case cases[] = {
+        {"no model", -1, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
+        {"model index 4", 4, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
+        {"missing channel, port closed",
+         0,
+         "9",
+         "1",
+         true,
+         {QStringLiteral("本仪表不存在此通道!")},
+         7},
+        {"empty device, port closed", 0, "1", "", true, {QStringLiteral("请输入设备号!")}, 7},
+        {"port closed", 0, "1", "1", true, {QStringLiteral("串口未打开！")}, 0},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.modelEntry = c.model;
+        w.inputs.channel = c.channel;
+        w.inputs.device = c.device;
+        w.inputs.name = true;
+        w.inputs.nameBytes = "AB";
+        w.view.progress = 7;
+        if (c.closePort) {
+            w.comm.setPortOpen(false);
+        }
+        w.run.btnpopClick(w.inputs, w.view);
+        EXPECT_EQ(w.dialogs.texts(), c.messages) << c.what;
+        EXPECT_EQ(w.view.progress, c.progressAfter) << c.what;
+        EXPECT_TRUE(w.view.panelHistory.isEmpty()) << c.what;
+        EXPECT_TRUE(w.meter.frameLog().isEmpty()) << c.what;
+        EXPECT_EQ(w.dialogs.messages.value(0).caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    }
+}
+
+TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
+    for (int model : {2, 3}) {
+        RunWorld w;
+        w.inputs.modelEntry = model;
+        w.inputs.name = true;
+        w.inputs.nameBytes = "AB";
+        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Unsupported);
+        ASSERT_EQ(w.dialogs.messages.size(), 1);
+        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
+        EXPECT_TRUE(w.meter.frameLog().isEmpty());
+    }
+}
+
+TEST(DisplaySettingRun, NothingTickedReadsTheAddressesAndSaysSo) {
+    RunWorld w;
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NothingChosen);
+    EXPECT_EQ(w.view.panelHistory, (QList<int>{238, 218}));
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("请选择要在仪表显示的项目!")});
+    EXPECT_TRUE(w.meter.frameLog().isEmpty());
+}
+
+TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
+    struct Case {
+        QByteArray name, unit, printUnit;
+        bool tickUnit;
+        QString message;
+        int frames;
+        int progress;
+    };
+    const Case cases[] = {
+        {"AB", "A\xA0", "kg", true, QStringLiteral("您输入的显示单位不合法!请重新输入!"), 16, 32},
+        {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), 16, 32},
+        {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), 0, 0},
+        {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"), 0, 0},
+        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"), 16,
+         64},
+        {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), 16, 64},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.name = w.inputs.printUnit = true;
+        w.inputs.unit = c.tickUnit;
+        w.inputs.nameBytes = c.name;
+        w.inputs.unitBytes = c.unit;
+        w.inputs.printUnitBytes = c.printUnit;
+        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
+        EXPECT_EQ(w.dialogs.texts(), QStringList{c.message});
+        EXPECT_EQ(w.meter.counters().accepted, c.frames);
+        EXPECT_EQ(w.view.progress, c.progress);
+        EXPECT_EQ(w.view.panel, 218);
+        EXPECT_EQ(w.stored(1)[0].first, c.frames > 0 ? c.name : QByteArray());
+        EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
+    }
+}
+
+TEST(DisplaySettingRun, TextsAreSentUntrimmedAndStoredTrimmed) {
+    RunWorld w;
+    w.inputs.name = true;
+    w.inputs.nameBytes = "AB ";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
+    QByteArray blank = asciiRecord(' ');
+    arrangeAscii(std::span<std::uint8_t, 16>(reinterpret_cast<std::uint8_t*>(blank.data()), 16),
+                 DisplayModel::r_vfd);
+    // The third cell of a name on r_vfd: from +32, its halves at +32 and +48.
+    EXPECT_EQ(memoryAt(w, 0x120, 8) + memoryAt(w, 0x130, 8), blank);
+}
+
+TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
+    struct Case {
+        const char* what;
+        sim::FaultMode fault;
+        int value;
+        int framesSent;
+    };
+    const Case cases[] = {
+        {"silent meter", sim::FaultMode::NeverAnswer, 0, 1},
+        {"one-byte reply", sim::FaultMode::OneByteReply, 0, 1},
+        {"silent after its first answer", sim::FaultMode::SilentAfter, 1, 2},
+        {"silent after five", sim::FaultMode::SilentAfter, 5, 6},
+    };
+    for (const auto& c : cases) {
+        sim::MeterOptions options;
+        options.fault = c.fault;
+        options.faultValue = c.value;
+        RunWorld w(options);
+        w.expectSilenceAfter(c.fault == sim::FaultMode::SilentAfter ? c.value : 0);
+        w.inputs.name = w.inputs.unit = true;
+        w.inputs.nameBytes = "AB";
+        w.inputs.unitBytes = "kg";
+        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply) << c.what;
+        EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply}) << c.what;
+        EXPECT_EQ(w.exits, 1) << c.what;
+        EXPECT_EQ(w.meter.frameLog().size(), c.framesSent) << c.what;
+        // The bar moved for the unanswered frame too.
+        EXPECT_EQ(w.view.progress, 2 * c.framesSent) << c.what;
+        EXPECT_TRUE(w.stored(1)[0].first.isEmpty()) << c.what;
+        EXPECT_FALSE(w.view.sending);
+    }
+}
+
+TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeItsFrame) {
+    RunWorld w;
+    QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
+    w.inputs.name = w.inputs.unit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "\xB0\xA1";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
+    EXPECT_EQ(w.meter.counters().accepted, 16);
+    EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
+    EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
+    EXPECT_EQ(w.view.panel, 218);
+}
+
+TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
+    RunWorld w;
+    w.inputs.name = true;
+    w.inputs.nameBytes = "AB";
+    QList<Outcome> inner;
+    w.meter.simulator().connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+        if (w.meter.frameLog().size() == 3) {
+            inner << w.run.btnpopClick(w.inputs, w.view);
+            w.run.requestStop();
+        }
+    });
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(inner, QList<Outcome>{Outcome::Busy});
+    EXPECT_EQ(w.meter.frameLog().size(), 3);
+    EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
+    EXPECT_FALSE(w.run.sending());
+    // The next run goes through.
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+}

@@ -1,0 +1,314 @@
+#include "FrameLogDialog.h"
+#include "MeterSession.h"
+#include "ScriptedDialogs.h"
+#include "SimulatedMeter.h"
+#include "SyntheticFonts.h"
+#include "TextRules.h"
+#include "Unit1.h"
+#include "WidgetTestHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "FieldPreview.h"
+#include "sqlite3.h"
+
+using namespace kiv;
+using kiv::test::control;
+
+namespace {
+
+const QString kPortCaption = QStringLiteral("Kiv_仪表显示设置程序!");
+
+// A fresh account's settings, as values: the table in its data folder (or
+// not), its own fonts, and a port map the test sets.
+class Account {
+public:
+    explicit Account(bool withTable) {
+        test::writeSyntheticFonts(fonts.path());
+        if (withTable) {
+            makeTable(folder());
+        }
+    }
+
+    QString folder() const { return home.path() + "/kivmeter"; }
+    RunConfig config() {
+        RunConfig c;
+        c.pacing = {Pace::Reply, 30000, 0};
+        c.fontFolder = fonts.path();
+        c.databaseFolder = folder();
+        c.portMap = [this] { return ports; };
+        return c;
+    }
+
+    static void makeTable(const QString& folder) {
+        QDir().mkpath(folder);
+        sqlite3* db = nullptr;
+        sqlite3_open((folder + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
+        sqlite3_exec(
+            db,
+            "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text,"
+            " name blob, unit blob);"
+            "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (1, '0100', "
+            "'0140', '0180');",
+            nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    QByteArray storedName() const {
+        sqlite3* db = nullptr;
+        sqlite3_open((folder() + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "select name from Kiv_ChanDisplay where td = 1", -1, &stmt, nullptr);
+        QByteArray name;
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            name = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
+                              sqlite3_column_bytes(stmt, 0));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return name;
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir fonts;
+    PortMap ports;
+};
+
+struct Window {
+    explicit Window(bool withTable = true) : account(withTable) {}
+
+    // The creation handler; true when the folder prompt was not cancelled.
+    bool start() {
+        form.FormCreate();
+        return !form.cancelled();
+    }
+    QComboBox* combo(const char* name) { return control<QComboBox>(form, name); }
+    QPushButton* button(const char* name) { return control<QPushButton>(form, name); }
+    void choosePort(int port, int baud, int dataBits, int stopBits, int parity) {
+        combo("cmbb1")->setCurrentIndex(port);
+        combo("cmbb2")->setCurrentIndex(baud);
+        combo("cmbb3")->setCurrentIndex(dataBits);
+        combo("cmbb4")->setCurrentIndex(stopBits);
+        combo("cmbb5")->setCurrentIndex(parity);
+    }
+    // COM1 leads to the meter; 9600 8N1 opened from the window.
+    bool openPortTo(const test::SimulatedMeter& meter) {
+        account.ports.set(TComPortNumber::pnCOM1, meter.path());
+        choosePort(0, 6, 3, 0, 0);
+        button("Btnopencom")->click();
+        return session.comm().PortOpen();
+    }
+    // A horizontal VFD, device 1, channel 1, the name ticked and typed.
+    void chooseName(const QString& name) {
+        combo("showmodeccb")->setCurrentIndex(0);
+        control<QLineEdit>(form, "sbhedit")->setText("1");
+        control<QLineEdit>(form, "tdedit")->setText("1");
+        control<QCheckBox>(form, "shownamecb")->setChecked(true);
+        control<QLineEdit>(form, "shownameEdit")->setText(name);
+    }
+
+    Account account;
+    test::ScriptedDialogs dialogs;
+    int exits = 0;
+    MeterSession session{dialogs, account.config()};
+    TForm1 form{dialogs, session};
+    const bool exitSet = [this] {
+        session.setExitFunction([this] { ++exits; });
+        return true;
+    }();
+};
+
+} // namespace
+
+TEST(WindowSession, StartsQuietlyWhenTheTableIsThere) {
+    Window w;
+    EXPECT_TRUE(w.start());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
+    EXPECT_TRUE(w.dialogs.prompts.isEmpty());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+}
+
+TEST(WindowSession, WithoutATableAsksForItsFolderUntilItIsFoundOrCancelled) {
+    Window w(false);
+    QTemporaryDir other;
+    Account::makeTable(other.path() + "/with spaces  ");
+    w.dialogs.answerPrompts({other.path(), other.path() + "/with spaces  "});
+    EXPECT_TRUE(w.start());
+    const QString message =
+        QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
+    EXPECT_EQ(w.dialogs.texts(), (QStringList{message, message}));
+    ASSERT_EQ(w.dialogs.prompts.size(), 2);
+    EXPECT_EQ(w.dialogs.prompts[0].caption, QStringLiteral("Kiv仪表"));
+    EXPECT_EQ(w.dialogs.prompts[0].label, QStringLiteral("请输入数据库所在文件夹路径:         "));
+    EXPECT_EQ(w.dialogs.prompts[0].maxLength, 255);
+
+    Window cancelled(false);
+    EXPECT_FALSE(cancelled.start());
+    EXPECT_EQ(cancelled.dialogs.prompts.size(), 1);
+}
+
+TEST(WindowSession, PortCommandChecksEachChoiceInTurn) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    const QString expected[] = {
+        QStringLiteral("无法打开串口!端口号设置不正确"),
+        QStringLiteral("无法打开串口!波特率设置不正确"),
+        QStringLiteral("无法打开串口!数据位设置不正确"),
+        QStringLiteral("无法打开串口!停止位设置不正确"),
+        QStringLiteral("无法打开串口!校验设置不正确"),
+    };
+    const char* combos[] = {"cmbb1", "cmbb2", "cmbb3", "cmbb4", "cmbb5"};
+    for (int i = 0; i < 5; ++i) {
+        w.dialogs.messages.clear();
+        w.button("Btnopencom")->click();
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << i;
+        EXPECT_EQ(w.dialogs.messages[0].text, expected[i]);
+        EXPECT_EQ(w.dialogs.messages[0].caption, kPortCaption);
+        EXPECT_FALSE(w.session.comm().PortOpen());
+        w.combo(combos[i])->setCurrentIndex(0);
+    }
+    // The choices so far stay with the component.
+    EXPECT_EQ(w.session.comm().DataBits(), TDataBits::DB5);
+}
+
+TEST(WindowSession, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    w.account.ports.set(TComPortNumber::pnCOM3, QStringLiteral("/nonexistent/ttyKIV"));
+    w.choosePort(2, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(QStringLiteral("Error opening serial port")));
+    EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("/nonexistent/ttyKIV")));
+    EXPECT_EQ(w.dialogs.messages[0].caption, kApplicationTitle);
+    EXPECT_EQ(w.session.comm().CommPort(), TComPortNumber::pnCOM3);
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+
+    // "C0M9" is the ninth port; the CRC entry gives space parity, "Mark" mark.
+    test::SimulatedMeter meter;
+    w.account.ports.set(TComPortNumber::pnCOM9, meter.path());
+    w.choosePort(8, 6, 3, 0, 0);
+    w.button("Btnopencom")->click();
+    EXPECT_TRUE(w.session.comm().PortOpen());
+    EXPECT_EQ(w.session.comm().CommPort(), TComPortNumber::pnCOM9);
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("关闭端口"));
+    w.combo("cmbb1")->setCurrentIndex(-1);
+    w.button("Btnopencom")->click();
+    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+    for (const auto& [index, parity] :
+         {std::pair{3, TParity::Space}, std::pair{4, TParity::Mark}}) {
+        w.choosePort(8, 6, 3, 0, index);
+        w.button("Btnopencom")->click(); // a pseudo-terminal takes no parity: refused by name
+        EXPECT_FALSE(w.session.comm().PortOpen());
+        EXPECT_EQ(w.session.comm().Parity(), parity);
+    }
+}
+
+TEST(WindowSession, ARunFromTheWindowReachesTheMeterAndTheTable) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter)) << w.dialogs.texts().join(u'|').toStdString();
+    TForm1& form = w.form;
+    w.chooseName(QStringLiteral("仪表"));
+    // The preview shows the name as soon as it is typed.
+    const auto& dots = form.namePreview()->bitmap();
+    EXPECT_NE(std::count(dots.begin(), dots.end(), true), 0);
+
+    w.button("btnpop")->click();
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("您的显示设置成功完成!")});
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(w.account.storedName(), QByteArray("\xD2\xC7\xB1\xED"));
+    EXPECT_EQ(form.progressPosition(), 0);
+    EXPECT_EQ(form.panelHeight(), 218);
+    // The frame log holds the run's frames.
+    EXPECT_EQ(w.session.frameLog().log().size(), 16);
+    EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
+}
+
+TEST(WindowSession, ThePreviewTooltipNamesTheFontFolderAndWhetherItRemaps) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    w.chooseName(QStringLiteral("上温"));
+    const QString folder = w.account.fonts.path();
+    const FieldPreview* preview = w.form.namePreview();
+    EXPECT_EQ(preview->toolTip(), QStringLiteral("r_vfd，字库：%1（上、润按旧字库重排；no "
+                                                 "kivmeter-fonts.conf）")
+                                      .arg(folder));
+
+    QFile description(folder + QStringLiteral("/kivmeter-fonts.conf"));
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write("records = own\n");
+    description.close();
+    w.session.transfer().setFontFolder(FontFolder(folder));
+    w.form.refreshPreviews();
+    EXPECT_EQ(
+        preview->toolTip(),
+        QStringLiteral("r_vfd，字库：%1（每个字读自己的点阵；kivmeter-fonts.conf: records = own）")
+            .arg(folder));
+}
+
+TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    sim::MeterOptions options;
+    options.fault = sim::FaultMode::HangUpAfter;
+    options.faultValue = 1;
+    test::SimulatedMeter meter(options);
+    ASSERT_TRUE(w.openPortTo(meter));
+    TForm1& form = w.form;
+    w.chooseName("AB");
+    w.button("btnpop")->click();
+    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
+    // Told once, by the port; the run then ends quietly.
+    ASSERT_EQ(w.dialogs.texts().size(), 1) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.dialogs.texts()[0].contains(QStringLiteral("hung up")));
+    EXPECT_EQ(form.panelHeight(), 218);
+    EXPECT_FALSE(w.dialogs.texts().contains(QStringLiteral("您的显示设置成功完成!")));
+    EXPECT_TRUE(w.account.storedName().isEmpty());
+}
+
+TEST(WindowSession, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    TForm1& form = w.form;
+    form.show();
+    w.chooseName("AB");
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
+        if (meter.frameLog().size() == 3) {
+            w.button("btnquit")->click();
+        }
+    });
+    w.button("btnpop")->click();
+    EXPECT_EQ(meter.frameLog().size(), 3);
+    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.account.storedName().isEmpty());
+    EXPECT_EQ(w.exits, 0);
+}
+
+TEST(WindowSession, APreviewOfTextThatIsNotGb2312EndsInTheStandardReport) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    w.combo("showmodeccb")->setCurrentIndex(0);
+    // Set from code, past the field's own check: Qt calls the preview, not a button.
+    control<QLineEdit>(w.form, "shownameEdit")->setText(QStringLiteral("€"));
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_EQ(w.dialogs.messages[0].text, QStringLiteral("显示名称含有GB2312以外的字符."));
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("KIV仪表通讯软件"));
+    EXPECT_EQ(std::count(w.form.namePreview()->bitmap().begin(),
+                         w.form.namePreview()->bitmap().end(), true),
+              0);
+}
