@@ -1,3 +1,4 @@
+#include "AccessHint.h"
 #include "Commands.h"
 #include "KivError.h"
 #include "PortMap.h"
@@ -7,7 +8,6 @@
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <cstring>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +35,6 @@ QString sourceText(TComPortNumber port, PortMap::Source source) {
     return {};
 }
 
-QString groupOf(const struct stat& st) {
-    if (const group* g = ::getgrgid(st.st_gid)) {
-        return QString::fromLocal8Bit(g->gr_name);
-    }
-    return QString::number(st.st_gid);
-}
-
 // Whether the device is there and this user may open it; nothing is opened,
 // because opening a serial port changes its lines.
 QString deviceState(const QString& device) {
@@ -54,8 +47,7 @@ QString deviceState(const QString& device) {
         return QStringLiteral("present, not a serial device");
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
-        return QStringLiteral("present, no access: the user must be in group '%1'")
-            .arg(groupOf(st));
+        return QStringLiteral("present, no access. ") + AccessHint::forDevice(name);
     }
     return QStringLiteral("present, usable");
 }
