@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what kivmeter needs from Debian's packages (only what is missing),
 # then configures and builds it. Safe to run again: it does only what is left.
-#   scripts/setup.sh [--with-tests]
+#   scripts/setup.sh [--with-tests] [--with-packaging]
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KIVMETER_BUILD_DIR:-$root/build}
 with_tests=0
-[[ "${1:-}" == "--with-tests" ]] && with_tests=1
+with_packaging=0
+for arg in "$@"; do
+    case $arg in
+    --with-tests) with_tests=1 ;;
+    --with-packaging) with_packaging=1 ;;
+    *) echo "usage: scripts/setup.sh [--with-tests] [--with-packaging]" >&2; exit 2 ;;
+    esac
+done
 
 packages=(
     cmake ninja-build g++ pkg-config
@@ -16,8 +23,15 @@ packages=(
     xfonts-intl-chinese console-data # the sources of the generated glyph files
     fonts-wqy-microhei               # a Chinese font for the window's labels
 )
+# dpkg-shlibdeps (dpkg-dev) computes the package's dependencies.
+if [[ $with_tests == 1 || $with_packaging == 1 ]]; then
+    packages+=(dpkg-dev)
+fi
 if [[ $with_tests == 1 ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3 pxlib-dev)
+    # The package test validates the menu entry, the software-centre
+    # description and the manual page.
+    packages+=(desktop-file-utils appstream man-db groff-base)
     # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and
     # libFuzzer runtimes, and llvm-14 symbolises their reports.
     packages+=(clang libclang-rt-14-dev llvm-14)

@@ -1,14 +1,15 @@
+#include "AccessHint.h"
 #include "AppSettings.h"
 #include "Commands.h"
 #include "KivError.h"
 #include "PortMap.h"
+#include "SerialPortScan.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <cstring>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,13 +37,6 @@ QString sourceText(TComPortNumber port, PortMap::Source source) {
     return {};
 }
 
-QString groupOf(const struct stat& st) {
-    if (const group* g = ::getgrgid(st.st_gid)) {
-        return QString::fromLocal8Bit(g->gr_name);
-    }
-    return QString::number(st.st_gid);
-}
-
 // Whether the device is there and this user may open it; nothing is opened,
 // because opening a serial port changes its lines.
 QString deviceState(const QString& device) {
@@ -55,8 +49,7 @@ QString deviceState(const QString& device) {
         return QStringLiteral("present, not a serial device");
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
-        return QStringLiteral("present, no access: the user must be in group '%1'")
-            .arg(groupOf(st));
+        return QStringLiteral("present, no access. ") + AccessHint::forDevice(name);
     }
     return QStringLiteral("present, usable");
 }
@@ -69,18 +62,25 @@ QString withTarget(const QString& device) {
     return device;
 }
 
-QStringList serialDevicesPresent() {
-    QStringList found;
-    const QDir byId(QStringLiteral("/dev/serial/by-id"));
-    for (const QString& name : byId.entryList(QDir::System | QDir::Files)) {
-        found << withTarget(byId.filePath(name));
+// The driver, and for a USB adapter its vendor and product ids, names and
+// serial number: what tells two adapters apart.
+QString description(const SerialPortInfo& port) {
+    QStringList parts;
+    if (!port.driver.isEmpty()) {
+        parts << QStringLiteral("driver ") + port.driver;
     }
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QString& name :
-         dev.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")}, QDir::System)) {
-        found << dev.filePath(name);
+    if (port.isUsb()) {
+        QString usb = QStringLiteral("USB %1:%2").arg(port.vendorId, port.productId);
+        for (const QString& name : {port.manufacturer, port.product}) {
+            if (!name.isEmpty()) {
+                usb += u' ' + name;
+            }
+        }
+        parts << usb;
+        parts << QStringLiteral("serial number ") +
+                     (port.serial.isEmpty() ? QStringLiteral("none") : port.serial);
     }
-    return found;
+    return parts.join(QStringLiteral(", "));
 }
 
 int list(QTextStream& out) {
@@ -95,11 +95,14 @@ int list(QTextStream& out) {
             << " " << sourceText(port, e.source).leftJustified(18) << " " << deviceState(e.device)
             << "\n";
     }
-    const QStringList present = serialDevicesPresent();
-    out << "\nUSB serial adapters on this machine:"
+    const QList<SerialPortInfo> present = SerialPortScan().ports();
+    out << "\nSerial devices on this machine:"
         << (present.isEmpty() ? QStringLiteral(" none") : QString()) << "\n";
-    for (const QString& d : present) {
-        out << "  " << d << "\n";
+    for (const SerialPortInfo& port : present) {
+        out << "  " << port.device.leftJustified(14) << " " << description(port) << "\n";
+        for (const QString& link : port.byIdLinks) {
+            out << "  " << QString().leftJustified(14) << " " << link << "\n";
+        }
     }
     if (!present.isEmpty()) {
         out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "

@@ -2,6 +2,7 @@
 #include "ChannelTable.h"
 #include "ChannelTableFile.h"
 #include "Commands.h"
+#include "CsvText.h"
 #include "Gb2312.h"
 #include "LegacyImport.h"
 
@@ -24,9 +25,10 @@ const char* const kUsage =
     "meter memory addresses of each channel's display name, display unit and print unit.\n"
     "\n"
     "  init    writes a new table (never replaces one) from a CSV file with the header\n"
-    "          td,nameaddr,unitaddr,puaddr[,name][,unit], texts in UTF-8; without\n"
-    "          --csv the table is empty\n"
-    "  export  writes the table as such a CSV, to stdout or to FILE\n"
+    "          td,nameaddr,unitaddr,puaddr[,name][,unit], in UTF-8 or else GB18030\n"
+    "          (GBK, as a Chinese spreadsheet saves plain CSV); without --csv the\n"
+    "          table is empty\n"
+    "  export  writes the table as such a CSV in UTF-8, to stdout or to FILE\n"
     "  show    lists the rows, texts decoded from GB2312\n"
     "  import-paradox\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
@@ -55,7 +57,9 @@ int init(const QString& folder, const QString& csv) {
         if (!file.open(QIODevice::ReadOnly)) {
             throw KivError(QStringLiteral("%1 cannot be read: %2").arg(csv, file.errorString()));
         }
-        rows = ChannelCsv::parse(file.readAll(), csv);
+        const CsvText text = CsvText::decode(file.readAll(), csv);
+        QTextStream(stdout) << "Read " << csv << " as " << text.encodingName() << "\n";
+        rows = ChannelCsv::parseText(text.text(), csv);
     }
     ChannelTableFile::create(folder, rows);
     QTextStream(stdout) << "Wrote " << rows.size() << " channel(s) to "

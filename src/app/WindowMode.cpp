@@ -14,6 +14,8 @@ namespace kiv {
 
 int windowMode(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KIVMETER_APP_ID));
     TForm1::setApplicationTitle();
     QtDialogs dialogs;
     RunConfig config;

@@ -1,11 +1,11 @@
 #include "ChannelCsv.h"
 
+#include "CsvText.h"
 #include "Gb2312.h"
 #include "KivError.h"
 #include "TextRules.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace kiv {
@@ -125,15 +125,11 @@ QString decodeText(const QByteArray& bytes, int td, const char* column) {
 
 } // namespace
 
-QList<ChannelRow> ChannelCsv::parse(const QByteArray& utf8, const QString& source) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(utf8);
-    if (decoder.hasError()) {
-        throw KivError(QStringLiteral("%1 is not UTF-8 text").arg(source));
-    }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
-    }
+QList<ChannelRow> ChannelCsv::parse(const QByteArray& bytes, const QString& source) {
+    return parseText(CsvText::decode(bytes, source).text(), source);
+}
+
+QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& source) {
     const QList<Record> all = records(text, source);
     if (all.isEmpty()) {
         throw KivError(QStringLiteral("%1 is empty: it needs the header line %2")

@@ -9,11 +9,13 @@
 namespace kiv {
 
 // The channel table as CSV: a header td,nameaddr,unitaddr,puaddr[,name][,unit]
-// (any order), one row per line, texts in UTF-8; stored as GB2312.
+// (any order), one row per line; stored as GB2312. Read in UTF-8 or GB18030
+// (see CsvText), written in UTF-8.
 class ChannelCsv {
 public:
     // Raises KivError naming the line of the first fault.
-    static QList<ChannelRow> parse(const QByteArray& utf8, const QString& source);
+    static QList<ChannelRow> parse(const QByteArray& bytes, const QString& source);
+    static QList<ChannelRow> parseText(const QString& text, const QString& source);
     // Raises KivError when a stored text is not GB2312.
     static QByteArray write(const QList<ChannelRow>& rows);
 };

@@ -1,5 +1,6 @@
 #include "PosixSerialDevice.h"
 
+#include "AccessHint.h"
 #include "SerialDeviceError.h"
 
 #include <QFile>
@@ -13,10 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 
 namespace kiv {
 
@@ -28,28 +27,13 @@ QString systemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString owningGroup(const QByteArray& path) {
-    struct stat st {};
-    if (::stat(path.constData(), &st) == 0) {
-        if (const group* g = ::getgrgid(st.st_gid)) {
-            return QString::fromLocal8Bit(g->gr_name);
-        }
-    }
-    return QStringLiteral("dialout");
-}
-
 [[noreturn]] void throwOpenError(int error, const QString& path) {
     switch (error) {
     case EACCES:
-    case EPERM: {
-        const QString group = owningGroup(QFile::encodeName(path));
-        throw SerialDeviceError(
-            Reason::PermissionDenied,
-            QStringLiteral("permission denied. The user must be in the group that owns the "
-                           "device, '%1' (usually dialout): sudo usermod -aG %1 $USER, then log "
-                           "in again")
-                .arg(group));
-    }
+    case EPERM:
+        throw SerialDeviceError(Reason::PermissionDenied,
+                                QStringLiteral("permission denied. ") +
+                                    AccessHint::forDevice(QFile::encodeName(path)));
     case ENOENT:
     case ENXIO:
     case ENODEV:

@@ -2,6 +2,7 @@
 #include "PtyPair.h"
 #include "SerialDeviceError.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +72,8 @@ TEST(PosixSerialDevice, OpenFailuresSayWhy) {
     EXPECT_THROW(notATty.setupQueues(4096, 4096), SerialDeviceError);
 }
 
-TEST(PosixSerialDevice, PermissionDeniedNamesTheGroup) {
+// A device that no group may use: the hint sends the user to the administrator.
+TEST(PosixSerialDevice, PermissionDeniedSaysWhoCanGrantAccess) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root opens any device";
     }
@@ -83,7 +85,35 @@ TEST(PosixSerialDevice, PermissionDeniedNamesTheGroup) {
         FAIL() << "opened";
     } catch (const SerialDeviceError& e) {
         EXPECT_EQ(e.reason(), Reason::PermissionDenied);
-        EXPECT_TRUE(e.message().contains("group that owns the device"));
+        EXPECT_TRUE(e.message().startsWith("permission denied.")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("administrator")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("usermod")) << e.message().toStdString();
+    }
+}
+
+// A device that its group may use: the hint names that group.
+TEST(PosixSerialDevice, PermissionDeniedNamesAGroupThatGrantsAccess) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root opens any device";
+    }
+    PtyPair pty;
+    const QByteArray path = pty.slavePath().toLocal8Bit();
+    // The owner's bits count first, so the owner is refused too.
+    ASSERT_EQ(::chmod(path.constData(), 0060), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    const group* g = ::getgrgid(st.st_gid);
+    if (st.st_gid == 0 || g == nullptr) {
+        GTEST_SKIP() << "the pseudo-terminal belongs to root's group or to no named group";
+    }
+    try {
+        PosixSerialDevice device(pty.slavePath());
+        FAIL() << "opened";
+    } catch (const SerialDeviceError& e) {
+        EXPECT_EQ(e.reason(), Reason::PermissionDenied);
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("sudo usermod -aG %1 $USER").arg(QString::fromLocal8Bit(g->gr_name))))
+            << e.message().toStdString();
     }
 }
 

@@ -1,0 +1,70 @@
+#include "CsvText.h"
+
+#include "KivError.h"
+
+#include <QStringDecoder>
+#include <cerrno>
+#include <iconv.h>
+#include <optional>
+#include <vector>
+
+namespace kiv {
+namespace {
+
+std::optional<QString> strictUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// glibc's converter: Qt's GB18030 goes through ICU, which substitutes for a
+// bad sequence instead of reporting it.
+std::optional<QString> strictGb18030(const QByteArray& bytes) {
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    // No GB18030 character is more than half as long again in UTF-8.
+    std::vector<char> out(inLeft * 2 + 16);
+    const iconv_t cd = iconv_open("UTF-8", "GB18030");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    char* to = out.data();
+    size_t outLeft = out.size();
+    // EILSEQ is a bad sequence, EINVAL one cut off at the end: both refuse the file.
+    const size_t rc = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1) || inLeft != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size() - outLeft));
+}
+
+} // namespace
+
+CsvText::CsvText(QString text, Encoding encoding) : text_(std::move(text)), encoding_(encoding) {
+    if (text_.startsWith(QChar(0xFEFF))) {
+        text_.remove(0, 1);
+    }
+}
+
+CsvText CsvText::decode(const QByteArray& bytes, const QString& source) {
+    if (auto text = strictUtf8(bytes)) {
+        return CsvText(std::move(*text), Encoding::Utf8);
+    }
+    if (auto text = strictGb18030(bytes)) {
+        return CsvText(std::move(*text), Encoding::Gb18030);
+    }
+    throw KivError(QStringLiteral("%1 is not UTF-8 text, nor GB18030 (GBK): save it from the "
+                                  "spreadsheet as \"CSV UTF-8\", or as CSV in the encoding GBK "
+                                  "or GB18030")
+                       .arg(source));
+}
+
+QString CsvText::encodingName() const {
+    return encoding_ == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("GB18030");
+}
+
+} // namespace kiv
