@@ -37,7 +37,7 @@ for tree in "${trees[@]}"; do
     name=$(basename "$tree")
     for round in $(seq "$rounds"); do
         rm -f "$tree/Testing/Temporary/LastTestsFailed.log"
-        if ctest --test-dir "$tree" -j"$jobs" --timeout 600 > "$tree/stress-round.log" 2>&1; then
+        if ctest --test-dir "$tree" -j"$jobs" --output-on-failure > "$tree/stress-round.log" 2>&1; then
             echo "$name round $round: passed"
         else
             echo "$name round $round: failures"

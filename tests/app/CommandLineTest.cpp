@@ -209,6 +209,10 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
         options.faultValue = 1;
         test::SimulatedMeter meter(options);
         const Result r = run(sendTo(meter, c.extra));
+        // A frame left unanswered reaches the meter in its own time; nothing follows it.
+        if (c.frames > 0) {
+            EXPECT_TRUE(meter.waitForFrames(c.frames)) << c.what;
+        }
         EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.inError)) << c.what << ": " << r.err.toStdString();
         EXPECT_EQ(meter.frameLog().size(), c.frames) << c.what;

@@ -252,6 +252,8 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply) << c.what;
         EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply}) << c.what;
         EXPECT_EQ(w.exits, 1) << c.what;
+        // The unanswered frame reaches the meter in its own time; nothing follows it.
+        EXPECT_TRUE(w.meter.waitForFrames(c.framesSent)) << c.what;
         EXPECT_EQ(w.meter.frameLog().size(), c.framesSent) << c.what;
         // The bar moved for the unanswered frame too.
         EXPECT_EQ(w.view.progress, 2 * c.framesSent) << c.what;
