@@ -31,8 +31,8 @@ glyph_micro() {
     google_benchmark "$build/bench/kivmeter-bench-glyph"
 }
 
-# Whole runs at the meter's pace against a simulated meter in its own process:
-# wall time against the 33 x 800 ms the pace allows, and the sender's CPU time.
+# Whole runs against a simulated meter in its own process: wall time against
+# what the pace allows, and the sender's CPU time.
 run_bench() {
     "$build/bin/kivmeter-bench-run" "$@" | awk -F'|' '{
         gsub(/^ +| +$/, "", $2); gsub(/^ +| +$/, "", $3); gsub(/^ +| +$/, "", $4); gsub(/^ +| +$/, "", $5)
@@ -40,11 +40,15 @@ run_bench() {
 }
 whole_run() { run_bench run 800; }
 whole_run_spinning() { run_bench spin 800; }
+# Reply-paced, against a meter that answers in 10 ms: the 33-frame run and a
+# 100-channel restore, beside the fixed pace above.
+whole_run_reply() { run_bench reply; }
+restore_reply() { run_bench restore-reply; }
 window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
 send_memory() { run_bench send-memory; }
 
-benchmarks=(glyph_micro whole_run whole_run_spinning window_start send_memory)
-[[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro window_start send_memory)
+benchmarks=(glyph_micro whole_run whole_run_spinning whole_run_reply restore_reply window_start send_memory)
+[[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro whole_run_reply window_start send_memory)
 
 printf '%-44s %12s %-4s  %s\n' benchmark time unit note
 printf '%-44s %12s %-4s  %s\n' -------------------------------------------- ------------ ---- ----

@@ -85,8 +85,8 @@ private:
 void printSummary(QTextStream& out, const sim::MeterCounters& c) {
     out << "frames accepted: " << c.accepted << ", refused: " << c.refused() << " (bad check value "
         << c.badCheck << ", bad character " << c.badCharacter << ", bad length " << c.badLength
-        << "), for other devices: " << c.otherDevice << ", noise bytes: " << c.noiseBytes
-        << ", replies: " << c.replies << "\n";
+        << "), for other devices: " << c.otherDevice << ", lost while storing: " << c.lost
+        << ", noise bytes: " << c.noiseBytes << ", replies: " << c.replies << "\n";
 }
 
 // What the options ask the meter to be and to show at the end.
@@ -115,6 +115,10 @@ void addOptions(CommandOptions& o) {
     option("path", "serve on this serial device instead of a pseudo-terminal", "DEVICE");
     option("baud", "speed of --path (9600)", "N", "9600");
     option("reply-delay-ms", "how long the meter takes to answer (0)", "N", "0");
+    option("store-ms",
+           "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
+           "lost (0)",
+           "N", "0");
     option("fault", "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N",
            "MODE");
     option("log", "write a line for every frame received to FILE (- for standard output)", "FILE");
@@ -133,6 +137,7 @@ Setup readSetup(const CommandOptions& o) {
     Setup setup;
     setup.meter.device = o.wholeNumber(QStringLiteral("device"), 0, 255);
     setup.meter.replyDelayMs = o.wholeNumber(QStringLiteral("reply-delay-ms"), 0, 3600000);
+    setup.meter.storeMs = o.wholeNumber(QStringLiteral("store-ms"), 0, 3600000);
     if (o.isSet(QStringLiteral("fault"))) {
         try {
             sim::parseFault(o.value(QStringLiteral("fault")), setup.meter);

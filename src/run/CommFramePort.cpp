@@ -21,7 +21,8 @@ CommFramePort::CommFramePort(TComm& comm) : comm_(comm) {
     clock_.start();
     quietGap_.setSingleShot(true);
     quietGap_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&quietGap_, &QTimer::timeout, &quietGap_, [this] { finish(); });
+    QObject::connect(&quietGap_, &QTimer::timeout, &quietGap_,
+                     [this] { finish(ReplyEnd::QuietGap); });
 }
 
 CommFramePort::~CommFramePort() {
@@ -55,7 +56,10 @@ void CommFramePort::discardInput() {
     reply_.clear();
 }
 
-void CommFramePort::finish() {
+void CommFramePort::finish(ReplyEnd why) {
+    if (!finished_) {
+        ended_ = why;
+    }
     finished_ = true;
     if (loop_ != nullptr) {
         loop_->quit();
@@ -80,7 +84,7 @@ void CommFramePort::serveUntil(qint64 atMs) {
 
 void CommFramePort::takeInput() {
     if (!comm_.PortOpen() || comm_.noticeHangUp()) {
-        finish();
+        finish(ReplyEnd::LineGone);
         return;
     }
     const QByteArray* bytes = nullptr;
@@ -95,7 +99,7 @@ void CommFramePort::takeInput() {
         // A reply is complete at its CR, or once the line has been quiet for
         // three characters' time.
         if (reply_.endsWith('\r')) {
-            finish();
+            finish(ReplyEnd::Carriage);
         } else {
             quietGap_.start(std::max(2, wholeMs(3 * characterMs())));
         }
@@ -104,9 +108,9 @@ void CommFramePort::takeInput() {
 
 void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pacing) {
     const double lineMs = static_cast<double>(frame.size()) * characterMs();
-    // A queue held by flow control must not hold the run: past this the wait
-    // goes on as if the frame had gone.
-    const qint64 bound = clock_.elapsed() + wholeMs(2 * lineMs) + pacing.frameWaitMs;
+    // A queue held by flow control must not hold the run: past twice its line
+    // time and a second more, the wait goes on as if the frame had gone.
+    const qint64 bound = clock_.elapsed() + wholeMs(2 * lineMs) + 1000 + pacing.frameWaitMs;
     for (;;) {
         const std::optional<std::uint32_t> pending = comm_.OutputCount();
         if (!comm_.PortOpen() || clock_.elapsed() >= bound) {
@@ -127,6 +131,7 @@ void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pa
 void CommFramePort::awaitReply(const FramePacing& pacing) {
     pace_ = pacing.pace;
     finished_ = false;
+    ended_ = pacing.pace == Pace::Fixed ? ReplyEnd::FixedWait : ReplyEnd::Ceiling;
     quietGap_.stop();
     if (!log_.isEmpty()) {
         log_.back().pace = pacing.pace;
@@ -159,6 +164,9 @@ void CommFramePort::awaitReply(const FramePacing& pacing) {
     }
     comm_.setInputWatch({});
     finished_ = true;
+    if (!log_.isEmpty()) {
+        log_.back().ended = ended_;
+    }
 }
 
 int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {

@@ -20,10 +20,20 @@ struct ReplyPiece {
     QByteArray bytes;
 };
 
+// What ended the wait for a frame's reply.
+enum class ReplyEnd {
+    FixedWait, // the whole frame wait had passed (the fixed pace)
+    Carriage,  // the reply was complete at its CR (the reply pace)
+    QuietGap,  // the line fell quiet after two bytes or more (the reply pace)
+    Ceiling,   // no complete reply within the frame wait (the reply pace)
+    LineGone,  // the port closed: hung up, or closed by the exit button
+};
+
 // One frame on the line and what came back for it; times count from the
 // port's creation.
 struct FrameExchange {
     Pace pace = Pace::Fixed;
+    ReplyEnd ended = ReplyEnd::FixedWait;
     int frameWaitMs = 0;
     qint64 writtenAtMs = 0;
     QByteArray sent;
@@ -68,7 +78,7 @@ private:
     void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
     void serveUntil(qint64 atMs);
     void takeInput();
-    void finish();
+    void finish(ReplyEnd why);
 
     TComm& comm_;
     QElapsedTimer clock_;
@@ -80,6 +90,7 @@ private:
     Pace pace_ = Pace::Fixed;
     QByteArray reply_;
     bool finished_ = false;
+    ReplyEnd ended_ = ReplyEnd::FixedWait;
     QEventLoop* loop_ = nullptr;
     QTimer quietGap_;
 };

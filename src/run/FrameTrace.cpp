@@ -32,11 +32,27 @@ QStringList frameTraceLines(const FrameExchange& e) {
         lines << QStringLiteral("%1  < %2").arg(at(piece.atMs), hexAndText(piece.bytes));
     }
     const qsizetype n = e.reply.size();
-    lines << QStringLiteral("%1    %2")
+    const QString why = [&] {
+        switch (e.ended) {
+        case ReplyEnd::FixedWait:
+            return QStringLiteral("after the whole wait");
+        case ReplyEnd::Carriage:
+            return QStringLiteral("complete at its CR");
+        case ReplyEnd::QuietGap:
+            return QStringLiteral("complete when the line fell quiet");
+        case ReplyEnd::Ceiling:
+            return QStringLiteral("at the ceiling");
+        case ReplyEnd::LineGone:
+            return QStringLiteral("the port closed");
+        }
+        return QString();
+    }();
+    lines << QStringLiteral("%1    %2, %3")
                  .arg(at(e.checkedAtMs),
                       e.answered ? QStringLiteral("answered (%1 bytes)").arg(n)
                       : n == 0   ? QStringLiteral("no answer (nothing came)")
-                                 : QStringLiteral("no answer (%1 byte, too short)").arg(n));
+                                 : QStringLiteral("no answer (%1 byte, too short)").arg(n),
+                      why);
     return lines;
 }
 

@@ -16,6 +16,8 @@ QString verdictName(FrameVerdict verdict) {
         return QStringLiteral("bad length");
     case FrameVerdict::Noise:
         return QStringLiteral("noise");
+    case FrameVerdict::Lost:
+        return QStringLiteral("lost while storing");
     }
     return {};
 }

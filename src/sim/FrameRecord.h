@@ -16,6 +16,7 @@ enum class FrameVerdict {
     BadCharacter, // 20 bytes, but a field holds a character it may not hold
     BadLength,    // from "@" to CR (or to the next "@") is not 20 bytes
     Noise,        // bytes outside any frame
+    Lost,         // a good write frame for this meter that came while it was still storing
 };
 
 QString verdictName(FrameVerdict verdict);

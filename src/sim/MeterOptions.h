@@ -20,6 +20,9 @@ enum class FaultMode {
 struct MeterOptions {
     int device = 1;       // the meter's device number, 0 to 255
     int replyDelayMs = 0; // how long the meter takes to answer a frame
+    // How long the meter is busy storing after each reply; a frame that comes
+    // meanwhile is lost, neither stored nor answered.
+    int storeMs = 0;
     // The answer to a good frame; empty means defaultReply(device).
     QByteArray reply;
     FaultMode fault = FaultMode::None;

@@ -72,7 +72,9 @@ QByteArray noiseReply(int seed) {
 } // namespace
 
 MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), parser_(options_.device) {}
+    : QObject(parent), options_(std::move(options)), parser_(options_.device) {
+    clock_.start();
+}
 
 MeterSimulator::~MeterSimulator() = default;
 
@@ -164,6 +166,9 @@ void MeterSimulator::readAvailable() {
 void MeterSimulator::handle(FrameRecord record) {
     record.time = QDateTime::currentDateTime();
     bool answerIt = false;
+    if (record.verdict == FrameVerdict::Accepted && clock_.elapsed() < busyUntilMs_) {
+        record.verdict = FrameVerdict::Lost;
+    }
     switch (record.verdict) {
     case FrameVerdict::Accepted:
         ++counters_.accepted;
@@ -184,6 +189,9 @@ void MeterSimulator::handle(FrameRecord record) {
         break;
     case FrameVerdict::Noise:
         counters_.noiseBytes += record.length;
+        break;
+    case FrameVerdict::Lost:
+        ++counters_.lost;
         break;
     }
     if (log_.size() >= kLogLimit) {
@@ -254,6 +262,9 @@ void MeterSimulator::writeReply(const QByteArray& bytes) {
         done += n;
     }
     ++counters_.replies;
+    if (options_.storeMs > 0) {
+        busyUntilMs_ = clock_.elapsed() + options_.storeMs;
+    }
 }
 
 void MeterSimulator::hangUp() {

@@ -6,6 +6,7 @@
 #include "MeterOptions.h"
 #include "UniqueFd.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,6 +24,7 @@ struct MeterCounters {
     int badLength = 0;
     qint64 noiseBytes = 0;
     int replies = 0; // answers written to the line
+    int lost = 0;    // good frames that came while the meter was storing
     int refused() const { return badCheck + badCharacter + badLength; }
 };
 
@@ -78,6 +80,8 @@ private:
     QList<FrameRecord> log_;
     MeterCounters counters_;
     int pendingReplies_ = 0;
+    QElapsedTimer clock_;
+    qint64 busyUntilMs_ = 0;
     QString path_;
     UniqueFd line_;   // the pty master or the device
     UniqueFd holder_; // our own hold on the pty slave, so a peer's close is no hang-up

@@ -264,3 +264,17 @@ TEST_F(CommandLine, PreviewDrawsWithoutAPort) {
     EXPECT_TRUE(QFile::exists(work.filePath("p.png")));
     EXPECT_EQ(run({"preview", "--model", "r_lcd", "--name", "AB"}).status, 2);
 }
+
+TEST_F(CommandLine, TheReplyPaceKeepsTheLeastGapThatASlowMeterNeeds) {
+    makeTable(kChannels);
+    sim::MeterOptions slow;
+    slow.storeMs = 40;
+    test::SimulatedMeter meter(slow);
+    const Result r = run(sendTo(meter, {"--name", "AB", "--min-gap-ms", "60", "--trace"}));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(meter.counters().lost, 0);
+    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most 30000 ms)")), 16);
+    EXPECT_EQ(r.err.count(QStringLiteral("left the port")), 16);
+    EXPECT_EQ(r.err.count(QStringLiteral("answered (5 bytes), complete at its CR")), 16);
+}

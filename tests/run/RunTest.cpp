@@ -295,3 +295,33 @@ TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     // The next run goes through.
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
 }
+
+TEST(DisplaySettingRun, AReplyPacedRunLosesAFrameToAMeterThatStoresAfterItAnswers) {
+    sim::MeterOptions slow;
+    slow.storeMs = 600000; // the second frame comes while the first is being stored
+    RunWorld w(slow);
+    w.expectSilenceAfter(1);
+    w.inputs.name = true;
+    w.inputs.nameBytes = "AB";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply});
+    ASSERT_TRUE(w.meter.waitForFrames(2));
+    EXPECT_EQ(w.meter.frameLog().size(), 2);
+    EXPECT_EQ(w.meter.frameLog()[1].verdict, sim::FrameVerdict::Lost);
+    EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
+}
+
+TEST(DisplaySettingRun, ALeastGapLongerThanTheMeterStoresLosesNothing) {
+    sim::MeterOptions slow;
+    slow.storeMs = 40;
+    // The gap counts from when the reply was read, never earlier than it was written.
+    RunWorld w(slow, FramePacing{Pace::Reply, 30000, 60});
+    w.inputs.name = true;
+    w.inputs.nameBytes = "AB";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.meter.counters().accepted, 16);
+    EXPECT_EQ(w.meter.counters().lost, 0);
+    for (const FrameExchange& e : w.run.framePort().log()) {
+        EXPECT_EQ(e.ended, ReplyEnd::Carriage);
+    }
+}

@@ -208,3 +208,20 @@ TEST(MeterSimulator, ServesADeviceGivenByPath) {
     EXPECT_THROW(meter.openDevice(QString::fromLocal8Bit(::ptsname(master.get())), 12345),
                  KivError);
 }
+
+TEST(MeterSimulator, AFrameThatComesWhileItStoresIsLost) {
+    MeterOptions slow;
+    slow.storeMs = 600000; // still storing whenever the next frame comes
+    SimulatedMeter meter(slow);
+    MeterLine line(meter.path());
+    line.send(frame(0x0100));
+    ASSERT_TRUE(line.waitForBytes(5));
+    EXPECT_EQ(line.take(), "01OK\r");
+    line.send(frame(0x0104));
+    ASSERT_TRUE(meter.waitForFrames(2));
+    EXPECT_EQ(meter.frameLog()[1].verdict, FrameVerdict::Lost);
+    EXPECT_EQ(meter.counters().lost, 1);
+    EXPECT_EQ(meter.counters().accepted, 1);
+    EXPECT_EQ(meter.counters().replies, 1);
+    EXPECT_EQ(meter.memory().range(0x104, 1)[0], 0x00);
+}

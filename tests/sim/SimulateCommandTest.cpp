@@ -76,6 +76,7 @@ TEST(SimulateCommand, RefusesBadOptions) {
           QStringLiteral("0100")},
          2},
         {{QStringLiteral("--bogus")}, 2},
+        {{QStringLiteral("--store-ms"), QStringLiteral("-1")}, 2},
         {{QStringLiteral("--link"), file}, 1},
     };
     for (const auto& [args, status] : bad) {
