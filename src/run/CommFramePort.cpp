@@ -4,7 +4,6 @@
 #include "TComm1.h"
 #include "WaitWithMessages.h"
 
-#include <QEventLoop>
 #include <algorithm>
 #include <cmath>
 
@@ -57,29 +56,14 @@ void CommFramePort::discardInput() {
 }
 
 void CommFramePort::finish(ReplyEnd why) {
-    if (!finished_) {
+    if (!wait_.ended()) {
         ended_ = why;
     }
-    finished_ = true;
-    if (loop_ != nullptr) {
-        loop_->quit();
-    }
+    wait_.end();
 }
 
 void CommFramePort::serveUntil(qint64 atMs) {
-    // A handler inside the loop may quit every loop (the program ending), so go
-    // round until the time has come or the frame is done.
-    while (!finished_ && clock_.elapsed() < atMs) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(static_cast<int>(atMs - clock_.elapsed()));
-        loop_ = &loop;
-        loop.exec();
-        loop_ = nullptr;
-    }
+    wait_.waitFor(static_cast<int>(std::max<qint64>(0, atMs - clock_.elapsed())));
 }
 
 void CommFramePort::takeInput() {
@@ -130,7 +114,7 @@ void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pa
 
 void CommFramePort::awaitReply(const FramePacing& pacing) {
     pace_ = pacing.pace;
-    finished_ = false;
+    wait_.reset();
     ended_ = pacing.pace == Pace::Fixed ? ReplyEnd::FixedWait : ReplyEnd::Ceiling;
     quietGap_.stop();
     if (!log_.isEmpty()) {
@@ -145,14 +129,12 @@ void CommFramePort::awaitReply(const FramePacing& pacing) {
     }
     if (pacing.pace == Pace::Fixed && fixedWait_) {
         fixedWait_(pacing.frameWaitMs);
-    } else if (pacing.pace == Pace::Fixed) {
-        // Only a hang-up ends the fixed wait early.
-        serveUntil(leftAt + pacing.frameWaitMs);
-    } else if (!finished_) {
+    } else {
+        // A lost line ends either wait early; at the reply pace, so does a complete reply.
         serveUntil(leftAt + pacing.frameWaitMs);
     }
     quietGap_.stop();
-    if (!finished_ || pacing.pace == Pace::Fixed) {
+    if (!wait_.ended() || pacing.pace == Pace::Fixed) {
         takeInput();
     }
     if (pacing.minGapMs > 0 && comm_.PortOpen()) {
@@ -163,7 +145,6 @@ void CommFramePort::awaitReply(const FramePacing& pacing) {
             static_cast<int>(std::max<qint64>(0, from + pacing.minGapMs - clock_.elapsed())));
     }
     comm_.setInputWatch({});
-    finished_ = true;
     if (!log_.isEmpty()) {
         log_.back().ended = ended_;
     }

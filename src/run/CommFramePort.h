@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventLoopWait.h"
 #include "FramePort.h"
 
 #include <QByteArray>
@@ -7,8 +8,6 @@
 #include <QList>
 #include <QTimer>
 #include <functional>
-
-class QEventLoop;
 
 namespace kiv {
 
@@ -89,9 +88,8 @@ private:
     // The frame under way.
     Pace pace_ = Pace::Fixed;
     QByteArray reply_;
-    bool finished_ = false;
+    EventLoopWait wait_;
     ReplyEnd ended_ = ReplyEnd::FixedWait;
-    QEventLoop* loop_ = nullptr;
     QTimer quietGap_;
 };
 

@@ -22,36 +22,28 @@ bool PortCommand::BtnopencomClick(const PortChoices& choices) {
 }
 
 bool PortCommand::openWith(const PortChoices& choices) {
-    const auto refuse = [&](const QString& text) {
-        dialogs_.message(text, kCaption, MessageIcon::Error);
-        return false;
+    // Each choice is handed over before the next one is looked at; a missing
+    // one is refused with its message and the port stays closed.
+    const auto handOver = [this](const auto& choice, const QString& refusal, auto setter) {
+        if (!choice) {
+            dialogs_.message(refusal, kCaption, MessageIcon::Error);
+            return false;
+        }
+        (comm_.*setter)(*choice);
+        return true;
     };
-    // Each choice is handed over before the next one is looked at.
-    const auto port = choices.port();
-    if (!port) {
-        return refuse(QStringLiteral("无法打开串口!端口号设置不正确"));
+    if (!handOver(choices.port(), QStringLiteral("无法打开串口!端口号设置不正确"),
+                  &TComm::setCommPort) ||
+        !handOver(choices.baudRate(), QStringLiteral("无法打开串口!波特率设置不正确"),
+                  &TComm::setBaudRate) ||
+        !handOver(choices.dataBits(), QStringLiteral("无法打开串口!数据位设置不正确"),
+                  &TComm::setDataBits) ||
+        !handOver(choices.stopBits(), QStringLiteral("无法打开串口!停止位设置不正确"),
+                  &TComm::setStopBits) ||
+        !handOver(choices.parity(), QStringLiteral("无法打开串口!校验设置不正确"),
+                  &TComm::setParity)) {
+        return false;
     }
-    comm_.setCommPort(*port);
-    const auto baud = choices.baudRate();
-    if (!baud) {
-        return refuse(QStringLiteral("无法打开串口!波特率设置不正确"));
-    }
-    comm_.setBaudRate(*baud);
-    const auto dataBits = choices.dataBits();
-    if (!dataBits) {
-        return refuse(QStringLiteral("无法打开串口!数据位设置不正确"));
-    }
-    comm_.setDataBits(*dataBits);
-    const auto stopBits = choices.stopBits();
-    if (!stopBits) {
-        return refuse(QStringLiteral("无法打开串口!停止位设置不正确"));
-    }
-    comm_.setStopBits(*stopBits);
-    const auto parity = choices.parity();
-    if (!parity) {
-        return refuse(QStringLiteral("无法打开串口!校验设置不正确"));
-    }
-    comm_.setParity(*parity);
     const THWHandShaking hand = choices.hwHandShaking();
     comm_.setHwHandShaking(hand);
     comm_.setSwHandShaking(choices.swHandShaking());
