@@ -1,5 +1,7 @@
 #include "AccessHint.h"
 #include "AppSettings.h"
+#include "ArgumentText.h"
+#include "CommandOptions.h"
 #include "Commands.h"
 #include "KivError.h"
 #include "PortMap.h"
@@ -16,14 +18,17 @@
 namespace kiv {
 namespace {
 
-const char* const kUsage =
-    "Usage: kivmeter ports                  list the port map\n"
-    "       kivmeter ports set COMn DEVICE  let COMn mean DEVICE (/dev/ttyUSB0, ttyACM0,\n"
-    "                                       a /dev/serial/by-id/... link)\n"
-    "       kivmeter ports reset COMn       let COMn mean its built-in port again\n"
+const char* const kDescription =
+    "Shows the port entries COM1 to COM16, the device each means and its state, and the\n"
+    "serial devices this computer has; or sets one entry.\n"
+    "\n"
+    "  (nothing) or list      the port map and the devices present\n"
+    "  set COMn DEVICE        let COMn mean DEVICE (/dev/ttyUSB0, ttyACM0, a\n"
+    "                         /dev/serial/by-id/... link)\n"
+    "  reset COMn             let COMn mean its built-in port again\n"
     "\n"
     "The map is kept in the user's own file; the environment variable\n"
-    "KIVMETER_PORT_COMn overrides an entry for one run.\n";
+    "KIVMETER_PORT_COMn overrides an entry for one run.";
 
 QString sourceText(TComPortNumber port, PortMap::Source source) {
     switch (source) {
@@ -111,22 +116,17 @@ int list(QTextStream& out) {
     return 0;
 }
 
-} // namespace
-
-int portsCommand(int argc, char** argv) {
+int ports() {
+    CommandOptions o(QStringLiteral("ports"),
+                     QStringLiteral("[list] | set COMn DEVICE | reset COMn"),
+                     QString::fromUtf8(kDescription));
+    o.addPositional(QStringLiteral("ACTION"), QStringLiteral("list, set or reset"));
+    if (const auto done = o.parse(commandArguments())) {
+        return *done;
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = [&] {
-        QStringList a;
-        for (int i = 1; i < argc; ++i) {
-            a << QString::fromLocal8Bit(argv[i]);
-        }
-        return a;
-    }();
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        out << kUsage;
-        return 0;
-    }
+    const QStringList args = o.positionals();
     if (args.isEmpty() || args == QStringList{QStringLiteral("list")}) {
         return list(out);
     }
@@ -134,13 +134,14 @@ int portsCommand(int argc, char** argv) {
     const bool set = verb == QLatin1String("set") && args.size() == 3;
     const bool reset = verb == QLatin1String("reset") && args.size() == 2;
     if (!set && !reset) {
-        err << kUsage;
-        return 2;
+        throw UsageError(verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
+                         : verb == QLatin1String("reset")
+                             ? QStringLiteral("reset takes COMn")
+                             : QStringLiteral("unknown action '%1'").arg(verb));
     }
     const auto port = PortMap::parseEntryName(args[1]);
     if (!port) {
-        err << "kivmeter ports: '" << args[1] << "' is no entry; use COM1 ... COM16\n";
-        return 2;
+        throw UsageError(QStringLiteral("'%1' is no entry; use COM1 ... COM16").arg(args[1]));
     }
     const QString file = PortMap::configFile();
     try {
@@ -162,6 +163,12 @@ int portsCommand(int argc, char** argv) {
             << " is set and overrides the file for this shell.\n";
     }
     return 0;
+}
+
+} // namespace
+
+int portsCommand(int /*argc*/, char** /*argv*/) {
+    return CommandOptions::run(QStringLiteral("ports"), [] { return ports(); });
 }
 
 } // namespace kiv

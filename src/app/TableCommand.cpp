@@ -1,12 +1,13 @@
+#include "ArgumentText.h"
 #include "ChannelCsv.h"
 #include "ChannelTable.h"
 #include "ChannelTableFile.h"
+#include "CommandOptions.h"
 #include "Commands.h"
 #include "CsvText.h"
 #include "Gb2312.h"
 #include "LegacyImport.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -15,33 +16,22 @@
 namespace kiv {
 namespace {
 
-const char* const kUsage =
-    "Usage: kivmeter table init FOLDER [--csv FILE]\n"
-    "       kivmeter table export FOLDER [--csv FILE]\n"
-    "       kivmeter table show FOLDER\n"
-    "       kivmeter table import-paradox LEGACY_FILE FOLDER\n"
-    "\n"
+const char* const kDescription =
     "Makes and reads the channel table FOLDER/Kiv_ChanDisplay.db, which gives the\n"
     "meter memory addresses of each channel's display name, display unit and print unit.\n"
     "\n"
-    "  init    writes a new table (never replaces one) from a CSV file with the header\n"
-    "          td,nameaddr,unitaddr,puaddr[,name][,unit], in UTF-8 or else GB18030\n"
-    "          (GBK, as a Chinese spreadsheet saves plain CSV); without --csv the\n"
-    "          table is empty\n"
-    "  export  writes the table as such a CSV in UTF-8, to stdout or to FILE\n"
-    "  show    lists the rows, texts decoded from GB2312\n"
-    "  import-paradox\n"
+    "  init FOLDER [--csv FILE]\n"
+    "          writes a new table (never replaces one) from a CSV file with the header\n"
+    "          td,nameaddr,unitaddr,puaddr[,name][,unit], texts in UTF-8 or GB18030;\n"
+    "          without --csv the table is empty\n"
+    "  export FOLDER [--csv FILE]\n"
+    "          writes the table as such a CSV, to stdout or to FILE\n"
+    "  show FOLDER\n"
+    "          lists the rows, texts decoded from GB2312\n"
+    "  import-paradox LEGACY_FILE FOLDER\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
     "          older installation, which is only read; when LEGACY_FILE is that very\n"
-    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db\n";
-
-QStringList commandArguments(int argc, char** argv) {
-    QStringList args{QStringLiteral("kivmeter table")};
-    for (int i = 1; i < argc; ++i) {
-        args << QString::fromLocal8Bit(argv[i]);
-    }
-    return args;
-}
+    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db";
 
 // The table of folder, opened and probed as at start-up but without a prompt.
 void openTable(ChannelTable& table, const QString& folder) {
@@ -112,35 +102,38 @@ int show(const QString& folder) {
     return 0;
 }
 
-} // namespace
-
-int tableCommand(int argc, char** argv) {
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("csv"), QStringLiteral("CSV file"), QStringLiteral("FILE")});
-    parser.addHelpOption();
-    QTextStream err(stderr);
-    if (!parser.parse(commandArguments(argc, argv))) {
-        err << "kivmeter table: " << parser.errorText() << "\n\n" << kUsage;
-        return 2;
+int table() {
+    CommandOptions o(QStringLiteral("table"),
+                     QStringLiteral("init|export|show FOLDER [--csv FILE] | import-paradox "
+                                    "LEGACY_FILE FOLDER"),
+                     QString::fromUtf8(kDescription));
+    o.addPositional(QStringLiteral("ACTION"),
+                    QStringLiteral("init, export, show or import-paradox"));
+    o.addPositional(QStringLiteral("FOLDER"), QStringLiteral("the folder of the table"));
+    o.add(QStringLiteral("csv"),
+          QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
+          QStringLiteral("FILE"));
+    if (const auto done = o.parse(commandArguments())) {
+        return *done;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << kUsage;
-        return 0;
-    }
-    const QStringList args = parser.positionalArguments();
+    const QStringList args = o.positionals();
     const QString verb = args.value(0);
     const bool takesCsv = verb == u"init" || verb == u"export";
     const bool import = verb == u"import-paradox";
-    const bool known = takesCsv || import || verb == u"show";
-    if (!known || args.size() != (import ? 3 : 2) ||
-        (!takesCsv && parser.isSet(QStringLiteral("csv")))) {
-        err << "kivmeter table: " << (known ? "wrong arguments" : "unknown or missing action")
-            << "\n\n"
-            << kUsage;
-        return 2;
+    if (!takesCsv && !import && verb != u"show") {
+        throw UsageError(verb.isEmpty() ? QStringLiteral("give an action: init, export, show or "
+                                                         "import-paradox")
+                                        : QStringLiteral("unknown action '%1'").arg(verb));
+    }
+    if (args.size() != (import ? 3 : 2)) {
+        throw UsageError(import ? QStringLiteral("import-paradox takes LEGACY_FILE and FOLDER")
+                                : QStringLiteral("%1 takes one FOLDER").arg(verb));
+    }
+    if (!takesCsv && o.isSet(QStringLiteral("csv"))) {
+        throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
     }
     try {
-        const QString csv = parser.value(QStringLiteral("csv"));
+        const QString csv = o.value(QStringLiteral("csv"));
         if (verb == u"init") {
             return init(args[1], csv);
         }
@@ -153,10 +146,18 @@ int tableCommand(int argc, char** argv) {
             return 0;
         }
         return show(args[1]);
+    } catch (const UsageError&) {
+        throw;
     } catch (const KivError& e) {
-        err << "kivmeter table: " << e.message() << "\n";
+        QTextStream(stderr) << "kivmeter table: " << e.message() << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+int tableCommand(int /*argc*/, char** /*argv*/) {
+    return CommandOptions::run(QStringLiteral("table"), [] { return table(); });
 }
 
 } // namespace kiv

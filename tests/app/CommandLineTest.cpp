@@ -278,3 +278,32 @@ TEST_F(CommandLine, TheReplyPaceKeepsTheLeastGapThatASlowMeterNeeds) {
     EXPECT_EQ(r.err.count(QStringLiteral("left the port")), 16);
     EXPECT_EQ(r.err.count(QStringLiteral("answered (5 bytes), complete at its CR")), 16);
 }
+
+TEST_F(CommandLine, EveryCommandKeepsTheConventionsOfItsOptions) {
+    for (const char* command :
+         {"send", "restore", "preview", "glyph", "simulate", "table", "ports"}) {
+        const QString name = QString::fromLatin1(command);
+        const Result bogus = run({name, "--bogus"});
+        EXPECT_EQ(bogus.status, 2) << command;
+        EXPECT_TRUE(bogus.err.startsWith(QStringLiteral("kivmeter %1: ").arg(name)))
+            << bogus.err.toStdString();
+        EXPECT_TRUE(bogus.err.contains(QStringLiteral("kivmeter %1 --help").arg(name)));
+
+        const Result version = run({name, "--version"});
+        EXPECT_EQ(version.status, 0) << command;
+        EXPECT_EQ(version.out, QStringLiteral("kivmeter %1\n").arg(KIVMETER_VERSION));
+
+        const Result help = run({name, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: kivmeter %1 ").arg(name)));
+        EXPECT_FALSE(help.out.contains(QStringLiteral("--help-all"))) << command;
+    }
+    // A missing value and a stray argument are refused the same way.
+    EXPECT_EQ(run({"send", "--port"}).status, 2);
+    EXPECT_EQ(run({"send", "stray"}).status, 2);
+    EXPECT_EQ(run({"preview", "--model", "r_vfd", "--name", "AB", "stray"}).status, 2);
+    // The usage line names what send needs.
+    EXPECT_TRUE(run({"send", "--help"})
+                    .out.startsWith(QStringLiteral("Usage: kivmeter send --port COMn|PATH --model "
+                                                   "MODEL --device N --channel N")));
+}
