@@ -231,7 +231,8 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
         run(QStringList{"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
                         "--db-folder", db(), "--font-dir", fonts.path()} +
             answeredPace());
-    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    // Channel 2's empty unit address is a fault of the table.
+    EXPECT_EQ(r.status, 5) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written")))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 2: name \"AB\", unit \"m/s\" - FAILED")))
@@ -240,8 +241,8 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
     EXPECT_TRUE(r.out.contains(
         QStringLiteral("channel 4: name \"\", unit \"\" - nothing stored, skipped")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("2 of 4 channels written")));
-    // Channel 1: name and unit; channel 2: its name, then the unit fails; channel 3: its name.
-    EXPECT_EQ(meter.counters().accepted, 32 + 16 + 16);
+    // Channel 1: name and unit; channel 2: nothing, its unit address is bad; channel 3: its name.
+    EXPECT_EQ(meter.counters().accepted, 32 + 16);
 
     test::SimulatedMeter second;
     const Result only =

@@ -180,22 +180,25 @@ TEST(DisplaySettingRun, NothingTickedReadsTheAddressesAndSaysSo) {
     EXPECT_TRUE(w.meter.frameLog().isEmpty());
 }
 
-TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
+// Every ticked field is checked before the first frame: a refused field ends
+// the run with its own message, and the fields before it are not sent either.
+TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
     struct Case {
         QByteArray name, unit, printUnit;
         bool tickUnit;
         QString message;
-        int frames;
-        int progress;
+        const char* detail; // the line after the message, if any
     };
     const Case cases[] = {
-        {"AB", "A\xA0", "kg", true, QStringLiteral("您输入的显示单位不合法!请重新输入!"), 16, 32},
-        {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), 16, 32},
-        {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), 0, 0},
-        {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"), 0, 0},
-        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"), 16,
-         64},
-        {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), 16, 64},
+        {"AB", "A\xA0", "kg", true, QStringLiteral("您输入的显示单位不合法!请重新输入!"),
+         "A0 is no GB2312 character"},
+        {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), nullptr},
+        {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), nullptr},
+        {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"),
+         "B0 is no GB2312 character"},
+        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"),
+         nullptr},
+        {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), nullptr},
     };
     for (const auto& c : cases) {
         RunWorld w;
@@ -205,11 +208,14 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
         w.inputs.unitBytes = c.unit;
         w.inputs.printUnitBytes = c.printUnit;
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
-        EXPECT_EQ(w.dialogs.texts(), QStringList{c.message});
-        EXPECT_EQ(w.meter.counters().accepted, c.frames);
-        EXPECT_EQ(w.view.progress, c.progress);
+        const QString expected =
+            c.detail != nullptr ? c.message + u'\n' + QLatin1String(c.detail) : c.message;
+        EXPECT_EQ(w.dialogs.texts(), QStringList{expected});
+        EXPECT_EQ(w.meter.counters().accepted, 0);
+        EXPECT_EQ(w.view.progress, 0);
         EXPECT_EQ(w.view.panel, 218);
-        EXPECT_EQ(w.stored(1)[0].first, c.frames > 0 ? c.name : QByteArray());
+        EXPECT_TRUE(w.view.panelHistory.isEmpty());
+        EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
         EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
     }
 }
@@ -262,12 +268,33 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
     }
 }
 
-TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeItsFrame) {
+TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
     RunWorld w;
     QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
     w.inputs.name = w.inputs.unit = true;
     w.inputs.nameBytes = "AB";
     w.inputs.unitBytes = "\xB0\xA1";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
+    EXPECT_EQ(w.meter.counters().accepted, 0);
+    EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
+    EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
+    EXPECT_EQ(w.view.panel, 218);
+    EXPECT_TRUE(w.view.panelHistory.isEmpty());
+}
+
+// Each glyph is read again at its frame: a font file removed while the run
+// sends stops it there, with the fields before it sent and stored.
+TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
+    RunWorld w;
+    w.inputs.name = w.inputs.unit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "\xB0\xA1";
+    w.run.framePort().setOnExchange([&](const FrameExchange&) {
+        if (w.run.framePort().log().size() == 16) {
+            QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
+        }
+    });
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 16);
