@@ -401,19 +401,21 @@ void ChannelTable::checkWritable(const QString& channelText, bool name, bool uni
                     .arg(doing, tablePath()));
         }
     }
-    // The write lock first, as a store takes it; then each store with the
-    // value it finds, which needs the journal beside the file, as a real
-    // store does.
+    // The write lock first, as a store takes it; then each store, with a
+    // value other than the one there (SQLite writes nothing for the same
+    // bytes), so that it needs the journal beside the file as a real store
+    // does. The rollback undoes it; so would the next opener after a crash.
     db.exec("BEGIN IMMEDIATE", doing);
     try {
         for (const auto& [column, wanted] : {std::pair{"name", name}, std::pair{"unit", unit}}) {
             if (!wanted) {
                 continue;
             }
-            SqliteStatement store(db,
-                                  QStringLiteral("update Kiv_ChanDisplay set %1=%1 where td=:td")
-                                      .arg(QLatin1String(column)),
-                                  doing);
+            SqliteStatement store(
+                db,
+                QStringLiteral("update Kiv_ChanDisplay set %1=X'00'||coalesce(%1,X'') where td=:td")
+                    .arg(QLatin1String(column)),
+                doing);
             store.bindInteger(":td", td);
             while (store.step()) {
             }

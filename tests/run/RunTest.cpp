@@ -1,9 +1,13 @@
+#include "ErrorGuard.h"
 #include "FieldSequences.h"
 #include "GlyphArrangement.h"
 #include "RunFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -321,4 +325,135 @@ TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     EXPECT_FALSE(w.run.sending());
     // The next run goes through.
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+}
+
+namespace {
+
+// Makes the world's table one that SQLite only reads: a write version beyond
+// what it knows (byte 18 of the header), which holds for root as well.
+void makeTableReadOnly(RunWorld& w) {
+    QFile file(w.database.filePath(QStringLiteral("Kiv_ChanDisplay.db")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(18));
+    file.write("\x03", 1);
+}
+
+// Replaces the world's table by a view of another table with the same rows.
+void makeTableAView(RunWorld& w) {
+    sqlite3* db = nullptr;
+    const QByteArray file = w.database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
+    ASSERT_EQ(sqlite3_open(file.constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE Kiv_ChanDisplay RENAME TO rows;"
+                           "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// Whatever is wrong with a run's input, texts, table or fonts, it is found
+// before the first frame: the meter receives nothing and nothing is stored.
+TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
+    struct Case {
+        const char* what;
+        QByteArray name, unit;
+        std::function<void(RunWorld&)> prepare;
+        std::optional<Outcome> outcome; // nothing: an error for the standard report
+        QString message;
+    };
+    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr) {
+        return [=](RunWorld& w) {
+            w.addChannel(2, nameaddr, unitaddr, "0380");
+            w.inputs.channel = QStringLiteral("2");
+        };
+    };
+    const QString badName = QStringLiteral("您输入的显示名称不合法!请重新输入!\n");
+    const QString badUnit = QStringLiteral("您输入的显示单位不合法!请重新输入!\n");
+    const auto nothing = [](RunWorld&) {};
+    const Case cases[] = {
+        {"a code between rows", "AB", "\xA1\xA0", nothing, Outcome::Refused,
+         badUnit + "A1A0 is no GB2312 character"},
+        {"a lead byte below A1", "\x80\x81", "kg", nothing, Outcome::Refused,
+         badName + "8081 is no GB2312 character"},
+        {"an empty row of the table", "AB", "\xAA\xFE", nothing, Outcome::Refused,
+         badUnit + "AAFE is no GB2312 character"},
+        {"a row past the table", "\xF8\xA1", "kg", nothing, Outcome::Refused,
+         badName + "F8A1 is no GB2312 character"},
+        {"five bytes", "ABCDE", "kg", nothing, Outcome::Refused,
+         badName + "5 bytes in GB2312; a field takes at most 4 (two Chinese characters, four "
+                   "ASCII characters or a mix)"},
+        {"a unit after a good name left empty", "AB", "", nothing, Outcome::Refused,
+         QStringLiteral("显示名称不能为空!")},
+        {"a three-digit address", "AB", "kg", channel2("100", "0240"), std::nullopt,
+         "the name address '100' is not an address"},
+        {"an address of no digits", "AB", "kg", channel2("0200", "zz!"), std::nullopt,
+         "the unit address 'zz!' is not an address"},
+        {"lower-case digits", "AB", "kg", channel2("0a00", "0240"), std::nullopt,
+         "the name address '0a00' is not an address"},
+        {"a field past FFFF", "AB", "kg", channel2("0200", "FFF0H"), std::nullopt,
+         "the unit address FFF0 leaves no room"},
+        {"a glyph past the end of hzk16", "AB", "\xB0\xA1",
+         [](RunWorld& w) {
+             QFile::resize(w.fonts.filePath(QStringLiteral("hzk16")), 1410 * 32 + 16);
+         },
+         Outcome::Stopped, QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!")},
+        {"asc16 a folder", "AB", "kg",
+         [](RunWorld& w) {
+             const QString asc16 = w.fonts.filePath(QStringLiteral("asc16"));
+             QFile::remove(asc16);
+             QDir().mkdir(asc16);
+         },
+         Outcome::Stopped, QStringLiteral("无法打开英文点阵文件!\n%1 is not a regular file")},
+        {"a read-only table", "AB", "kg", makeTableReadOnly, std::nullopt, "is read-only"},
+        {"a view in place of the table", "AB", "kg", makeTableAView, std::nullopt,
+         "is a view, not a table"},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
+        w.inputs.nameBytes = c.name;
+        w.inputs.unitBytes = c.unit;
+        w.inputs.printUnitBytes = "kg";
+        c.prepare(w);
+        std::optional<Outcome> outcome;
+        runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        const QString expected = c.message.contains(QStringLiteral("%1"))
+                                     ? c.message.arg(w.fonts.filePath(QStringLiteral("asc16")))
+                                     : c.message;
+        if (c.outcome) {
+            EXPECT_EQ(w.dialogs.texts()[0], expected) << c.what;
+        } else {
+            EXPECT_TRUE(w.dialogs.texts()[0].contains(expected))
+                << c.what << ": " << w.dialogs.texts()[0].toStdString();
+        }
+        EXPECT_TRUE(w.meter.frameLog().isEmpty()) << c.what;
+        EXPECT_TRUE(w.view.panelHistory.isEmpty()) << c.what;
+        EXPECT_FALSE(w.view.sending) << c.what;
+        EXPECT_FALSE(w.run.sending()) << c.what;
+        for (const auto& [name, unit] : w.stored(w.inputs.channel.toInt())) {
+            EXPECT_TRUE(name.isEmpty() && unit.isEmpty()) << c.what;
+        }
+    }
+}
+
+// The check that the table can be written changes nothing in it, and a run
+// after a refused one goes through.
+TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
+    RunWorld w;
+    w.inputs.name = w.inputs.unit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "kg";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    w.inputs.nameBytes = "CD";
+    w.inputs.unitBytes = "\xA1\xA0";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
+    EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"AB", "kg"}}));
+    EXPECT_EQ(w.meter.counters().accepted, 32);
+    w.inputs.unitBytes = "m";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
 }
