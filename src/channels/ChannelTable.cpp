@@ -383,6 +383,16 @@ void ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray
 }
 
 void ChannelTable::checkWritable(const QString& channelText, bool name, bool unit) {
+    try {
+        tryStores(channelText, name, unit);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(
+            QStringLiteral("通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+                .arg(e.message()));
+    }
+}
+
+void ChannelTable::tryStores(const QString& channelText, bool name, bool unit) {
     const qint64 td = toInteger(channelText);
     SqliteConnection& db = database();
     const QString doing =

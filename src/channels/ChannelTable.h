@@ -77,6 +77,7 @@ private:
     void run(ChannelQuery& query, const QString& statement, const QString& channelText,
              const QByteArray& textName, const QByteArray* text, bool select);
     bool offerImport(Dialogs& dialogs);
+    void tryStores(const QString& channelText, bool name, bool unit);
 
     QStringList parameters_;
     bool connected_ = false;

@@ -162,8 +162,10 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
             continue;
         }
         if (const auto fault = FieldCheck::addressFault(field, plan.address(field))) {
-            throw DatabaseError(QStringLiteral("Channel %1 of the channel table %2: %3")
-                                    .arg(inputs.channelText(), table_.tablePath(), *fault));
+            throw DatabaseError(
+                QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
+                               "Channel %1 of the channel table %2: %3")
+                    .arg(inputs.channelText(), table_.tablePath(), *fault));
         }
     }
     for (const FieldKind kind : {FieldKind::Name, FieldKind::Unit}) {
