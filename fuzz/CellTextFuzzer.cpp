@@ -1,5 +1,7 @@
+#include "FieldCheck.h"
 #include "FieldSequences.h"
 #include "FuzzCheck.h"
+#include "Gb2312.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,10 +11,22 @@ using kiv::fuzz::require;
 using namespace kiv;
 
 // Any text gets a class; an accepted class has a send sequence on every model
-// whose cells cover the four bytes once, each cut to the cell's length.
+// whose cells cover the four bytes once, each cut to the cell's length. A
+// text the run's checks take is GB2312 of at most four bytes, of a class its
+// field takes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const CellClass cellClass = ClassifyCellText(text);
+    for (const auto field :
+         {FieldCheck::Field::Name, FieldCheck::Field::Unit, FieldCheck::Field::PrintUnit}) {
+        if (FieldCheck::textFault(field, text)) {
+            continue;
+        }
+        require(text.size() >= 1 && text.size() <= 4);
+        require(!Gb2312::decode(text).contains(QChar::ReplacementCharacter));
+        require(field == FieldCheck::Field::PrintUnit ? cellClass == CellClass::FourSingle
+                                                      : isGlyphFieldClass(cellClass));
+    }
     const int value = static_cast<int>(cellClass);
     require(value >= -1 && value <= 5);
     require((cellClass == CellClass::Empty) == text.isEmpty());

@@ -37,9 +37,7 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
         }
     }
     if (const auto bad = Gb2312::firstUnencodable(text)) {
-        error = QStringLiteral("the character '%1' (U+%2) is not in GB2312")
-                    .arg(*bad)
-                    .arg(bad->unicode(), 4, 16, QLatin1Char('0'));
+        error = QStringLiteral("the character %1 is not in GB2312").arg(Gb2312::describe(*bad));
         return std::nullopt;
     }
     return Gb2312::encode(text);

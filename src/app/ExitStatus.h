@@ -9,7 +9,7 @@ enum ExitStatus {
     kExitRefused = 2,    // an option or a text was refused: nothing was sent
     kExitPortError = 3,  // the port could not be opened or set up, or it was lost
     kExitNoReply = 4,    // the meter did not answer
-    kExitTableError = 5, // the channel table could not be read or written
+    kExitTableError = 5, // the channel table could not be read or written, or holds a bad address
 };
 
 } // namespace kiv

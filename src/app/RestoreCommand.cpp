@@ -6,16 +6,54 @@
 #include "Commands.h"
 #include "ErrorGuard.h"
 #include "ExitStatus.h"
+#include "FieldCheck.h"
 #include "Gb2312.h"
 #include "TerminalRun.h"
 #include "TextRules.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 namespace kiv {
 namespace {
+
+// Why a stored row cannot be written, by the run's own rules: its texts and
+// the addresses of the fields it has. Nothing is sent for such a row.
+std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inputs) {
+    using Field = FieldCheck::Field;
+    const std::pair<Field, const std::optional<QByteArray>*> fields[] = {
+        {Field::Name, &inputs.name}, {Field::Unit, &inputs.unit}};
+    for (const auto& [field, text] : fields) {
+        if (!*text) {
+            continue;
+        }
+        if (const auto fault = FieldCheck::textFault(field, **text)) {
+            QString reason =
+                QStringLiteral("the %1 stored (%2): %3")
+                    .arg(FieldCheck::fieldName(field),
+                         QString::fromLatin1((*text)->toHex(' ').toUpper()), fault->detail);
+            // Another tool may have stored the text in UTF-8.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString asUtf8 = utf8.decode(**text);
+            const bool wide = std::any_of((*text)->begin(), (*text)->end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            });
+            if (!utf8.hasError() && wide) {
+                reason +=
+                    QStringLiteral("; read as UTF-8 it is \"%1\": store it as GB2312").arg(asUtf8);
+            }
+            return reason;
+        }
+        const QByteArray& address = field == Field::Name ? row.nameaddr : row.unitaddr;
+        if (const auto fault = FieldCheck::addressFault(field, trimControl(address))) {
+            return *fault;
+        }
+    }
+    return std::nullopt;
+}
 
 int restore() {
     CommandOptions o(
@@ -24,8 +62,10 @@ int restore() {
         QStringLiteral(
             "Writes again, for one meter, the display name and display unit stored in the channel "
             "table for every channel (or the channels given), for example into a meter that "
-            "replaced another. Ends with a summary; the exit status is that of the first "
-            "failure, as for `kivmeter send`."));
+            "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
+            "that cannot be written is reported as FAILED with the reason and nothing is sent "
+            "for it. Ends with a summary; the exit status is that of the first failure, as for "
+            "`kivmeter send`."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channels"),
           QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
@@ -46,12 +86,19 @@ int restore() {
         return kExitTableError;
     }
     int firstFailure = kExitOk;
+    const auto failed = [&](int status) {
+        if (firstFailure == kExitOk) {
+            firstFailure = status;
+        }
+    };
     int written = 0;
     QStringList lines;
     QSet<int> seen;
     QList<int> inTable;
     for (const ChannelRow& row : rows) {
         inTable << row.td;
+    }
+    for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
         }
@@ -71,30 +118,43 @@ int restore() {
             lines << what + QStringLiteral(" - nothing stored, skipped");
             continue;
         }
+        if (const auto fault = rowFault(row, inputs)) {
+            lines << what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
+                                .arg(kExitTableError)
+                                .arg(*fault);
+            failed(kExitTableError);
+            continue;
+        }
         const int status = run.runOnce(inputs);
+        if (run.stoppedBy() != 0) {
+            lines << what + QStringLiteral(" - FAILED (%1), not stored").arg(run.stopText());
+            failed(kExitFailed);
+            break;
+        }
         lines << what + (status == kExitOk ? QStringLiteral(" - written")
                                            : QStringLiteral(" - FAILED (status %1)").arg(status));
         if (status == kExitOk) {
             ++written;
-        } else if (firstFailure == kExitOk) {
-            firstFailure = status;
+        } else {
+            failed(status);
         }
         if (status == kExitNoReply || status == kExitPortError) {
             break; // the meter is gone: the remaining channels are not tried
         }
     }
-    if (only) {
+    if (only && run.stoppedBy() == 0) {
         for (const QString& gap : only->missing(inTable)) {
             lines << gap + QStringLiteral(" - not in the channel table");
-            if (firstFailure == kExitOk) {
-                firstFailure = kExitRefused;
-            }
+            failed(kExitRefused);
         }
     }
     QTextStream out(stdout);
     out << "\nRestore summary:\n";
     for (const QString& line : lines) {
         out << "  " << line << "\n";
+    }
+    if (run.stoppedBy() != 0) {
+        out << "  " << run.stopText() << ": the remaining channels were not tried\n";
     }
     out << written << " of " << lines.size() << " channels written\n";
     return firstFailure;

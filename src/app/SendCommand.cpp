@@ -3,19 +3,26 @@
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "ExitStatus.h"
+#include "FieldCheck.h"
 #include "TerminalRun.h"
 
 namespace kiv {
 namespace {
 
+// The text of a field option. A text that is no GB2312 or too long is refused
+// here, before the table or the port is touched; an empty one or one of a
+// class the field does not take is left to the run, which refuses it in its
+// own order and with its own message.
 std::optional<QByteArray> fieldText(const CommandOptions& o, int argc, char** argv,
-                                    const QString& option) {
+                                    const QString& option, FieldCheck::Field field) {
     auto text = textOption(o, argc, argv, option);
-    if (text && text->size() > 4) {
-        throw UsageError(QStringLiteral("--%1 holds %2 bytes in GB2312; a field takes at most 4 "
-                                        "(two Chinese characters, four ASCII characters or a mix)")
-                             .arg(option)
-                             .arg(text->size()));
+    if (!text) {
+        return text;
+    }
+    using Kind = FieldCheck::TextFault::Kind;
+    if (const auto fault = FieldCheck::textFault(field, *text);
+        fault && (fault->kind == Kind::NotGb2312 || fault->kind == Kind::TooLong)) {
+        throw UsageError(QStringLiteral("--%1: %2").arg(option, fault->detail));
     }
     return text;
 }
@@ -29,9 +36,11 @@ int send(int argc, char** argv) {
             "Writes the display name, display unit and print unit of one channel into the meter, "
             "as the window's \"执行设置\" button does: each given field is sent, in the order "
             "name, unit, print unit, and the name and unit are stored in the channel table.\n"
+            "Every field, glyph and address is checked before the first frame.\n"
             "Exit status: 0 all written and stored, 1 a glyph could not be read or the run was "
-            "stopped, 2 an option or text was refused (nothing sent), 3 port error, 4 the meter "
-            "did not answer, 5 channel table error."));
+            "stopped (Ctrl-C, SIGTERM), 2 an option or text was refused (nothing sent), 3 the "
+            "port could not be opened or was lost, 4 the meter did not answer, 5 the channel "
+            "table could not be read or written, or holds a bad address."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N"));
     o.add(QStringLiteral("name"),
@@ -54,9 +63,10 @@ int send(int argc, char** argv) {
     o.require(QStringLiteral("channel"));
     FixedRunInputs inputs;
     inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), 0, 1 << 30));
-    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"));
-    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"));
-    inputs.printUnit = fieldText(o, argc, argv, QStringLiteral("print-unit"));
+    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldCheck::Field::Name);
+    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldCheck::Field::Unit);
+    inputs.printUnit =
+        fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldCheck::Field::PrintUnit);
     if (!inputs.name && !inputs.unit && !inputs.printUnit) {
         throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
     }

@@ -7,7 +7,9 @@
 #include "FrameTrace.h"
 #include "TerminalRunView.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
+#include <csignal>
 
 namespace kiv {
 namespace {
@@ -108,10 +110,34 @@ std::optional<int> TerminalRun::start() {
     if (!ok && !status) {
         status = kExitFailed;
     }
+    if (!status) {
+        // Only from here: before the port is open (the folder prompt among
+        // it) there is nothing to stop cleanly, and a signal ends the program.
+        stopSignals_ = std::make_unique<StopSignals>();
+        QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
+            if (stoppedBy_ == 0) {
+                stoppedBy_ = signalNumber;
+            }
+            session_->stop();
+        });
+    }
     return status;
 }
 
+QString TerminalRun::stopText() const {
+    const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
+                         : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
+                                                 : QStringLiteral("signal %1").arg(stoppedBy_);
+    return QStringLiteral("stopped by %1").arg(name);
+}
+
 int TerminalRun::runOnce(FixedRunInputs inputs) {
+    // A signal that came while no event loop ran (between two runs, during
+    // the checks) is taken now, before anything is sent.
+    QCoreApplication::processEvents();
+    if (stoppedBy_ != 0) {
+        return kExitFailed;
+    }
     inputs.chosenModel = model_;
     inputs.device = device_;
     TerminalRunView view(inputs.frames(), session_->transfer().pacing());
@@ -156,6 +182,12 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         }
     });
     session_->frameLog().setOnExchange({});
+    if (stoppedBy_ != 0 && status == kExitFailed) {
+        err << stopText()
+            << ": the port is closed, nothing more was sent and the field in progress was not "
+               "stored"
+            << Qt::endl;
+    }
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include "FixedRunInputs.h"
 #include "MeterSession.h"
 #include "OptionPortChoices.h"
+#include "StopSignals.h"
 #include "TerminalDialogs.h"
 
 #include <memory>
@@ -15,7 +16,9 @@ class CommandOptions;
 // The display-setting run of `send` and `restore`: a session built from the
 // user's settings and the options, the channel table connected and the port
 // opened as the window would, each run reported on the terminal with its exit
-// status.
+// status. Once the port is open, SIGINT and SIGTERM stop the run between two
+// frames, as the window's 退出 does: the port closes and the field in
+// progress is not stored.
 class TerminalRun {
 public:
     // The options that send and restore share, besides the fields.
@@ -27,7 +30,12 @@ public:
     // either fails.
     std::optional<int> start();
     // One run of the given fields for the chosen model and device; its status.
+    // After a stop signal, 1 without a run.
     int runOnce(FixedRunInputs inputs);
+    // The signal that stopped the runs, 0 while none did.
+    int stoppedBy() const { return stoppedBy_; }
+    // "stopped by SIGTERM"
+    QString stopText() const;
 
     MeterSession& session() { return *session_; }
     TerminalDialogs& dialogs() { return dialogs_; }
@@ -39,6 +47,8 @@ private:
     DisplayModel model_ = DisplayModel::r_vfd;
     QString device_;
     bool trace_ = false;
+    std::unique_ptr<StopSignals> stopSignals_;
+    int stoppedBy_ = 0;
 };
 
 } // namespace kiv

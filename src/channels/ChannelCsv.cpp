@@ -85,8 +85,9 @@ QList<Record> records(const QString& text, const QString& source) {
 QByteArray encodeText(const QString& text, const QString& where) {
     const auto bytes = Gb2312::encode(text);
     if (!bytes) {
-        throw KivError(QStringLiteral("%1: the character '%2' has no GB2312 code")
-                           .arg(where, *Gb2312::firstUnencodable(text)));
+        const QString bad = *Gb2312::firstUnencodable(text);
+        throw KivError(QStringLiteral("%1: the character '%2' has no GB2312 code (%3)")
+                           .arg(where, bad, Gb2312::codePoint(bad)));
     }
     return *bytes;
 }

@@ -382,6 +382,65 @@ void ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray
     run(query2_, kStoreUnit, channelText, "unit", &unit, false);
 }
 
+void ChannelTable::checkWritable(const QString& channelText, bool name, bool unit) {
+    try {
+        tryStores(channelText, name, unit);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(
+            QStringLiteral("通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+                .arg(e.message()));
+    }
+}
+
+void ChannelTable::tryStores(const QString& channelText, bool name, bool unit) {
+    const qint64 td = toInteger(channelText);
+    SqliteConnection& db = database();
+    const QString doing =
+        QStringLiteral("Checking that channel %1 can be stored in the channel table")
+            .arg(channelText);
+    {
+        SqliteStatement kind(db,
+                             QStringLiteral("SELECT type FROM main.sqlite_schema "
+                                            "WHERE name = 'Kiv_ChanDisplay' COLLATE NOCASE"),
+                             doing);
+        if (kind.step() && kind.bytes(0) == "view") {
+            throw DatabaseError(
+                QStringLiteral("%1 failed: Kiv_ChanDisplay in %2 is a view, not a table, so the "
+                               "names and units written cannot be stored; make it a table "
+                               "(kivmeter table export, then table init)")
+                    .arg(doing, tablePath()));
+        }
+    }
+    // The write lock first, as a store takes it; then each store, with a
+    // value other than the one there (SQLite writes nothing for the same
+    // bytes), so that it needs the journal beside the file as a real store
+    // does. The rollback undoes it; so would the next opener after a crash.
+    db.exec("BEGIN IMMEDIATE", doing);
+    try {
+        for (const auto& [column, wanted] : {std::pair{"name", name}, std::pair{"unit", unit}}) {
+            if (!wanted) {
+                continue;
+            }
+            SqliteStatement store(
+                db,
+                QStringLiteral("update Kiv_ChanDisplay set %1=X'00'||coalesce(%1,X'') where td=:td")
+                    .arg(QLatin1String(column)),
+                doing);
+            store.bindInteger(":td", td);
+            while (store.step()) {
+            }
+        }
+    } catch (...) {
+        try {
+            db.exec("ROLLBACK", doing);
+        } catch (const DatabaseError&) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+    db.exec("ROLLBACK", doing);
+}
+
 QList<ChannelRow> ChannelTable::rows() {
     SqliteConnection& db = database();
     SqliteStatement statement(

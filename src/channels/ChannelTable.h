@@ -62,6 +62,12 @@ public:
     void StoreDisplayName(const QString& channelText, const QByteArray& name);
     void StoreDisplayUnit(const QString& channelText, const QByteArray& unit);
 
+    // Whether the names and units of the channel can be stored, found out
+    // without changing anything: the store statements run for the fields
+    // given, with the values already there, and are rolled back. Raises
+    // DatabaseError with the reason (read-only, locked, a view, not a table).
+    void checkWritable(const QString& channelText, bool name, bool unit);
+
     // Every row, in table order.
     QList<ChannelRow> rows();
 
@@ -71,6 +77,7 @@ private:
     void run(ChannelQuery& query, const QString& statement, const QString& channelText,
              const QByteArray& textName, const QByteArray* text, bool select);
     bool offerImport(Dialogs& dialogs);
+    void tryStores(const QString& channelText, bool name, bool unit);
 
     QStringList parameters_;
     bool connected_ = false;

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <cstring>
 
@@ -186,7 +187,8 @@ bool ParadoxTable::looksLikeParadox(const QByteArray& head, qint64 fileSize) {
 
 bool ParadoxTable::recognise(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or a device would hold the open until someone writes to it.
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         return false;
     }
     return looksLikeParadox(readHead(file), file.size());
@@ -194,6 +196,10 @@ bool ParadoxTable::recognise(const QString& path) {
 
 ParadoxTable ParadoxTable::read(const QString& path, std::chrono::milliseconds budget) {
     const QDeadlineTimer deadline(budget);
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        throw DatabaseError(
+            QStringLiteral("%1 cannot be read: it is not a regular file").arg(path));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw DatabaseError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));

@@ -9,7 +9,9 @@
 namespace kiv {
 
 SqliteConnection::SqliteConnection(const QString& path, bool create) : path_(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+    // Links are followed like any path: the folder is the user's choice, and
+    // a linked home or data folder is common.
+    int flags = SQLITE_OPEN_READWRITE;
     if (create) {
         flags |= SQLITE_OPEN_CREATE;
     }

@@ -1,5 +1,6 @@
 #include "Gb2312.h"
 
+#include <QList>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -75,13 +76,55 @@ QString Gb2312::decode(const QByteArray& bytes) {
     return QString::fromUtf8(out);
 }
 
-std::optional<QChar> Gb2312::firstUnencodable(const QString& text) {
+std::optional<QString> Gb2312::firstUnencodable(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        if (!encode(text.mid(i, len))) {
-            return text[i];
+        const qsizetype len =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2
+                                                                                               : 1;
+        const QString character = text.mid(i, len);
+        if (!encode(character)) {
+            return character;
         }
         i += len - 1;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+char32_t firstPoint(const QString& character) {
+    const QList<uint> points = character.toUcs4();
+    return points.isEmpty() ? 0 : points.first();
+}
+
+} // namespace
+
+QString Gb2312::codePoint(const QString& character) {
+    return QStringLiteral("U+%1")
+        .arg(static_cast<uint>(firstPoint(character)), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+QString Gb2312::describe(const QString& character) {
+    // A lone surrogate or a control character has no glyph of its own to show.
+    if (!character.isValidUtf16() || !QChar::isPrint(firstPoint(character))) {
+        return codePoint(character);
+    }
+    return QStringLiteral("'%1' (%2)").arg(character, codePoint(character));
+}
+
+std::optional<QByteArray> Gb2312::firstInvalidCode(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            continue;
+        }
+        const QByteArray code = bytes.mid(i, 2);
+        QByteArray decoded;
+        if (code.size() < 2 || !convert("UTF-8", "GB2312", code, decoded, true, {}) ||
+            decoded.isEmpty()) {
+            return code.toHex().toUpper();
+        }
+        ++i;
     }
     return std::nullopt;
 }

@@ -10,13 +10,24 @@
 #include "RunAborted.h"
 #include "TextRules.h"
 
+#include "UniqueFd.h"
+
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace kiv {
 namespace {
+
+// The message, and what the operator can act on after it when there is more to say.
+QString withDetail(const QString& message, const QString& detail) {
+    return detail.isEmpty() ? message : message + u'\n' + detail;
+}
 
 const QString kOutOfRange = QStringLiteral("输入数值超越范围！");
 const QString kNoReply = QStringLiteral(
@@ -39,16 +50,41 @@ std::vector<int> frameSteps(GlyphKind kind, DisplayModel model) {
     return {};
 }
 
-// Reads exactly size bytes at position; anything less is a failed read.
-bool readRecord(QFile& file, std::int64_t position, std::span<std::uint8_t> area) {
-    if (!file.seek(position)) {
-        return false;
+// A font file opened for one glyph. The open does not wait: a FIFO or a
+// device in the file's place would otherwise hold the run (and the port) until
+// someone writes to it; what is not a regular file is refused instead.
+struct FontFile {
+    UniqueFd fd;
+    QString problem; // why it is refused when it was there to open
+};
+
+FontFile openFontFile(const QString& path) {
+    UniqueFd fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) {
+        return {};
     }
-    QByteArray record = file.read(static_cast<qint64>(area.size()));
-    if (record.size() != static_cast<qsizetype>(area.size())) {
-        return false;
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return {UniqueFd(), QStringLiteral("%1 is not a regular file").arg(path)};
     }
-    std::copy(record.begin(), record.end(), area.begin());
+    return {std::move(fd), {}};
+}
+
+// Reads exactly the area's size at position; anything less is a failed read.
+bool readRecord(const UniqueFd& fd, std::int64_t position, std::span<std::uint8_t> area) {
+    std::size_t done = 0;
+    while (done < area.size()) {
+        const ssize_t n = ::pread(fd.get(), area.data() + done, area.size() - done,
+                                  static_cast<off_t>(position + static_cast<std::int64_t>(done)));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
     return true;
 }
 
@@ -112,9 +148,9 @@ void GlyphTransfer::BuildWriteFrame(const QByteArray& addressText,
 }
 
 bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
-    QFile file(fonts_.hanziFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("无法打开汉字点阵文件!"));
+    const FontFile file = openFontFile(fonts_.hanziFile());
+    if (!file.fd.valid()) {
+        showError(withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem));
         return false;
     }
     const auto lead = static_cast<std::uint8_t>(characterText.size() > 0 ? characterText[0] : 0);
@@ -123,25 +159,37 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
         showError(QStringLiteral("取汉字时出错!!"));
         return false;
     }
-    if (!readRecord(file, hanziReadPosition(lead, trail, fonts_.recordOrder()),
-                    buffer_.hanziArea())) {
+    // Read into a copy: a record that cannot be read whole leaves the area as it was.
+    std::array<std::uint8_t, WorkBuffer::kHanziSize> record{};
+    if (!readRecord(file.fd, hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
         showError(QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!"));
         return false;
     }
+    std::copy(record.begin(), record.end(), buffer_.hanziArea().begin());
     return true;
 }
 
 bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
-    QFile file(fonts_.asciiFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("无法打开英文点阵文件!"));
+    const FontFile file = openFontFile(fonts_.asciiFile());
+    if (!file.fd.valid()) {
+        showError(withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem));
         return false;
     }
-    if (!readRecord(file, std::int64_t{code} * kAsciiRecordSize, buffer_.asciiArea())) {
+    std::array<std::uint8_t, WorkBuffer::kAsciiSize> record{};
+    if (!readRecord(file.fd, std::int64_t{code} * kAsciiRecordSize, record)) {
         showError(QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!"));
         return false;
     }
+    std::copy(record.begin(), record.end(), buffer_.asciiArea().begin());
     return true;
+}
+
+bool GlyphTransfer::LoadCellGlyph(const QByteArray& characterText, GlyphKind kind) {
+    if (isHanziKind(kind)) {
+        return LoadHanziGlyph(characterText);
+    }
+    return LoadAsciiGlyph(
+        static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]));
 }
 
 void GlyphTransfer::attach(FramePort& port, ProgressSink& progress) {
@@ -165,16 +213,14 @@ void GlyphTransfer::SendGlyphCell(DisplayModel model, const QByteArray& addressT
                                   const QByteArray& characterText, GlyphKind kind) {
     const std::vector<int> steps = frameSteps(kind, model);
     const bool hanzi = isHanziKind(kind);
+    // Read again although the run read it before its first frame: the file
+    // may have been replaced since.
+    if (!LoadCellGlyph(characterText, kind)) {
+        throw RunAborted(RunAborted::Reason::GlyphUnreadable);
+    }
     if (hanzi) {
-        if (!LoadHanziGlyph(characterText)) {
-            throw RunAborted(RunAborted::Reason::GlyphUnreadable);
-        }
         ArrangeHanziGlyph(model, kind == GlyphKind::c_ud ? GlyphDirection::ud : GlyphDirection::lr);
     } else {
-        const auto code = static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]);
-        if (!LoadAsciiGlyph(code)) {
-            throw RunAborted(RunAborted::Reason::GlyphUnreadable);
-        }
         ArrangeAsciiGlyph(model);
     }
     const std::size_t base = hanzi ? WorkBuffer::kHanziStart : WorkBuffer::kAsciiStart;

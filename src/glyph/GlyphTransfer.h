@@ -46,6 +46,9 @@ public:
     // holds only in part counts as a failure too.
     bool LoadHanziGlyph(const QByteArray& characterText);
     bool LoadAsciiGlyph(std::uint8_t code);
+    // The glyph of one cell of the kind: the hanzi of its two bytes, or the
+    // single-byte character of its first (0 when it has none).
+    bool LoadCellGlyph(const QByteArray& characterText, GlyphKind kind);
 
     void ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction);
     void ArrangeAsciiGlyph(DisplayModel model);

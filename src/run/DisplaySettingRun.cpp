@@ -1,6 +1,7 @@
 #include "DisplaySettingRun.h"
 
 #include "ChannelTable.h"
+#include "DatabaseError.h"
 #include "Dialogs.h"
 #include "FieldSequences.h"
 #include "GlyphTransfer.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kProgressMax = 64;
 using Panel = RunView::Panel;
-
-const QString kEmptyField = QStringLiteral("显示名称不能为空!");
 
 class ViewProgress : public ProgressSink {
 public:
@@ -100,6 +99,11 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     }
     comm_.setInputLen(0);
 
+    RunPlan plan;
+    if (const auto refused = check(inputs, model, plan)) {
+        return *refused;
+    }
+
     ViewProgress progress(view);
     // However the run ends, it no longer sends.
     struct Sending {
@@ -117,7 +121,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     port_.clearLog();
     transfer_.attach(port_, progress, inputs);
     try {
-        return send(inputs, view, model);
+        return send(inputs, view, model, plan);
     } catch (const RunAborted& aborted) {
         if (aborted.reason() == RunAborted::Reason::NoReply) {
             return Outcome::NoReply;
@@ -128,60 +132,94 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     }
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
-                                                   DisplayModel model) {
-    view.showPanel(Panel::Sending);
-    const ChannelAddresses addresses = table_.ReadChannelAddresses(inputs.channelText());
+std::optional<DisplaySettingRun::Outcome>
+DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& plan) {
+    // The fields are taken once, here: what is sent is what was checked,
+    // whatever the window shows meanwhile.
+    const auto take = [](bool ticked, const QByteArray& text) {
+        return ticked ? std::optional(text) : std::nullopt;
+    };
+    plan.name = take(inputs.nameTicked(), inputs.nameText());
+    plan.unit = take(inputs.unitTicked(), inputs.unitText());
+    plan.printUnit = take(inputs.printUnitTicked(), inputs.printUnitText());
+    const std::pair<FieldCheck::Field, const std::optional<QByteArray>*> fields[] = {
+        {FieldCheck::Field::Name, &plan.name},
+        {FieldCheck::Field::Unit, &plan.unit},
+        {FieldCheck::Field::PrintUnit, &plan.printUnit}};
 
-    const auto refuse = [&](const QString& text) {
-        view.showPanel(Panel::Idle);
-        error(text);
-        return Outcome::Refused;
-    };
-    // Each field reads its tick and text at its own step.
-    const auto glyphField = [&](FieldKind field, const QByteArray& address,
-                                const QString& invalid) -> std::optional<Outcome> {
-        const bool name = field == FieldKind::Name;
-        if (!(name ? inputs.nameTicked() : inputs.unitTicked())) {
-            return std::nullopt;
+    for (const auto& [field, text] : fields) {
+        if (!*text) {
+            continue;
         }
-        const QByteArray text = name ? inputs.nameText() : inputs.unitText();
-        const CellClass cellClass = ClassifyCellText(text);
-        if (cellClass == CellClass::Empty) {
-            return refuse(kEmptyField);
+        if (const auto fault = FieldCheck::textFault(field, **text)) {
+            error(FieldCheck::runMessage(field, *fault));
+            return Outcome::Refused;
         }
-        if (!isGlyphFieldClass(cellClass)) {
-            return refuse(invalid);
+    }
+    plan.addresses = table_.ReadChannelAddresses(inputs.channelText());
+    for (const auto& [field, text] : fields) {
+        if (!*text) {
+            continue;
         }
-        SendFieldCells(transfer_, field, model, address, text, cellClass);
-        if (name) {
-            table_.StoreDisplayName(inputs.channelText(), trimControl(text));
+        if (const auto fault = FieldCheck::addressFault(field, plan.address(field))) {
+            throw DatabaseError(
+                QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
+                               "Channel %1 of the channel table %2: %3")
+                    .arg(inputs.channelText(), table_.tablePath(), *fault));
+        }
+    }
+    for (const FieldKind kind : {FieldKind::Name, FieldKind::Unit}) {
+        const std::optional<QByteArray>& text = kind == FieldKind::Name ? plan.name : plan.unit;
+        if (!text) {
+            continue;
+        }
+        const CellClass cellClass = ClassifyCellText(*text);
+        for (const CellStep& step : fieldSequence(kind, model, cellClass)) {
+            if (!transfer_.LoadCellGlyph(cellCharacter(*text, step), step.kind)) {
+                return Outcome::Stopped;
+            }
+        }
+    }
+    if (plan.name || plan.unit) {
+        table_.checkWritable(inputs.channelText(), plan.name.has_value(), plan.unit.has_value());
+    }
+    return std::nullopt;
+}
+
+QByteArray DisplaySettingRun::RunPlan::address(FieldCheck::Field field) const {
+    switch (field) {
+    case FieldCheck::Field::Name:
+        return addresses.nameaddr;
+    case FieldCheck::Field::Unit:
+        return addresses.unitaddr;
+    case FieldCheck::Field::PrintUnit:
+        break;
+    }
+    return addresses.puaddr;
+}
+
+DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
+                                                   DisplayModel model, const RunPlan& plan) {
+    view.showPanel(Panel::Sending);
+    const auto glyphField = [&](FieldKind field, const std::optional<QByteArray>& text) {
+        if (!text) {
+            return;
+        }
+        SendFieldCells(transfer_, field, model, plan.address(FieldCheck::of(field)), *text,
+                       ClassifyCellText(*text));
+        if (field == FieldKind::Name) {
+            table_.StoreDisplayName(inputs.channelText(), trimControl(*text));
         } else {
-            table_.StoreDisplayUnit(inputs.channelText(), trimControl(text));
+            table_.StoreDisplayUnit(inputs.channelText(), trimControl(*text));
         }
-        return std::nullopt;
     };
-    if (auto end = glyphField(FieldKind::Name, addresses.nameaddr,
-                              QStringLiteral("您输入的显示名称不合法!请重新输入!"))) {
-        return *end;
-    }
-    if (auto end = glyphField(FieldKind::Unit, addresses.unitaddr,
-                              QStringLiteral("您输入的显示单位不合法!请重新输入!"))) {
-        return *end;
-    }
-    if (inputs.printUnitTicked()) {
-        const QByteArray text = inputs.printUnitText();
-        const CellClass cellClass = ClassifyCellText(text);
-        if (cellClass == CellClass::Empty) {
-            return refuse(kEmptyField);
-        }
-        if (cellClass != CellClass::FourSingle) {
-            return refuse(QStringLiteral("您输入的打印单位不合法!请重新输入!"));
-        }
-        transfer_.SendPrintUnit(addresses.puaddr, fourBytes(text));
+    glyphField(FieldKind::Name, plan.name);
+    glyphField(FieldKind::Unit, plan.unit);
+    if (plan.printUnit) {
+        transfer_.SendPrintUnit(plan.addresses.puaddr, fourBytes(*plan.printUnit));
     }
     view.showPanel(Panel::Idle);
-    const bool any = inputs.nameTicked() || inputs.unitTicked() || inputs.printUnitTicked();
+    const bool any = plan.name || plan.unit || plan.printUnit;
     dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!")
                          : QStringLiteral("请选择要在仪表显示的项目!"),
                      kMessageCaption, MessageIcon::Information);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ChannelRow.h"
 #include "CommFramePort.h"
 #include "DisplayModel.h"
+#include "FieldCheck.h"
 
 #include <QByteArray>
+#include <optional>
 
 namespace kiv {
 
@@ -16,13 +19,16 @@ class TComm;
 
 // The display-setting run: checks the operator's choices in their order, sends
 // the ticked fields (name, unit, print unit) and stores the name and the unit
-// written. The window's button and the command line both drive it.
+// written. Every ticked field's text and address, every glyph it will send and
+// whether the table can be written are checked before the first frame, so a
+// refusal leaves nothing half-sent on the meter. The window's button and the
+// command line both drive it.
 class DisplaySettingRun {
 public:
     enum class Outcome {
         Done,          // every ticked field was sent, and the name and unit stored
         NothingChosen, // no field ticked
-        Refused,       // a choice or a field text was refused with its message
+        Refused,       // a choice or a field text was refused with its message; nothing sent
         Unsupported,   // an LCD model
         PortClosed,    // the port was not open, or the line was hung up during the run
         NoReply,       // the meter did not answer a frame
@@ -32,8 +38,10 @@ public:
 
     DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer);
 
-    // Errors of the channel table, the port or a number conversion escape to the
-    // caller's standard error report, as the run leaves them.
+    // Errors of the channel table (a bad address or a table that cannot be
+    // written among them, found before any frame), the port or a number
+    // conversion escape to the caller's standard error report, as the run
+    // leaves them.
     Outcome btnpopClick(const RunInputs& inputs, RunView& view);
 
     bool sending() const { return sending_; }
@@ -43,7 +51,16 @@ public:
     void requestStop();
 
 private:
-    Outcome send(const RunInputs& inputs, RunView& view, DisplayModel model);
+    // The fields as checked, and the channel's addresses.
+    struct RunPlan {
+        std::optional<QByteArray> name, unit, printUnit;
+        ChannelAddresses addresses;
+        QByteArray address(FieldCheck::Field field) const;
+    };
+    // Everything the run will send, before its first frame: the outcome when
+    // it ends the run.
+    std::optional<Outcome> check(const RunInputs& inputs, DisplayModel model, RunPlan& plan);
+    Outcome send(const RunInputs& inputs, RunView& view, DisplayModel model, const RunPlan& plan);
     void error(const QString& text);
 
     Dialogs& dialogs_;

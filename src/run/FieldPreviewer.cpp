@@ -2,6 +2,7 @@
 
 #include "DeviceNumberSource.h"
 #include "Dialogs.h"
+#include "FieldCheck.h"
 #include "FieldRenderer.h"
 #include "FieldSequences.h"
 #include "FramePort.h"
@@ -62,14 +63,14 @@ private:
 std::optional<FieldPreviewer::FieldBytes>
 FieldPreviewer::fieldBytes(const FontFolder& fonts, DisplayModel model, FieldKind field,
                            const QByteArray& text, QString* problem) {
-    const CellClass cellClass = ClassifyCellText(text);
-    if (!isGlyphFieldClass(cellClass)) {
+    // The run's own rules, so that nothing shows that the run would refuse.
+    if (const auto fault = FieldCheck::textFault(FieldCheck::of(field), text)) {
         if (problem != nullptr) {
-            *problem = cellClass == CellClass::Empty ? QStringLiteral("empty")
-                                                     : QStringLiteral("not a valid field text");
+            *problem = fault->detail;
         }
         return std::nullopt;
     }
+    const CellClass cellClass = ClassifyCellText(text);
     QuietDialogs dialogs;
     FixedDeviceNumber device(QStringLiteral("0"));
     GlyphTransfer transfer(dialogs, device, fonts);

@@ -21,8 +21,8 @@ class FieldPreviewer {
 public:
     using FieldBytes = std::array<std::uint8_t, 64>;
 
-    // Nothing when the text is not a valid field text (empty or a split
-    // character) or a glyph cannot be read; problem then says why.
+    // Nothing when the run would refuse the text (empty, no GB2312, too long,
+    // a split character) or a glyph cannot be read; problem then says why.
     static std::optional<FieldBytes> fieldBytes(const FontFolder& fonts, DisplayModel model,
                                                 FieldKind field, const QByteArray& text,
                                                 QString* problem = nullptr);

@@ -2,10 +2,14 @@
 #include "SimulatedMeter.h"
 #include "SyntheticFonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace kiv;
 using namespace std::chrono_literals;
@@ -24,33 +28,74 @@ class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override { test::writeSyntheticFonts(fonts.path()); }
 
-    void makeTable(const QByteArray& csv) {
+    void makeTable(const QByteArray& csv) { makeTableIn(db(), csv); }
+    void makeTableIn(const QString& folder, const QByteArray& csv) {
         QFile file(work.filePath("channels.csv"));
         file.open(QIODevice::WriteOnly);
         file.write(csv);
         file.close();
-        const Result r = run({"table", "init", db(), "--csv", file.fileName()});
+        const Result r = run({"table", "init", folder, "--csv", file.fileName()});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    }
+    // Changes a table as another tool might.
+    static void alterTable(const QString& folder, const char* sql) {
+        sqlite3* handle = nullptr;
+        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
+        ASSERT_EQ(sqlite3_open(path.constData(), &handle), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(handle);
     }
 
     QString db() const { return work.filePath("db"); }
 
-    Result run(const QStringList& arguments) {
-        QProcess process;
+    // Raw bytes as the value of an option, e.g. {"name", "\xA1\xA0"}.
+    using RawOption = std::pair<QString, QByteArray>;
+
+    // Starts kivmeter with the arguments, then the raw options (through a
+    // shell: QProcess passes arguments as UTF-8), with more in its environment.
+    void start(QProcess& process, const QStringList& arguments,
+               const QProcessEnvironment& more = {}, const QList<RawOption>& raw = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LANG", "C.UTF-8");
         env.insert("LC_ALL", "C.UTF-8");
         env.insert("XDG_CONFIG_HOME", work.filePath("config"));
         env.insert("XDG_DATA_HOME", work.filePath("data"));
+        for (const QString& key : more.keys()) {
+            env.insert(key, more.value(key));
+        }
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KIVMETER_PROGRAM), arguments);
+        if (raw.isEmpty()) {
+            process.start(QStringLiteral(KIVMETER_PROGRAM), arguments);
+        } else {
+            QString command = QStringLiteral("exec \"$0\" \"$@\"");
+            for (const auto& [option, bytes] : raw) {
+                QString octal;
+                for (const char c : bytes) {
+                    octal += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8,
+                                                        QLatin1Char('0'));
+                }
+                command += QStringLiteral(" --%1 \"$(printf '%2')\"").arg(option, octal);
+            }
+            process.start("/bin/sh",
+                          QStringList{"-c", command, QStringLiteral(KIVMETER_PROGRAM)} + arguments);
+        }
         process.closeWriteChannel();
+    }
+
+    static Result finish(QProcess& process) {
         EXPECT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60s));
         Result r;
         r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         r.out = QString::fromUtf8(process.readAllStandardOutput());
         r.err = QString::fromUtf8(process.readAllStandardError());
         return r;
+    }
+
+    Result run(const QStringList& arguments, const QProcessEnvironment& more = {},
+               const QList<RawOption>& raw = {}) {
+        QProcess process;
+        start(process, arguments, more, raw);
+        return finish(process);
     }
 
     // A meter that answers is waited for as long as it takes, so that no
@@ -231,7 +276,8 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
         run(QStringList{"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
                         "--db-folder", db(), "--font-dir", fonts.path()} +
             answeredPace());
-    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    // Channel 2's empty unit address is a fault of the table.
+    EXPECT_EQ(r.status, 5) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written")))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("channel 2: name \"AB\", unit \"m/s\" - FAILED")))
@@ -240,8 +286,8 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
     EXPECT_TRUE(r.out.contains(
         QStringLiteral("channel 4: name \"\", unit \"\" - nothing stored, skipped")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("2 of 4 channels written")));
-    // Channel 1: name and unit; channel 2: its name, then the unit fails; channel 3: its name.
-    EXPECT_EQ(meter.counters().accepted, 32 + 16 + 16);
+    // Channel 1: name and unit; channel 2: nothing, its unit address is bad; channel 3: its name.
+    EXPECT_EQ(meter.counters().accepted, 32 + 16);
 
     test::SimulatedMeter second;
     const Result only =
@@ -306,4 +352,294 @@ TEST_F(CommandLine, EveryCommandKeepsTheConventionsOfItsOptions) {
     EXPECT_TRUE(run({"send", "--help"})
                     .out.startsWith(QStringLiteral("Usage: kivmeter send --port COMn|PATH --model "
                                                    "MODEL --device N --channel N")));
+}
+
+// Every kind of bad input, from the options, the settings, the table or the
+// font folder, is refused before the first frame with its own status and a
+// message that says what is wrong.
+TEST_F(CommandLine, BadInputIsRefusedBeforeTheFirstFrame) {
+    makeTable(kChannels);
+    const QString bad = work.filePath("bad");
+    makeTableIn(bad, "td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n");
+    alterTable(bad, "INSERT INTO Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) VALUES "
+                    "(3, '100', '0340', '0380'), (4, '0400', 'zz!', '0480')");
+    const QString readOnly = work.filePath("read-only");
+    makeTableIn(readOnly, kChannels);
+    {
+        // A write version SQLite does not know: it reads the table and writes nothing.
+        QFile file(readOnly + QStringLiteral("/Kiv_ChanDisplay.db"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(18));
+        file.write("\x03", 1);
+    }
+    const QString view = work.filePath("view");
+    makeTableIn(view, kChannels);
+    alterTable(view, "ALTER TABLE Kiv_ChanDisplay RENAME TO rows; "
+                     "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows");
+    QTemporaryDir fifoFonts, cutFonts;
+    test::writeSyntheticFonts(fifoFonts.path());
+    QFile::remove(fifoFonts.filePath("hzk16"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifoFonts.filePath("hzk16")).constData(), 0600), 0);
+    test::writeSyntheticFonts(cutFonts.path());
+    QFile::resize(cutFonts.filePath("hzk16"), 1410 * 32);
+    const QString settings = work.filePath("settings");
+    QDir().mkpath(settings + QStringLiteral("/kivmeter"));
+    {
+        QFile ini(settings + QStringLiteral("/kivmeter/kivmeter.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("frameWaitMs=0\n");
+    }
+    const auto environment = [](const QString& key, const QString& value) {
+        QProcessEnvironment env;
+        env.insert(key, value);
+        return env;
+    };
+
+    struct Case {
+        const char* what;
+        QStringList extra;
+        QList<RawOption> raw;
+        QProcessEnvironment env;
+        int status;
+        QString inError;
+    };
+    const Case cases[] = {
+        {"a code between rows",
+         {"--text-encoding", "gb2312"},
+         {{"name", "\xA1\xA0"}},
+         {},
+         2,
+         "--name: A1A0 is no GB2312 character"},
+        {"a lead byte below A1",
+         {"--text-encoding", "gb2312"},
+         {{"unit", "\x80\x81"}},
+         {},
+         2,
+         "--unit: 8081 is no GB2312 character"},
+        {"an empty row",
+         {"--text-encoding", "gb2312"},
+         {{"name", "\xAA\xFE"}},
+         {},
+         2,
+         "--name: AAFE is no GB2312 character"},
+        {"a row past the table",
+         {"--text-encoding", "gb2312"},
+         {{"name", "\xF8\xA1"}},
+         {},
+         2,
+         "--name: F8A1 is no GB2312 character"},
+        {"an emoji",
+         {"--name", "A😀"},
+         {},
+         {},
+         2,
+         QStringLiteral("the character '😀' (U+1F600) is not in GB2312")},
+        {"an empty unit after a good name",
+         {"--name", "AB", "--unit", ""},
+         {},
+         {},
+         2,
+         QStringLiteral("显示名称不能为空!")},
+        {"a hanzi print unit after a good name",
+         {"--name", "AB", "--print-unit", "仪"},
+         {},
+         {},
+         2,
+         QStringLiteral("您输入的打印单位不合法!请重新输入!")},
+        {"no frame wait",
+         {"--name", "AB", "--frame-wait-ms", "0"},
+         {},
+         {},
+         2,
+         "--frame-wait-ms takes a whole number from 1 to 60000, not '0'"},
+        {"no frame wait in the environment",
+         {"--name", "AB"},
+         {},
+         environment("KIVMETER_FRAME_WAIT_MS", "0"),
+         2,
+         "KIVMETER_FRAME_WAIT_MS = \"0\""},
+        {"a frame wait of no number in the environment",
+         {"--name", "AB"},
+         {},
+         environment("KIVMETER_FRAME_WAIT_MS", "fast"),
+         2,
+         "KIVMETER_FRAME_WAIT_MS = \"fast\""},
+        {"no frame wait in the settings",
+         {"--name", "AB"},
+         {},
+         environment("XDG_CONFIG_HOME", settings),
+         2,
+         "frameWaitMs in "},
+        {"a three-digit address",
+         {"--name", "AB", "--db-folder", bad, "--channel", "3"},
+         {},
+         {},
+         5,
+         "the name address '100' is not an address"},
+        {"an address of no digits",
+         {"--name", "AB", "--unit", "kg", "--db-folder", bad, "--channel", "4"},
+         {},
+         {},
+         5,
+         "the unit address 'zz!' is not an address"},
+        {"a read-only table", {"--name", "AB", "--db-folder", readOnly}, {}, {}, 5, "is read-only"},
+        {"a view for a table",
+         {"--unit", "kg", "--db-folder", view},
+         {},
+         {},
+         5,
+         "is a view, not a table"},
+        {"a FIFO for hzk16",
+         {"--name", "AB", "--unit", "仪", "--font-dir", fifoFonts.path()},
+         {},
+         {},
+         1,
+         QStringLiteral("无法打开汉字点阵文件!\n%1 is not a regular file")
+             .arg(fifoFonts.filePath("hzk16"))},
+        {"a damaged hzk16",
+         {"--name", "AB", "--unit", "啊", "--font-dir", cutFonts.path()},
+         {},
+         {},
+         1,
+         QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!")},
+    };
+    for (const auto& c : cases) {
+        test::SimulatedMeter meter;
+        const Result r = run(sendTo(meter, c.extra), c.env, c.raw);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.inError)) << c.what << ": " << r.err.toStdString();
+        // A run that got past its checks would have sent its first frame by now.
+        EXPECT_TRUE(meter.frameLog().isEmpty()) << c.what;
+        EXPECT_TRUE(r.out.isEmpty()) << c.what << ": " << r.out.toStdString();
+    }
+    EXPECT_EQ(stored("name", 1), QByteArray(""));
+    EXPECT_EQ(stored("unit", 1), QByteArray(""));
+}
+
+// A stored row that no field takes is reported with the reason and nothing is
+// sent for it; the rows around it are written.
+TEST_F(CommandLine, RestoreChecksEveryRowAndSendsNothingForABadOne) {
+    makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
+              "1,0100,0140,0180,仪表,kg\n"
+              "2,0200,0240,0280,,\n"
+              "3,0300,0340,0380,,\n"
+              "4,0400,0440,0480,AB,kg\n"
+              "5,0500,0540,0580,CD,m\n");
+    // 温度 in UTF-8, as another tool may store it; a name of three hanzi; a bad address.
+    alterTable(db(), "UPDATE Kiv_ChanDisplay SET name = X'E6B8A9E5BAA6' WHERE td = 2;"
+                     "UPDATE Kiv_ChanDisplay SET name = X'D2C7B1EDC3FB' WHERE td = 3;"
+                     "UPDATE Kiv_ChanDisplay SET unitaddr = 'zz!' WHERE td = 4");
+    test::SimulatedMeter meter;
+    const QStringList restore =
+        QStringList{"restore", "--port",      meter.path(), "--model",    "r_vfd",     "--device",
+                    "1",       "--db-folder", db(),         "--font-dir", fonts.path()} +
+        answeredPace();
+    const Result r = run(restore);
+    EXPECT_EQ(r.status, 5) << r.err.toStdString();
+    const QString out = r.out;
+    EXPECT_TRUE(out.contains(QStringLiteral("channel 1: name \"仪表\", unit \"kg\" - written")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(
+        " - FAILED (status 5), nothing sent: the name stored (E6 B8 A9 E5 BA A6): 6 bytes in "
+        "GB2312; a field takes at most 4 (two Chinese characters, four ASCII characters or a "
+        "mix); read as UTF-8 it is \"温度\": store it as GB2312")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("channel 3: name \"仪表名\", unit \"\" - FAILED "
+                                            "(status 5), nothing sent: the name stored (D2 C7 B1 "
+                                            "ED C3 FB): 6 bytes")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("channel 4: name \"AB\", unit \"kg\" - FAILED (status "
+                                            "5), nothing sent: the unit address 'zz!' is not an "
+                                            "address")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("channel 5: name \"CD\", unit \"m\" - written")));
+    EXPECT_TRUE(out.contains(QStringLiteral("2 of 5 channels written")));
+    EXPECT_EQ(meter.counters().accepted, 64);
+    QList<int> starts;
+    for (const auto& f : meter.frameLog()) {
+        if (f.address % 0x100 == 0) {
+            starts << f.address;
+        }
+    }
+    EXPECT_EQ(starts, (QList<int>{0x100, 0x500}));
+
+    // A range far beyond the table is one line, at once.
+    test::SimulatedMeter second;
+    const Result wide = run(QStringList(restore).replaceInStrings(meter.path(), second.path()) +
+                            QStringList{"--channels", "5-2147483647"});
+    EXPECT_EQ(wide.status, 2) << wide.err.toStdString();
+    EXPECT_TRUE(
+        wide.out.contains(QStringLiteral("channels 6-2147483647 - not in the channel table")))
+        << wide.out.toStdString();
+    EXPECT_EQ(wide.out.count(u'\n'), 6) << wide.out.toStdString();
+    EXPECT_EQ(second.counters().accepted, 32);
+}
+
+// SIGTERM or Ctrl-C stops a run between two frames, as the window's 退出
+// does: the field in progress is not stored and a restore tries no more
+// channels. The meter falls silent at the 3rd frame, so the signal, sent
+// when that frame has arrived, lands in its wait whatever the scheduling.
+TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
+    makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
+              "1,0100,0140,0180,AB,kg\n"
+              "2,0200,0240,0280,CD,m\n");
+    struct Case {
+        const char* what;
+        QStringList command;
+        void (QProcess::*signal)();
+        QString inError;
+    };
+    const Case cases[] = {
+        {"send, SIGTERM",
+         {"send", "--channel", "1", "--name", "仪表", "--unit", "m"},
+         &QProcess::terminate,
+         "stopped by SIGTERM: the port is closed, nothing more was sent and the field in "
+         "progress was not stored"},
+        {"restore, SIGINT", {"restore"}, nullptr, "stopped by SIGINT"},
+    };
+    for (const auto& c : cases) {
+        sim::MeterOptions silentAfterTwo;
+        silentAfterTwo.fault = sim::FaultMode::SilentAfter;
+        silentAfterTwo.faultValue = 2;
+        test::SimulatedMeter meter(silentAfterTwo);
+        QProcess process;
+        start(process, c.command +
+                           QStringList{"--port", meter.path(), "--model", "r_vfd", "--device", "1",
+                                       "--db-folder", db(), "--font-dir", fonts.path()} +
+                           answeredPace());
+        ASSERT_TRUE(meter.waitForFrames(3)) << c.what;
+        if (c.signal != nullptr) {
+            (process.*c.signal)();
+        } else {
+            ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+        }
+        const Result r = finish(process);
+        EXPECT_EQ(r.status, 1) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.inError)) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(meter.frameLog().size(), 3) << c.what;
+        EXPECT_EQ(stored("name", 1), QByteArray("AB")) << c.what;
+        EXPECT_EQ(stored("unit", 1), QByteArray("kg")) << c.what;
+        if (c.signal == nullptr) {
+            EXPECT_TRUE(r.out.contains(QStringLiteral(
+                "channel 1: name \"AB\", unit \"kg\" - FAILED (stopped by SIGINT), not stored")))
+                << r.out.toStdString();
+            EXPECT_TRUE(r.out.contains(
+                QStringLiteral("stopped by SIGINT: the remaining channels were not tried")));
+            EXPECT_FALSE(r.out.contains(QStringLiteral("channel 2")));
+        }
+    }
+}
+
+// Folders reached through symbolic links serve like any other.
+TEST_F(CommandLine, LinkedTableAndFontFoldersServe) {
+    makeTable(kChannels);
+    const QString linkedDb = work.filePath("linked-db");
+    const QString linkedFonts = work.filePath("linked-fonts");
+    ASSERT_TRUE(QFile::link(db(), linkedDb));
+    ASSERT_TRUE(QFile::link(fonts.path(), linkedFonts));
+    test::SimulatedMeter meter;
+    const Result r =
+        run(sendTo(meter, {"--name", "仪表", "--db-folder", linkedDb, "--font-dir", linkedFonts}));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(stored("name", 1), QByteArray("仪表"));
 }

@@ -304,3 +304,77 @@ TEST_F(ChannelTableTest, LockedTableFailsClearlyAndWorksOnceReleased) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether the check passes, or the first words of its reason.
+int checkWritableIn(const QString& folder, const char* reason) {
+    ChannelTable t;
+    t.setParameters(pathLines(folder));
+    t.setBusyTimeout(0);
+    t.connect();
+    try {
+        t.probe();
+        t.checkWritable(QStringLiteral("5"), true, true);
+        return 1;
+    } catch (const DatabaseError& e) {
+        return e.message().contains(QString::fromLatin1(reason)) ? 0 : 2;
+    }
+}
+
+} // namespace
+
+TEST_F(ChannelTableTest, TheWriteCheckFindsWhatAStoreWouldMeetAndChangesNothing) {
+    make(kRows);
+    execSql(path(), "UPDATE Kiv_ChanDisplay SET name = X'B0A1', unit = 'kg' WHERE td = 5");
+    EXPECT_EQ(checkWritableIn(dir.path(), ""), 1);
+    EXPECT_EQ(stored("select hex(name) || unit from Kiv_ChanDisplay where td = 5"), "B0A1kg");
+    EXPECT_FALSE(QFileInfo::exists(path() + QStringLiteral("-journal")));
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadOther);
+    EXPECT_EQ(withoutPrivileges([&] { return checkWritableIn(dir.path(), "read-only"); }), 0)
+        << "read-only file";
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                      QFile::WriteOther);
+    QFile::setPermissions(dir.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    EXPECT_EQ(withoutPrivileges([&] { return checkWritableIn(dir.path(), "read-only"); }), 0)
+        << "read-only folder";
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    {
+        OtherProgram other(path());
+        ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        EXPECT_EQ(checkWritableIn(dir.path(), "locked by another program"), 0);
+        other.exec("ROLLBACK");
+    }
+    execSql(path(), "ALTER TABLE Kiv_ChanDisplay RENAME TO rows; "
+                    "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows");
+    EXPECT_EQ(checkWritableIn(dir.path(), "is a view, not a table"), 0);
+    EXPECT_EQ(stored("select hex(name) || unit from rows where td = 5"), "B0A1kg");
+}
+
+// A folder or a table file reached through a symbolic link is used like any
+// other path: a linked data folder or home is common.
+TEST_F(ChannelTableTest, LinkedFoldersAndFilesAreFollowed) {
+    make(kRows);
+    QTemporaryDir links;
+    const QString linkedFolder = links.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QFile::link(dir.path(), linkedFolder));
+    QDir(links.path()).mkdir(QStringLiteral("file"));
+    const QString fileFolder = links.filePath(QStringLiteral("file"));
+    ASSERT_TRUE(QFile::link(path(), fileFolder + u'/' + ChannelTable::kFileName));
+    for (const QString& folder : {linkedFolder, fileFolder}) {
+        ChannelTable t;
+        t.setParameters(pathLines(folder));
+        t.connect();
+        ASSERT_NO_THROW(t.probe()) << folder.toStdString();
+        EXPECT_TRUE(t.CheckChannel(QStringLiteral("5")));
+        EXPECT_NO_THROW(t.checkWritable(QStringLiteral("5"), true, true));
+        t.StoreDisplayName(QStringLiteral("5"), folder == linkedFolder ? "AB" : "CD");
+    }
+    EXPECT_EQ(stored("select name from Kiv_ChanDisplay where td = 5"), "CD");
+    EXPECT_TRUE(QFileInfo(fileFolder + u'/' + ChannelTable::kFileName).isSymLink());
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -243,4 +244,46 @@ TEST_F(FontFiles, TheDescriptionIsReadWhenTheFolderIsChosenNotPerGlyph) {
     transfer.setFontFolder(FontFolder(dir.path()));
     ASSERT_TRUE(transfer.LoadHanziGlyph("\xC9\xCF"));
     EXPECT_EQ(hanzi(), numberedRecord(1690, 32));
+}
+
+// A FIFO, a folder or a device in a font file's place is refused at once, by
+// the open message and what was found instead: an open that waited would hold
+// the run and its port until someone wrote to the FIFO.
+TEST_F(FontFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const auto fifo = [](const QString& path) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0);
+    };
+    const auto folder = [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); };
+    const auto device = [](const QString& path) {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+    };
+    const std::pair<const char*, std::function<void(const QString&)>> kinds[] = {
+        {"a FIFO", fifo}, {"a folder", folder}, {"a link to a device", device}};
+    for (const auto& [what, make] : kinds) {
+        for (const char* name : {"hzk16", "asc16"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QFile::remove(path);
+            make(path);
+            dialogs.messages.clear();
+            const bool hanzi = QByteArray(name) == "hzk16";
+            EXPECT_FALSE(hanzi ? transfer.LoadHanziGlyph("\xB0\xA1")
+                               : transfer.LoadAsciiGlyph(0x41))
+                << what << " " << name;
+            const QString message = hanzi ? QStringLiteral("无法打开汉字点阵文件!")
+                                          : QStringLiteral("无法打开英文点阵文件!");
+            EXPECT_EQ(dialogs.texts(), QStringList{message + u'\n' + path +
+                                                   QStringLiteral(" is not a regular file")})
+                << what << " " << name;
+            QFile::remove(path);
+            QDir().rmdir(path);
+        }
+        write("hzk16", numberedFont(8178, 32));
+        write("asc16", numberedFont(256, 16));
+    }
+    // A link to a font file is followed like any path.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::rename(dir.filePath("hzk16"), elsewhere.filePath("hzk16")));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("hzk16"), dir.filePath("hzk16")));
+    EXPECT_TRUE(transfer.LoadHanziGlyph("\xB0\xA1"));
+    EXPECT_EQ(hanzi(), numberedRecord(1410, 32));
 }

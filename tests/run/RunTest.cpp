@@ -1,9 +1,13 @@
+#include "ErrorGuard.h"
 #include "FieldSequences.h"
 #include "GlyphArrangement.h"
 #include "RunFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -180,22 +184,25 @@ TEST(DisplaySettingRun, NothingTickedReadsTheAddressesAndSaysSo) {
     EXPECT_TRUE(w.meter.frameLog().isEmpty());
 }
 
-TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
+// Every ticked field is checked before the first frame: a refused field ends
+// the run with its own message, and the fields before it are not sent either.
+TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
     struct Case {
         QByteArray name, unit, printUnit;
         bool tickUnit;
         QString message;
-        int frames;
-        int progress;
+        const char* detail; // the line after the message, if any
     };
     const Case cases[] = {
-        {"AB", "A\xA0", "kg", true, QStringLiteral("您输入的显示单位不合法!请重新输入!"), 16, 32},
-        {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), 16, 32},
-        {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), 0, 0},
-        {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"), 0, 0},
-        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"), 16,
-         64},
-        {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), 16, 64},
+        {"AB", "A\xA0", "kg", true, QStringLiteral("您输入的显示单位不合法!请重新输入!"),
+         "A0 is no GB2312 character"},
+        {"AB", "", "kg", true, QStringLiteral("显示名称不能为空!"), nullptr},
+        {"", "kg", "kg", true, QStringLiteral("显示名称不能为空!"), nullptr},
+        {"\xB0", "kg", "kg", true, QStringLiteral("您输入的显示名称不合法!请重新输入!"),
+         "B0 is no GB2312 character"},
+        {"AB", "kg", "\xB0\xA1", false, QStringLiteral("您输入的打印单位不合法!请重新输入!"),
+         nullptr},
+        {"AB", "kg", "", false, QStringLiteral("显示名称不能为空!"), nullptr},
     };
     for (const auto& c : cases) {
         RunWorld w;
@@ -205,11 +212,14 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunAfterTheFieldsBeforeIt) {
         w.inputs.unitBytes = c.unit;
         w.inputs.printUnitBytes = c.printUnit;
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
-        EXPECT_EQ(w.dialogs.texts(), QStringList{c.message});
-        EXPECT_EQ(w.meter.counters().accepted, c.frames);
-        EXPECT_EQ(w.view.progress, c.progress);
+        const QString expected =
+            c.detail != nullptr ? c.message + u'\n' + QLatin1String(c.detail) : c.message;
+        EXPECT_EQ(w.dialogs.texts(), QStringList{expected});
+        EXPECT_EQ(w.meter.counters().accepted, 0);
+        EXPECT_EQ(w.view.progress, 0);
         EXPECT_EQ(w.view.panel, 218);
-        EXPECT_EQ(w.stored(1)[0].first, c.frames > 0 ? c.name : QByteArray());
+        EXPECT_TRUE(w.view.panelHistory.isEmpty());
+        EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
         EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
     }
 }
@@ -262,12 +272,33 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
     }
 }
 
-TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeItsFrame) {
+TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
     RunWorld w;
     QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
     w.inputs.name = w.inputs.unit = true;
     w.inputs.nameBytes = "AB";
     w.inputs.unitBytes = "\xB0\xA1";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
+    EXPECT_EQ(w.meter.counters().accepted, 0);
+    EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
+    EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
+    EXPECT_EQ(w.view.panel, 218);
+    EXPECT_TRUE(w.view.panelHistory.isEmpty());
+}
+
+// Each glyph is read again at its frame: a font file removed while the run
+// sends stops it there, with the fields before it sent and stored.
+TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
+    RunWorld w;
+    w.inputs.name = w.inputs.unit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "\xB0\xA1";
+    w.run.framePort().setOnExchange([&](const FrameExchange&) {
+        if (w.run.framePort().log().size() == 16) {
+            QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
+        }
+    });
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 16);
@@ -324,4 +355,135 @@ TEST(DisplaySettingRun, ALeastGapLongerThanTheMeterStoresLosesNothing) {
     for (const FrameExchange& e : w.run.framePort().log()) {
         EXPECT_EQ(e.ended, ReplyEnd::Carriage);
     }
+}
+
+namespace {
+
+// Makes the world's table one that SQLite only reads: a write version beyond
+// what it knows (byte 18 of the header), which holds for root as well.
+void makeTableReadOnly(RunWorld& w) {
+    QFile file(w.database.filePath(QStringLiteral("Kiv_ChanDisplay.db")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(18));
+    file.write("\x03", 1);
+}
+
+// Replaces the world's table by a view of another table with the same rows.
+void makeTableAView(RunWorld& w) {
+    sqlite3* db = nullptr;
+    const QByteArray file = w.database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
+    ASSERT_EQ(sqlite3_open(file.constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "ALTER TABLE Kiv_ChanDisplay RENAME TO rows;"
+                           "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+// Whatever is wrong with a run's input, texts, table or fonts, it is found
+// before the first frame: the meter receives nothing and nothing is stored.
+TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
+    struct Case {
+        const char* what;
+        QByteArray name, unit;
+        std::function<void(RunWorld&)> prepare;
+        std::optional<Outcome> outcome; // nothing: an error for the standard report
+        QString message;
+    };
+    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr) {
+        return [=](RunWorld& w) {
+            w.addChannel(2, nameaddr, unitaddr, "0380");
+            w.inputs.channel = QStringLiteral("2");
+        };
+    };
+    const QString badName = QStringLiteral("您输入的显示名称不合法!请重新输入!\n");
+    const QString badUnit = QStringLiteral("您输入的显示单位不合法!请重新输入!\n");
+    const auto nothing = [](RunWorld&) {};
+    const Case cases[] = {
+        {"a code between rows", "AB", "\xA1\xA0", nothing, Outcome::Refused,
+         badUnit + "A1A0 is no GB2312 character"},
+        {"a lead byte below A1", "\x80\x81", "kg", nothing, Outcome::Refused,
+         badName + "8081 is no GB2312 character"},
+        {"an empty row of the table", "AB", "\xAA\xFE", nothing, Outcome::Refused,
+         badUnit + "AAFE is no GB2312 character"},
+        {"a row past the table", "\xF8\xA1", "kg", nothing, Outcome::Refused,
+         badName + "F8A1 is no GB2312 character"},
+        {"five bytes", "ABCDE", "kg", nothing, Outcome::Refused,
+         badName + "5 bytes in GB2312; a field takes at most 4 (two Chinese characters, four "
+                   "ASCII characters or a mix)"},
+        {"a unit after a good name left empty", "AB", "", nothing, Outcome::Refused,
+         QStringLiteral("显示名称不能为空!")},
+        {"a three-digit address", "AB", "kg", channel2("100", "0240"), std::nullopt,
+         "the name address '100' is not an address"},
+        {"an address of no digits", "AB", "kg", channel2("0200", "zz!"), std::nullopt,
+         "the unit address 'zz!' is not an address"},
+        {"lower-case digits", "AB", "kg", channel2("0a00", "0240"), std::nullopt,
+         "the name address '0a00' is not an address"},
+        {"a field past FFFF", "AB", "kg", channel2("0200", "FFF0H"), std::nullopt,
+         "the unit address FFF0 leaves no room"},
+        {"a glyph past the end of hzk16", "AB", "\xB0\xA1",
+         [](RunWorld& w) {
+             QFile::resize(w.fonts.filePath(QStringLiteral("hzk16")), 1410 * 32 + 16);
+         },
+         Outcome::Stopped, QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!")},
+        {"asc16 a folder", "AB", "kg",
+         [](RunWorld& w) {
+             const QString asc16 = w.fonts.filePath(QStringLiteral("asc16"));
+             QFile::remove(asc16);
+             QDir().mkdir(asc16);
+         },
+         Outcome::Stopped, QStringLiteral("无法打开英文点阵文件!\n%1 is not a regular file")},
+        {"a read-only table", "AB", "kg", makeTableReadOnly, std::nullopt, "is read-only"},
+        {"a view in place of the table", "AB", "kg", makeTableAView, std::nullopt,
+         "is a view, not a table"},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
+        w.inputs.nameBytes = c.name;
+        w.inputs.unitBytes = c.unit;
+        w.inputs.printUnitBytes = "kg";
+        c.prepare(w);
+        std::optional<Outcome> outcome;
+        runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        const QString expected = c.message.contains(QStringLiteral("%1"))
+                                     ? c.message.arg(w.fonts.filePath(QStringLiteral("asc16")))
+                                     : c.message;
+        if (c.outcome) {
+            EXPECT_EQ(w.dialogs.texts()[0], expected) << c.what;
+        } else {
+            EXPECT_TRUE(w.dialogs.texts()[0].contains(expected))
+                << c.what << ": " << w.dialogs.texts()[0].toStdString();
+        }
+        EXPECT_TRUE(w.meter.frameLog().isEmpty()) << c.what;
+        EXPECT_TRUE(w.view.panelHistory.isEmpty()) << c.what;
+        EXPECT_FALSE(w.view.sending) << c.what;
+        EXPECT_FALSE(w.run.sending()) << c.what;
+        for (const auto& [name, unit] : w.stored(w.inputs.channel.toInt())) {
+            EXPECT_TRUE(name.isEmpty() && unit.isEmpty()) << c.what;
+        }
+    }
+}
+
+// The check that the table can be written changes nothing in it, and a run
+// after a refused one goes through.
+TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
+    RunWorld w;
+    w.inputs.name = w.inputs.unit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "kg";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    w.inputs.nameBytes = "CD";
+    w.inputs.unitBytes = "\xA1\xA0";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
+    EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"AB", "kg"}}));
+    EXPECT_EQ(w.meter.counters().accepted, 32);
+    w.inputs.unitBytes = "m";
+    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
 }

@@ -11,6 +11,7 @@
 
 #include "ErrorGuard.h"
 #include "EventWait.h"
+#include "Gb2312.h"
 #include "RunFixture.h"
 
 #include <QDeadlineTimer>
@@ -73,22 +74,27 @@ public:
     }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
-    // A GB2312 character the synthetic hzk16 holds.
+    // A GB2312 character the synthetic hzk16 holds: a code of the table, since
+    // the run refuses the codes between its characters.
     QByteArray hanzi() {
-        QByteArray h;
-        h.append(static_cast<char>(between(0xA1, 0xF7)));
-        h.append(static_cast<char>(between(0xA1, 0xFE)));
-        return h;
+        for (;;) {
+            QByteArray h;
+            h.append(static_cast<char>(between(0xA1, 0xF7)));
+            h.append(static_cast<char>(between(0xA1, 0xFE)));
+            if (!Gb2312::decode(h).contains(QChar::ReplacementCharacter)) {
+                return h;
+            }
+        }
     }
-    // A single-byte character: mostly printable, now and then a blank (which
-    // the store trims at the ends) or a byte of 128 to 159 (low all the same).
+    // A single-byte character: mostly printable, now and then a blank or a
+    // control character (both of which the store trims at the ends).
     char low() {
         const int kind = between(1, 10);
         if (kind == 1) {
             return ' ';
         }
         if (kind == 2) {
-            return static_cast<char>(between(0x80, 0x9F));
+            return static_cast<char>(between(0x01, 0x1F));
         }
         return static_cast<char>(between(0x21, 0x7E));
     }
@@ -339,7 +345,8 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
         return;
     }
 
-    // The frames the plan sends, up to the first refused field.
+    // The frames the plan sends; none when a ticked field is refused, since
+    // every field is checked before the first frame.
     struct Span {
         const FieldPlan* field;
         int end; // frames of the run once this field is through
@@ -353,6 +360,8 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
         }
         if (!f->refusal.isEmpty()) {
             refusal = f->refusal;
+            planned = 0;
+            spans.clear();
             break;
         }
         planned += f->frames;
@@ -406,7 +415,14 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
         }
         if (!refusal.isEmpty()) {
             EXPECT_EQ(*outcome, Outcome::Refused);
-            EXPECT_EQ(messages, QStringList{refusal});
+            // A byte that is no GB2312 character is named on a line after the message.
+            ASSERT_EQ(messages.size(), 1);
+            const QStringList lines = messages[0].split(u'\n');
+            EXPECT_EQ(lines[0], refusal);
+            if (refusal != kEmpty && refusal != kBadPrintUnit) {
+                ASSERT_EQ(lines.size(), 2) << messages[0].toStdString();
+                EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" is no GB2312 character")));
+            }
             EXPECT_EQ(view.progress, std::min(64, plan.progressStep() * planned));
         } else {
             const bool any = plan.name.ticked || plan.unit.ticked || plan.printUnit.ticked;

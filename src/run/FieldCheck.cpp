@@ -1,0 +1,102 @@
+#include "FieldCheck.h"
+
+#include "FieldSequences.h"
+#include "Gb2312.h"
+
+#include <QRegularExpression>
+
+namespace kiv {
+namespace {
+
+constexpr int kFieldBytes = 4;
+// A name or unit covers 64 addresses from its start.
+constexpr int kGlyphFieldSpan = 64;
+
+} // namespace
+
+QString FieldCheck::fieldName(Field field) {
+    switch (field) {
+    case Field::Name:
+        return QStringLiteral("name");
+    case Field::Unit:
+        return QStringLiteral("unit");
+    case Field::PrintUnit:
+        break;
+    }
+    return QStringLiteral("print unit");
+}
+
+std::optional<FieldCheck::TextFault> FieldCheck::textFault(Field field, const QByteArray& text) {
+    using Kind = TextFault::Kind;
+    if (text.isEmpty()) {
+        return TextFault{Kind::Empty, QStringLiteral("the %1 is empty").arg(fieldName(field))};
+    }
+    // Before the classes: a code outside the table would otherwise reach the
+    // font file and be blamed on it.
+    if (const auto code = Gb2312::firstInvalidCode(text)) {
+        return TextFault{Kind::NotGb2312,
+                         QStringLiteral("%1 is no GB2312 character").arg(QLatin1String(*code))};
+    }
+    if (text.size() > kFieldBytes) {
+        return TextFault{Kind::TooLong,
+                         QStringLiteral("%1 bytes in GB2312; a field takes at most %2 (two "
+                                        "Chinese characters, four ASCII characters or a mix)")
+                             .arg(text.size())
+                             .arg(kFieldBytes)};
+    }
+    const CellClass cellClass = ClassifyCellText(text);
+    const bool taken = field == Field::PrintUnit ? cellClass == CellClass::FourSingle
+                                                 : isGlyphFieldClass(cellClass);
+    if (!taken) {
+        return TextFault{Kind::Refused,
+                         field == Field::PrintUnit
+                             ? QStringLiteral("the print unit takes single-byte characters only")
+                             : QStringLiteral("a Chinese character is cut by the four-byte "
+                                              "limit")};
+    }
+    return std::nullopt;
+}
+
+QString FieldCheck::runMessage(Field field, const TextFault& fault) {
+    if (fault.kind == TextFault::Kind::Empty) {
+        // The same text for all three fields, as it always was.
+        return QStringLiteral("显示名称不能为空!");
+    }
+    QString message;
+    switch (field) {
+    case Field::Name:
+        message = QStringLiteral("您输入的显示名称不合法!请重新输入!");
+        break;
+    case Field::Unit:
+        message = QStringLiteral("您输入的显示单位不合法!请重新输入!");
+        break;
+    case Field::PrintUnit:
+        message = QStringLiteral("您输入的打印单位不合法!请重新输入!");
+        break;
+    }
+    // A plain refusal of the class says all there is to say.
+    if (fault.kind == TextFault::Kind::Refused) {
+        return message;
+    }
+    return message + u'\n' + fault.detail;
+}
+
+std::optional<QString> FieldCheck::addressFault(Field field, const QByteArray& address) {
+    static const QRegularExpression kForm(QStringLiteral("^[0-9A-F]{4}H?$"));
+    const QString text = QString::fromLatin1(address);
+    if (!kForm.match(text).hasMatch()) {
+        return QStringLiteral("the %1 address '%2' is not an address (four upper-case "
+                              "hexadecimal digits, optionally followed by H)")
+            .arg(fieldName(field), text);
+    }
+    const int start = text.left(4).toInt(nullptr, 16);
+    if (field != Field::PrintUnit && start + kGlyphFieldSpan - 1 > 0xFFFF) {
+        return QStringLiteral("the %1 address %2 leaves no room for the field's %3 bytes below "
+                              "FFFF")
+            .arg(fieldName(field), text.left(4))
+            .arg(kGlyphFieldSpan);
+    }
+    return std::nullopt;
+}
+
+} // namespace kiv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FieldKind.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kiv {
+
+// The rules every text and start address of a run meets before its first
+// frame. The run, `send`, `restore` and the preview all check with these, so
+// a text typed in the window, given as an option or stored in the table is
+// held to the same rules.
+class FieldCheck {
+public:
+    // The fields of a run, in the order they are sent.
+    enum class Field { Name, Unit, PrintUnit };
+
+    // Why a text cannot be sent in its field.
+    struct TextFault {
+        enum class Kind {
+            Empty,     // nothing to send
+            NotGb2312, // a byte or pair that is no GB2312 character
+            TooLong,   // more than the field's four bytes
+            Refused,   // GB2312, but not of a class the field takes
+        };
+        Kind kind;
+        // What is wrong, for the operator: "A1A0 is no GB2312 character".
+        QString detail;
+    };
+
+    static std::optional<TextFault> textFault(Field field, const QByteArray& text);
+    // The run's message: the field's own refusal, the detail on a line after it.
+    static QString runMessage(Field field, const TextFault& fault);
+
+    // Why a start address read from the table (trimmed) is no address the
+    // field's frames can go to: not four hex digits with an optional "H", or
+    // a field that would run past FFFF.
+    static std::optional<QString> addressFault(Field field, const QByteArray& address);
+
+    // "name", "unit", "print unit".
+    static QString fieldName(Field field);
+    static Field of(FieldKind kind) { return kind == FieldKind::Name ? Field::Name : Field::Unit; }
+};
+
+} // namespace kiv
