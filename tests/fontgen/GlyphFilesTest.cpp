@@ -113,22 +113,35 @@ TEST(GlyphFiles, WritingReplacesTheWholeFileOrNothing) {
                  FontFileError);
 }
 
-TEST(GlyphFiles, TheToolWritesBothFilesOrLeavesTheFolderAsItWas) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pcf = dir.filePath(QStringLiteral("hanzi.pcf.gz"));
-    const QString psf = dir.filePath(QStringLiteral("ascii.psf"));
-    const QString out = dir.filePath(QStringLiteral("out/fonts"));
-    writeFile(pcf, gzip(buildPcf(cellFont(0), PcfLayout{.ascent = 12, .descent = 2}).data));
-    writeFile(psf, psf2(256, 8, 16));
-    const QString tool =
-        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/bin/kivmeter-fontgen");
-    const auto run = [&](const QStringList& args) {
+namespace {
+
+// Two small source fonts in a temporary folder, and the generator to run on them.
+struct ToolRun {
+    ToolRun() {
+        writeFile(pcf, gzip(buildPcf(cellFont(0), PcfLayout{.ascent = 12, .descent = 2}).data));
+        writeFile(psf, psf2(256, 8, 16));
+    }
+    int operator()(const QStringList& args) const {
+        const QString tool =
+            qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/bin/kivmeter-fontgen");
         QProcess p;
         p.start(tool, args);
         EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    };
+    }
+
+    QTemporaryDir dir;
+    QString pcf = dir.filePath(QStringLiteral("hanzi.pcf.gz"));
+    QString psf = dir.filePath(QStringLiteral("ascii.psf"));
+};
+
+} // namespace
+
+TEST(GlyphFiles, TheToolWritesBothFilesOrLeavesTheFolderAsItWas) {
+    const ToolRun run;
+    const QString& pcf = run.pcf;
+    const QString& psf = run.psf;
+    const QString out = run.dir.filePath(QStringLiteral("out/fonts"));
     ASSERT_EQ(run({"--hanzi", pcf, "--ascii", psf, "--out", out}), 0);
     QFile hzk(out + QStringLiteral("/hzk16"));
     QFile asc(out + QStringLiteral("/asc16"));
@@ -148,21 +161,10 @@ TEST(GlyphFiles, TheToolWritesBothFilesOrLeavesTheFolderAsItWas) {
 }
 
 TEST(GlyphFiles, TheToolDescribesTheFolderItWroteAsReadingOwnRecords) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString pcf = dir.filePath(QStringLiteral("hanzi.pcf.gz"));
-    const QString psf = dir.filePath(QStringLiteral("ascii.psf"));
-    const QString out = dir.filePath(QStringLiteral("fonts"));
-    writeFile(pcf, gzip(buildPcf(cellFont(0), PcfLayout{.ascent = 12, .descent = 2}).data));
-    writeFile(psf, psf2(256, 8, 16));
-    const QString tool =
-        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/bin/kivmeter-fontgen");
-    const auto run = [&](const QStringList& args) {
-        QProcess p;
-        p.start(tool, args);
-        EXPECT_TRUE(p.waitForFinished(30000)) << tool.toStdString();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    };
+    const ToolRun run;
+    const QString& pcf = run.pcf;
+    const QString& psf = run.psf;
+    const QString out = run.dir.filePath(QStringLiteral("fonts"));
     const QString description = out + QStringLiteral("/kivmeter-fonts.conf");
 
     // A failed run writes no description either.
