@@ -42,6 +42,14 @@ while :; do
 done
 exec 4<&-
 
+# libxkbcommon-x11 hands strndup a buffer with no terminating NUL, which POSIX
+# allows; the sanitizer's strict string checks would take it for an overflow.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+# No session bus: the tests need none, and without an address libdbus would
+# try to start one through the X server (leaking what it read on the way).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
