@@ -13,9 +13,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -133,12 +135,24 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
             X11Window(form.winId()).requestClose();
         }
     });
+    // A message would wait for a click that never comes: take it down, and keep its text.
+    QStringList messages;
+    QTimer unexpected;
+    QObject::connect(&unexpected, &QTimer::timeout, &form, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+        }
+    });
+    unexpected.start(10);
     control<QPushButton>(form, "btnpop")->click();
+    unexpected.stop();
 
     EXPECT_EQ(meter.frameLog().size(), 3);
     EXPECT_FALSE(program.session().comm().PortOpen());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(exits, 0) << "the run waited past its ceiling: no close came";
+    EXPECT_EQ(messages, QStringList());
     EXPECT_TRUE(account.storedName().isEmpty());
 }
 
