@@ -32,6 +32,8 @@ if [[ $with_tests == 1 ]]; then
     # The package test validates the menu entry, the software-centre
     # description and the manual page.
     packages+=(desktop-file-utils appstream man-db groff-base)
+    # The window tests run once more on a real X server with a window manager.
+    packages+=(xvfb openbox x11-utils libxcb1-dev)
     # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and
     # libFuzzer runtimes, and llvm-14 symbolises their reports.
     packages+=(clang libclang-rt-14-dev llvm-14)

@@ -91,6 +91,7 @@ TerminalRun::TerminalRun(const CommandOptions& o)
 std::optional<int> TerminalRun::start() {
     // The table first, then the port, as the window has them.
     std::optional<int> status;
+    bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
             if (!session_->start()) {
@@ -102,13 +103,23 @@ std::optional<int> TerminalRun::start() {
             throw;
         }
         status = kExitPortError;
-        if (!session_->portCommand().BtnopencomClick(ports_)) {
-            return;
+        try {
+            if (!session_->portCommand().BtnopencomClick(ports_)) {
+                return;
+            }
+        } catch (const ECommError&) {
+            openFailed = true;
+            throw;
         }
         status.reset();
     });
     if (!ok && !status) {
         status = kExitFailed;
+    }
+    if (openFailed) {
+        // Advice only a terminal can follow; the window's report stops at the device and why.
+        QTextStream(stderr) << "'kivmeter ports' shows the port map and the serial devices present"
+                            << Qt::endl;
     }
     if (!status) {
         // Only from here: before the port is open (the folder prompt among

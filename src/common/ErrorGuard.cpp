@@ -12,11 +12,11 @@ bool runGuarded(Dialogs& dialogs, const std::function<void()>& handler) {
         handler();
         return true;
     } catch (const KivError& e) {
-        text = e.message();
+        text = errorReportText(e.message(), e.detail());
     } catch (const std::exception& e) {
-        text = QString::fromUtf8(e.what());
+        text = errorReportText(QString::fromUtf8(e.what()));
     }
-    dialogs.message(errorReportText(text), kApplicationTitle, MessageIcon::Error);
+    dialogs.message(text, kApplicationTitle, MessageIcon::Error);
     return false;
 }
 

@@ -45,11 +45,15 @@ int toInteger(const QString& text) {
     return value;
 }
 
-QString errorReportText(const QString& text) {
-    if (!text.isEmpty() && text.back() > u'.') {
-        return text + u'.';
+QString errorReportText(const QString& text, const QString& detail) {
+    QString report = text;
+    if (!report.isEmpty() && report.back() > u'.') {
+        report += u'.';
     }
-    return text;
+    if (!detail.isEmpty()) {
+        report += u'\n' + detail;
+    }
+    return report;
 }
 
 } // namespace kiv

@@ -20,7 +20,8 @@ QString trimControl(const QString& text);
 int toInteger(const QString& text);
 
 // The text of the standard error report: a full stop is added when the text
-// ends in a character above "." in code order.
-QString errorReportText(const QString& text);
+// ends in a character above "." in code order; a detail follows on a line of
+// its own.
+QString errorReportText(const QString& text, const QString& detail = {});
 
 } // namespace kiv

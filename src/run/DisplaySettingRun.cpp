@@ -127,8 +127,12 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
             return Outcome::NoReply;
         }
         view.showPanel(Panel::Idle);
-        return aborted.reason() == RunAborted::Reason::LineLost ? Outcome::PortClosed
-                                                                : Outcome::Stopped;
+        if (aborted.reason() == RunAborted::Reason::LineLost) {
+            // The port has told the operator; the window comes to rest.
+            view.setProgressPosition(0);
+            return Outcome::PortClosed;
+        }
+        return Outcome::Stopped;
     }
 }
 

@@ -38,8 +38,7 @@ QString systemText(int error) {
     case ENXIO:
     case ENODEV:
         throw SerialDeviceError(Reason::NoDevice,
-                                QStringLiteral("no such device (is the adapter plugged in? "
-                                               "'kivmeter ports' shows the port map)"));
+                                QStringLiteral("no such device (is the adapter plugged in?)"));
     case EBUSY:
     case EWOULDBLOCK:
         throw SerialDeviceError(Reason::Busy,

@@ -14,6 +14,7 @@ namespace {
 
 const QString kErrorCaption = QStringLiteral("错误");
 const QString kNotOpen = QStringLiteral("COM Port is not opened yet!");
+const QString kOpenError = QStringLiteral("Error opening serial port");
 
 } // namespace
 
@@ -118,18 +119,20 @@ void TComm::OpenPort() {
     const QString path = portPath_.isEmpty() ? ports_.device(commPort_) : portPath_;
     const QString label = portLabel();
     std::unique_ptr<SerialDevice> device;
+    // The component's own words lead; which device and why follow as the detail.
+    const auto failure = [&label](const QString& text, const SerialDeviceError& e) {
+        return ECommError(text, QStringLiteral("%1: %2").arg(label, e.message()));
+    };
     try {
         device = devices_->open(path);
     } catch (const SerialDeviceError& e) {
-        throw ECommError(
-            QStringLiteral("Error opening serial port: %1: %2").arg(label, e.message()));
+        throw failure(kOpenError, e);
     }
     try {
         device->setupQueues(kBufferSize, kBufferSize);
     } catch (const SerialDeviceError& e) {
         device.reset();
-        throw ECommError(
-            QStringLiteral("Cannot setup comm buffer: %1: %2").arg(label, e.message()));
+        throw failure(QStringLiteral("Cannot setup comm buffer"), e);
     }
     device->discard(SerialQueue::Both);
     device_ = std::move(device);
@@ -141,8 +144,7 @@ void TComm::OpenPort() {
         // A line that does not run as asked is no open port: the operator must
         // not believe the meter is reached with settings it never got.
         device_.reset();
-        throw ECommError(
-            QStringLiteral("Error opening serial port: %1: %2").arg(label, e.message()));
+        throw failure(kOpenError, e);
     }
     armInputWatch();
 }
@@ -327,8 +329,8 @@ void TComm::handleHangUp() {
     if (onHangUp_) {
         onHangUp_(*this);
     }
-    dialogs_.message(QStringLiteral("The serial port %1 was hung up (the adapter was unplugged or "
-                                    "the other end closed); the port has been closed.")
+    dialogs_.message(QStringLiteral("串口已断开，端口已关闭。\nThe serial port %1 was hung up (the "
+                                    "adapter was unplugged or the other end closed).")
                          .arg(label),
                      kErrorCaption, MessageIcon::Error);
 }

@@ -20,6 +20,8 @@ namespace kiv {
 
 class Dialogs;
 
+// The component's errors: its own text ("Error opening serial port"), and as
+// the detail the port and the reason.
 class ECommError : public KivError {
 public:
     using KivError::KivError;

@@ -6,6 +6,7 @@ namespace kiv {
 
 const QColor FieldPreview::kLit(0x40, 0xf0, 0xc0);
 const QColor FieldPreview::kUnlit(0x1c, 0x2c, 0x28);
+const QColor FieldPreview::kDimmedLit(0x2e, 0x6e, 0x5c);
 
 FieldPreview::FieldPreview(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
@@ -21,6 +22,13 @@ void FieldPreview::clear() {
     setBitmap(Bitmap{});
 }
 
+void FieldPreview::setDimmed(bool dimmed) {
+    if (dimmed_ != dimmed) {
+        dimmed_ = dimmed;
+        update();
+    }
+}
+
 void FieldPreview::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
@@ -28,7 +36,8 @@ void FieldPreview::paintEvent(QPaintEvent* event) {
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
             if (bitmap_[static_cast<std::size_t>(y * kColumns + x)]) {
-                painter.fillRect(x * kScale, y * kScale, kScale, kScale, kLit);
+                painter.fillRect(x * kScale, y * kScale, kScale, kScale,
+                                 dimmed_ ? kDimmedLit : kLit);
             }
         }
     }

@@ -6,7 +6,8 @@
 namespace kiv {
 
 // What one 32x16 field of the panel shows, drawn at twice its size: lit dots
-// bright on a dark face, unlit dots faint, so that the shape reads as on the meter.
+// bright on a dark face, unlit dots faint, so that the shape reads as on the
+// meter. Dimmed, the lit dots glow only faintly.
 class FieldPreview : public QWidget {
     Q_OBJECT
 
@@ -19,21 +20,26 @@ public:
 
     static const QColor kLit;
     static const QColor kUnlit;
+    // Lit dots of a field that will not be sent.
+    static const QColor kDimmedLit;
 
     explicit FieldPreview(QWidget* parent = nullptr);
 
     const Bitmap& bitmap() const { return bitmap_; }
+    bool dimmed() const { return dimmed_; }
     QSize sizeHint() const override { return {kColumns * kScale, kRows * kScale}; }
 
 public Q_SLOTS:
     void setBitmap(const Bitmap& bitmap);
     void clear();
+    void setDimmed(bool dimmed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Bitmap bitmap_{};
+    bool dimmed_ = false;
 };
 
 } // namespace kiv

@@ -7,8 +7,8 @@
 
 namespace kiv {
 
-// The dialogs of the window: modal message boxes and an input dialog, centred
-// on the parent when there is one.
+// The dialogs of the window: modal message boxes and an input dialog. With a
+// parent they belong to it: modal to that window alone and centred on it.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "ErrorGuard.h"
+#include "FieldHint.h"
 #include "FieldPreview.h"
 #include "FieldPreviewer.h"
 #include "FontFolder.h"
@@ -13,10 +14,9 @@
 #include "TextRules.h"
 #include "ui_Unit1.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QShortcut>
-#include <QToolTip>
 #include <algorithm>
 #include <array>
 
@@ -52,13 +52,17 @@ template <typename T> std::optional<T> choice(std::optional<int> value) {
     return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
 }
 
+// The preview in the operator's words: the model as its entry reads, and
+// whether the field will be sent at all.
 void showPreview(FieldPreview* preview, const FontFolder& fonts, DisplayModel model,
-                 FieldKind field, const QByteArray& text) {
+                 const QString& modelEntry, FieldKind field, const QByteArray& text, bool ticked) {
+    preview->setDimmed(!ticked);
+    const QString unsent = ticked ? QString() : QStringLiteral("\n未勾选，执行设置时不发送");
     QString problem;
     const auto lit = FieldPreviewer::fieldPicture(fonts, model, field, text, &problem);
     if (!lit) {
         preview->clear();
-        preview->setToolTip(text.isEmpty() ? QString() : problem);
+        preview->setToolTip(text.isEmpty() ? QString() : problem + unsent);
         return;
     }
     FieldPreview::Bitmap dots{};
@@ -72,8 +76,28 @@ void showPreview(FieldPreview* preview, const FontFolder& fonts, DisplayModel mo
                               ? QStringLiteral("每个字读自己的点阵")
                               : QStringLiteral("上、润按旧字库重排");
     preview->setToolTip(QStringLiteral("%1，字库：%2（%3；%4）")
-                            .arg(QString::fromLatin1(modelCode(model)), fonts.path(), order,
-                                 fonts.recordOrderReason()));
+                            .arg(modelEntry, fonts.path(), order, fonts.recordOrderReason()) +
+                        unsent);
+}
+
+// The face of a read-only field, so that it looks as locked as it is.
+void showReadOnly(QLineEdit* edit) {
+    QPalette palette;
+    if (edit->isReadOnly()) {
+        palette.setBrush(QPalette::Base, edit->palette().window());
+    }
+    // An empty palette inherits everything, the writable face included.
+    edit->setPalette(palette);
+}
+
+QString firstWideCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x80) {
+            const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+            return text.mid(i, len);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -81,6 +105,7 @@ void showPreview(FieldPreview* preview, const FontFolder& fonts, DisplayModel mo
 TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), session_(session), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
+    hint_ = std::make_unique<FieldHint>(this);
     move(129, 38);
     setUpChoices();
 
@@ -94,6 +119,11 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
 
     for (QLineEdit* field : {ui_->shownameEdit, ui_->showunitEdit, ui_->puedit}) {
         setUpField(field);
+    }
+    for (QLineEdit* edit :
+         {ui_->sbhedit, ui_->tdedit, ui_->shownameEdit, ui_->showunitEdit, ui_->puedit}) {
+        showReadOnly(edit);
+        edit->installEventFilter(this);
     }
 
     ui_->Panel1->installEventFilter(this);
@@ -109,8 +139,12 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     connect(ui_->showunitcb, &QCheckBox::toggled, this, &TForm1::showunitcbClick);
     connect(ui_->pucb, &QCheckBox::toggled, this, &TForm1::pucbClick);
     connect(ui_->showmodeccb, &QComboBox::currentIndexChanged, this, &TForm1::refreshPreviews);
+    connect(ui_->showmodeccb, &QComboBox::editTextChanged, this, &TForm1::refreshPreviews);
     connect(ui_->shownameEdit, &QLineEdit::textChanged, this, &TForm1::refreshPreviews);
     connect(ui_->showunitEdit, &QLineEdit::textChanged, this, &TForm1::refreshPreviews);
+    connect(ui_->shownamecb, &QCheckBox::toggled, this, &TForm1::refreshPreviews);
+    connect(ui_->showunitcb, &QCheckBox::toggled, this, &TForm1::refreshPreviews);
+    connect(ui_->puedit, &QLineEdit::textEdited, this, &TForm1::hintPrintUnit);
 
     // A hang-up closes the port by itself; the button follows.
     session_.comm().setOnHangUp([this](TComm&) { showPortOpen(false); });
@@ -149,8 +183,14 @@ void TForm1::setUpChoices() {
 }
 
 std::optional<int> TForm1::chosen(const QComboBox* box) {
-    const QVariant data = box->currentData();
-    if (box->currentIndex() < 0 || !data.isValid()) {
+    const int index = box->currentIndex();
+    // Text typed into the edit part that is not the entry's own leaves the box
+    // without a choice, as the platform's box had: what counts is what it shows.
+    if (index < 0 || (box->isEditable() && box->currentText() != box->itemText(index))) {
+        return std::nullopt;
+    }
+    const QVariant data = box->itemData(index);
+    if (!data.isValid()) {
         return std::nullopt;
     }
     return data.toInt();
@@ -165,8 +205,11 @@ void TForm1::refreshPreviews() {
             return;
         }
         const FontFolder& fonts = session_.transfer().fontFolder();
-        showPreview(ui_->namePreview, fonts, *shown, FieldKind::Name, nameText());
-        showPreview(ui_->unitPreview, fonts, *shown, FieldKind::Unit, unitText());
+        const QString entry = ui_->showmodeccb->currentText();
+        showPreview(ui_->namePreview, fonts, *shown, entry, FieldKind::Name, nameText(),
+                    nameTicked());
+        showPreview(ui_->unitPreview, fonts, *shown, entry, FieldKind::Unit, unitText(),
+                    unitTicked());
     });
 }
 
@@ -179,10 +222,6 @@ FieldPreview* TForm1::unitPreview() const {
 
 TForm1::~TForm1() = default;
 
-void TForm1::setApplicationTitle() {
-    QGuiApplication::setApplicationDisplayName(kApplicationTitle);
-}
-
 void TForm1::setUpField(QLineEdit* field) {
     auto* validator = new Gb2312Validator(kFieldBytes, field);
     field->setValidator(validator);
@@ -191,7 +230,17 @@ void TForm1::setUpField(QLineEdit* field) {
 }
 
 void TForm1::showRefusal(QLineEdit* field, const QString& hint) {
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), hint, field);
+    hint_->showAt(field, hint);
+}
+
+void TForm1::hintPrintUnit() {
+    // The run refuses a print unit that is not four single-byte characters;
+    // a character the printer cannot print is told as it is typed.
+    const QString wide = firstWideCharacter(ui_->puedit->text());
+    if (!wide.isEmpty()) {
+        hint_->showAt(ui_->puedit,
+                      QStringLiteral("打印单位只能用字母、数字或符号，“%1”不能打印").arg(wide));
+    }
 }
 
 void TForm1::guarded(const std::function<void()>& handler) {
@@ -260,8 +309,20 @@ void TForm1::pucbClick() {
     guarded([this] { ui_->puedit->setReadOnly(!ui_->pucb->isChecked()); });
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // The window lives until 退出 or the title bar closes it; either way the
+    // program ends, and must not go on sending inside a run's wait.
+    guarded([this] { session_.stop(); });
+    frameLog_->close();
+    QWidget::closeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->Panel1 && event->type() == QEvent::Resize) {
+    if (event->type() == QEvent::ReadOnlyChange) {
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            showReadOnly(edit);
+        }
+    } else if (watched == ui_->Panel1 && event->type() == QEvent::Resize) {
         // The window's client area is the panel: it grows and shrinks with it.
         setFixedSize(ui_->Panel1->size());
     } else if (watched == ui_->btnpop && event->type() == QEvent::FocusIn && !lockingPortButton_ &&
@@ -326,9 +387,11 @@ int TForm1::progressPosition() const {
 }
 
 void TForm1::setSending(bool sending) {
+    // While a run sends, a second start would be refused; the button shows it.
     // Disabling the focused port button hands the focus on along the Tab
-    // order, i.e. to btnpop; that must not start another run.
+    // order; that must not start another run.
     lockingPortButton_ = true;
+    ui_->btnpop->setEnabled(!sending);
     ui_->Btnopencom->setEnabled(!sending);
     lockingPortButton_ = false;
 }

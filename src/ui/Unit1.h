@@ -17,6 +17,7 @@ class TForm1;
 namespace kiv {
 
 class Dialogs;
+class FieldHint;
 class FieldPreview;
 class FrameLogDialog;
 class MeterSession;
@@ -24,7 +25,8 @@ class MeterSession;
 // The program's one window: its controls, and the handlers that drive the
 // session's port command and run. Every handler, and everything Qt calls
 // outside a button (the previews, the port's notices), ends its errors in the
-// standard report, so the window stays open.
+// standard report, so the window stays open. Its caption is its own: the
+// application sets no display name, which Qt would append to every title.
 class TForm1 : public QWidget, public RunInputs, public RunView, public PortChoices {
     Q_OBJECT
 public:
@@ -35,10 +37,6 @@ public:
     TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Sets the application's title, the caption of the standard error report,
-    // as the desktop's name of the program. Call before the window is created.
-    static void setApplicationTitle();
-
     // Whether the creation handler ended with the folder prompt cancelled,
     // which ends the program.
     bool cancelled() const { return cancelled_; }
@@ -48,6 +46,8 @@ public:
     FieldPreview* unitPreview() const;
     // The frames and replies of the last run (Ctrl+L).
     FrameLogDialog& frameLog() const { return *frameLog_; }
+    // What a text field refused, or will not send, shown at the field.
+    const FieldHint& fieldHint() const { return *hint_; }
     int panelHeight() const;
 
     // RunInputs
@@ -94,12 +94,16 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing by the title bar: a run stops between two frames and the port
+    // closes, as with 退出.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void guarded(const std::function<void()>& handler);
     void setUpChoices();
     void setUpField(QLineEdit* field);
     void showRefusal(QLineEdit* field, const QString& hint);
+    void hintPrintUnit();
     void showPortOpen(bool open);
     static std::optional<int> chosen(const QComboBox* box);
 
@@ -107,6 +111,7 @@ private:
     MeterSession& session_;
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<FrameLogDialog> frameLog_;
+    std::unique_ptr<FieldHint> hint_;
     bool lockingPortButton_ = false;
     bool cancelled_ = false;
 };

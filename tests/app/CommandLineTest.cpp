@@ -265,6 +265,18 @@ TEST_F(CommandLine, RefusalsAndFailuresHaveTheirOwnExitStatus) {
     }
 }
 
+TEST_F(CommandLine, APortThatCannotBeOpenedIsToldAsTheWindowTellsItWithAPointerToPorts) {
+    makeTable(kChannels);
+    test::SimulatedMeter meter;
+    const Result r = run(sendTo(meter, {"--name", "A", "--port", "/nonexistent/tty"}));
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Error opening serial port.\n/nonexistent/tty: no "
+                                              "such device (is the adapter plugged in?)\n")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("'kivmeter ports' shows the port map")))
+        << r.err.toStdString();
+}
+
 TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
     makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
               "1,0100,0140,0180,仪表,kg\n"

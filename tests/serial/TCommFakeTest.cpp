@@ -137,8 +137,9 @@ TEST_F(TCommOnFake, SettingTheDriverRefusesIsAnErrorNamingIt) {
         comm->setPortOpen(true);
         FAIL() << "no error";
     } catch (const ECommError& e) {
-        EXPECT_EQ(e.message(), "Error opening serial port: COM2 (/dev/ttyS1): the device does "
-                               "not take 7 data bits (it keeps 8 data bits)");
+        EXPECT_EQ(e.message(), "Error opening serial port");
+        EXPECT_EQ(e.detail(), "COM2 (/dev/ttyS1): the device does not take 7 data bits (it "
+                              "keeps 8 data bits)");
     }
     EXPECT_FALSE(comm->PortOpen());
     EXPECT_FALSE(line->open);
@@ -171,7 +172,8 @@ TEST_F(TCommOnFake, OpenErrorsLeadWithTheComponentsText) {
             comm->setPortOpen(true);
             ADD_FAILURE() << "no error for " << text.toStdString();
         } catch (const ECommError& e) {
-            EXPECT_EQ(e.message(), "Error opening serial port: COM2 (/dev/ttyS1): " + text);
+            EXPECT_EQ(e.message(), "Error opening serial port");
+            EXPECT_EQ(e.detail(), "COM2 (/dev/ttyS1): " + text);
         }
         EXPECT_FALSE(comm->PortOpen());
     }
@@ -185,8 +187,8 @@ TEST_F(TCommOnFake, AfterCannotSetupCommBufferTheSameDeviceOpensAgain) {
         comm->setPortOpen(true);
         FAIL() << "no error";
     } catch (const ECommError& e) {
-        EXPECT_TRUE(e.message().startsWith("Cannot setup comm buffer"))
-            << e.message().toStdString();
+        EXPECT_EQ(e.message(), "Cannot setup comm buffer");
+        EXPECT_TRUE(e.detail().startsWith("COM2 (/dev/ttyS1): ")) << e.detail().toStdString();
     }
     EXPECT_FALSE(comm->PortOpen());
     EXPECT_FALSE(line->open) << "the device is closed again";

@@ -138,10 +138,8 @@ TEST_F(TCommOnPty, ThePseudoTerminalRefusesFramingItCannotCarry) {
             fresh->setPortOpen(true);
             ADD_FAILURE() << "opened with " << c.says.toStdString();
         } catch (const ECommError& e) {
-            EXPECT_EQ(
-                e.message(),
-                QStringLiteral("Error opening serial port: COM2 (%1): ").arg(pty.slavePath()) +
-                    c.says);
+            EXPECT_EQ(e.message(), QStringLiteral("Error opening serial port"));
+            EXPECT_EQ(e.detail(), QStringLiteral("COM2 (%1): ").arg(pty.slavePath()) + c.says);
         }
         EXPECT_FALSE(fresh->PortOpen());
     }
@@ -159,8 +157,8 @@ TEST_F(TCommOnPty, OneProgramAtATime) {
         other->setPortOpen(true);
         FAIL() << "shared the line";
     } catch (const ECommError& e) {
-        EXPECT_TRUE(e.message().startsWith("Error opening serial port: "));
-        EXPECT_TRUE(e.message().contains("in use by another program")) << e.message().toStdString();
+        EXPECT_EQ(e.message(), QStringLiteral("Error opening serial port"));
+        EXPECT_TRUE(e.detail().contains("in use by another program")) << e.detail().toStdString();
     }
     comm->setPortOpen(false);
     other->setPortOpen(true);

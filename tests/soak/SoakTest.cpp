@@ -45,8 +45,8 @@ const QString kBadModel = QStringLiteral("出错!仪表类型不正确");
 const QString kLcd = QStringLiteral("本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!");
 
 QString hangUpText(const QString& path) {
-    return QStringLiteral("The serial port %1 was hung up (the adapter was unplugged or the other "
-                          "end closed); the port has been closed.")
+    return QStringLiteral("串口已断开，端口已关闭。\nThe serial port %1 was hung up (the adapter "
+                          "was unplugged or the other end closed).")
         .arg(path);
 }
 
@@ -390,15 +390,16 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
             EXPECT_FALSE(w.comm.PortOpen());
             EXPECT_EQ(w.exits, exitsStart);
             EXPECT_EQ(view.panel, 218);
+            EXPECT_EQ(view.progress, 0);
         } else {
             EXPECT_EQ(*outcome, Outcome::NoReply);
             EXPECT_EQ(messages, QStringList{kNoReply});
             EXPECT_EQ(w.exits, exitsStart + 1);
             EXPECT_TRUE(!inTime(s - 1) || lagSeen) << "a reply was on the line";
-            // The program ends here; the wait label stays until it does.
+            // The program ends here; the wait label and the bar stay until it does.
             EXPECT_EQ(view.panel, 238);
+            EXPECT_EQ(view.progress, std::min(64, plan.progressStep() * static_cast<int>(s)));
         }
-        EXPECT_EQ(view.progress, std::min(64, plan.progressStep() * static_cast<int>(s)));
         if (s != expectedStop) {
             // Only a slow machine moves the stop, and only earlier.
             EXPECT_TRUE(expectedStop == 0 || s < expectedStop) << "stopped at " << s;

@@ -27,3 +27,22 @@ TEST(FieldPreview, PaintsEachDotAsATwoByTwoSquareLitOrUnlit) {
     preview.clear();
     EXPECT_EQ(preview.grab().toImage().pixelColor(0, 0).rgb(), FieldPreview::kUnlit.rgb());
 }
+
+TEST(FieldPreview, DimmedItPaintsItsLitDotsFaintlyOnTheSameFace) {
+    FieldPreview preview;
+    FieldPreview::Bitmap bitmap{};
+    bitmap[0] = true;
+    preview.setBitmap(bitmap);
+    preview.setDimmed(true);
+    EXPECT_TRUE(preview.dimmed());
+    QImage image = preview.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0).rgb(), FieldPreview::kDimmedLit.rgb());
+    EXPECT_EQ(image.pixelColor(2, 0).rgb(), FieldPreview::kUnlit.rgb());
+    // Between the face and the lit colour, so that the shape still reads.
+    const auto brightness = [](const QColor& c) { return c.lightness(); };
+    EXPECT_LT(brightness(FieldPreview::kDimmedLit), brightness(FieldPreview::kLit));
+    EXPECT_GT(brightness(FieldPreview::kDimmedLit), brightness(FieldPreview::kUnlit));
+    preview.setDimmed(false);
+    image = preview.grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, 0).rgb(), FieldPreview::kLit.rgb());
+}

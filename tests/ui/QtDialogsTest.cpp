@@ -65,6 +65,22 @@ TEST(QtDialogs, MessageShowsTextCaptionIconAndOneOkButton) {
     }
 }
 
+TEST(QtDialogs, AShortMessageLeavesRoomForItsWholeCaption) {
+    QtDialogs dialogs;
+    const QString caption = QStringLiteral("Kiv_仪表显示设置程序");
+    int width = 0;
+    QFont font;
+    onNextModal([&](QWidget* w) {
+        width = w->width();
+        font = w->font();
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    dialogs.message(QStringLiteral("设备号越界!"), caption, MessageIcon::Error);
+    font.setBold(true);
+    // The caption in a bold title font, and three title-bar buttons beside it.
+    EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(caption) + 3 * 20);
+}
+
 TEST(QtDialogs, PromptPresetsSelectedTextLimitsLengthAndCancelGivesNothing) {
     QtDialogs dialogs;
     const QString preset = QStringLiteral("c:\\Program Files\\Kiv");
@@ -103,6 +119,27 @@ TEST(QtDialogs, PromptPresetsSelectedTextLimitsLengthAndCancelGivesNothing) {
     EXPECT_EQ(dialogs.prompt(QStringLiteral("Kiv仪表"), QString(), preset, 255), std::nullopt);
     onNextModal([](QWidget* w) { w->close(); });
     EXPECT_EQ(dialogs.prompt(QStringLiteral("Kiv仪表"), QString(), preset, 255), std::nullopt);
+}
+
+TEST(QtDialogs, ThePromptIsWideEnoughForItsCaptionAndThePresetPath) {
+    QtDialogs dialogs;
+    const QString caption = QStringLiteral("Kiv仪表");
+    const QString preset =
+        QStringLiteral("/home/操作员/.local/share/kivmeter/车间二号线/仪表通道数据库/备份");
+    int editWidth = 0, dialogWidth = 0;
+    QFont font;
+    onNextModal([&](QWidget* w) {
+        auto* edit = w->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        editWidth = edit->contentsRect().width();
+        dialogWidth = w->width();
+        font = edit->font();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    dialogs.prompt(caption, QStringLiteral("请输入数据库所在文件夹路径:         "), preset, 255);
+    const QFontMetrics metrics(font);
+    EXPECT_GE(editWidth, metrics.horizontalAdvance(preset));
+    EXPECT_GE(dialogWidth, metrics.horizontalAdvance(caption));
 }
 
 TEST(QtDialogs, ConfirmIsTrueOnlyForYes) {

@@ -6,18 +6,21 @@
 #include "TextRules.h"
 #include "Unit1.h"
 #include "WidgetTestHelpers.h"
+#include "WindowAccount.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "FieldPreview.h"
-#include "sqlite3.h"
 
 using namespace kiv;
 using kiv::test::control;
@@ -26,60 +29,7 @@ namespace {
 
 const QString kPortCaption = QStringLiteral("Kiv_仪表显示设置程序!");
 
-// A fresh account's settings, as values: the table in its data folder (or
-// not), its own fonts, and a port map the test sets.
-class Account {
-public:
-    explicit Account(bool withTable) {
-        test::writeSyntheticFonts(fonts.path());
-        if (withTable) {
-            makeTable(folder());
-        }
-    }
-
-    QString folder() const { return home.path() + "/kivmeter"; }
-    RunConfig config() {
-        RunConfig c;
-        c.pacing = {Pace::Reply, 30000, 0};
-        c.fontFolder = fonts.path();
-        c.databaseFolder = folder();
-        c.portMap = [this] { return ports; };
-        return c;
-    }
-
-    static void makeTable(const QString& folder) {
-        QDir().mkpath(folder);
-        sqlite3* db = nullptr;
-        sqlite3_open((folder + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
-        sqlite3_exec(
-            db,
-            "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text,"
-            " name blob, unit blob);"
-            "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (1, '0100', "
-            "'0140', '0180');",
-            nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
-    QByteArray storedName() const {
-        sqlite3* db = nullptr;
-        sqlite3_open((folder() + "/Kiv_ChanDisplay.db").toUtf8().constData(), &db);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "select name from Kiv_ChanDisplay where td = 1", -1, &stmt, nullptr);
-        QByteArray name;
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            name = QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, 0)),
-                              sqlite3_column_bytes(stmt, 0));
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_close(db);
-        return name;
-    }
-
-    QTemporaryDir home;
-    QTemporaryDir fonts;
-    PortMap ports;
-};
+using Account = test::WindowAccount;
 
 struct Window {
     explicit Window(bool withTable = true) : account(withTable) {}
@@ -187,6 +137,11 @@ TEST(WindowSession, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
     ASSERT_EQ(w.dialogs.messages.size(), 1);
     EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(QStringLiteral("Error opening serial port")));
     EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("/nonexistent/ttyKIV")));
+    // The component's own words with the report's full stop, then the port and
+    // why on a line of their own; no advice that only the command line can follow.
+    EXPECT_EQ(w.dialogs.messages[0].text,
+              QStringLiteral("Error opening serial port.\nCOM3 (/nonexistent/ttyKIV): no such "
+                             "device (is the adapter plugged in?)"));
     EXPECT_EQ(w.dialogs.messages[0].caption, kApplicationTitle);
     EXPECT_EQ(w.session.comm().CommPort(), TComPortNumber::pnCOM3);
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
@@ -240,9 +195,10 @@ TEST(WindowSession, ThePreviewTooltipNamesTheFontFolderAndWhetherItRemaps) {
     w.chooseName(QStringLiteral("上温"));
     const QString folder = w.account.fonts.path();
     const FieldPreview* preview = w.form.namePreview();
-    EXPECT_EQ(preview->toolTip(), QStringLiteral("r_vfd，字库：%1（上、润按旧字库重排；no "
-                                                 "kivmeter-fonts.conf）")
-                                      .arg(folder));
+    EXPECT_EQ(preview->toolTip(),
+              QStringLiteral("横式 VFD 128×64 mm，字库：%1（上、润按旧字库重排；no "
+                             "kivmeter-fonts.conf）")
+                  .arg(folder));
 
     QFile description(folder + QStringLiteral("/kivmeter-fonts.conf"));
     ASSERT_TRUE(description.open(QIODevice::WriteOnly));
@@ -252,8 +208,33 @@ TEST(WindowSession, ThePreviewTooltipNamesTheFontFolderAndWhetherItRemaps) {
     w.form.refreshPreviews();
     EXPECT_EQ(
         preview->toolTip(),
-        QStringLiteral("r_vfd，字库：%1（每个字读自己的点阵；kivmeter-fonts.conf: records = own）")
+        QStringLiteral("横式 VFD 128×64 mm，字库：%1（每个字读自己的点阵；kivmeter-fonts.conf: "
+                       "records = own）")
             .arg(folder));
+}
+
+TEST(WindowSession, APreviewOfAnUntickedFieldIsDimmedAndSaysItWillNotBeSent) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    w.chooseName(QStringLiteral("AB"));
+    w.combo("showmodeccb")->setCurrentIndex(1);
+    control<QLineEdit>(w.form, "showunitEdit")->setText(QStringLiteral("kg"));
+    const FieldPreview* name = w.form.namePreview();
+    const FieldPreview* unit = w.form.unitPreview();
+    EXPECT_FALSE(name->dimmed());
+    EXPECT_TRUE(unit->dimmed());
+    EXPECT_TRUE(name->toolTip().startsWith(QStringLiteral("竖式 VFD 128×64 mm，字库：")))
+        << name->toolTip().toStdString();
+    EXPECT_FALSE(name->toolTip().contains(QStringLiteral("不发送")));
+    EXPECT_TRUE(unit->toolTip().endsWith(QStringLiteral("\n未勾选，执行设置时不发送")))
+        << unit->toolTip().toStdString();
+
+    control<QCheckBox>(w.form, "shownamecb")->setChecked(false);
+    control<QCheckBox>(w.form, "showunitcb")->setChecked(true);
+    EXPECT_TRUE(name->dimmed());
+    EXPECT_FALSE(unit->dimmed());
+    EXPECT_TRUE(name->toolTip().endsWith(QStringLiteral("未勾选，执行设置时不发送")));
+    EXPECT_FALSE(unit->toolTip().contains(QStringLiteral("不发送")));
 }
 
 TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
@@ -269,9 +250,16 @@ TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
     w.button("btnpop")->click();
     EXPECT_FALSE(w.session.comm().PortOpen());
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
-    // Told once, by the port; the run then ends quietly.
+    // Told once, by the port, in the window's language with the detail after
+    // it; the run then ends quietly, the window at rest.
     ASSERT_EQ(w.dialogs.texts().size(), 1) << w.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(w.dialogs.texts()[0].contains(QStringLiteral("hung up")));
+    EXPECT_EQ(w.dialogs.texts()[0],
+              QStringLiteral("串口已断开，端口已关闭。\nThe serial port COM1 (%1) was hung up (the "
+                             "adapter was unplugged or the other end closed).")
+                  .arg(meter.path()));
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(form.progressPosition(), 0);
     EXPECT_EQ(form.panelHeight(), 218);
     EXPECT_FALSE(w.dialogs.texts().contains(QStringLiteral("您的显示设置成功完成!")));
     EXPECT_TRUE(w.account.storedName().isEmpty());
@@ -297,6 +285,54 @@ TEST(WindowSession, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
     EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
     EXPECT_TRUE(w.account.storedName().isEmpty());
     EXPECT_EQ(w.exits, 0);
+}
+
+// The title bar's close, as the window system delivers it: a close event to
+// the window, during the run's wait for a reply.
+TEST(WindowSession, ClosingTheWindowDuringARunStopsItBetweenFramesAndClosesThePort) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    TForm1& form = w.form;
+    form.show();
+    w.chooseName("AB");
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
+        if (meter.frameLog().size() == 3) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(form.windowHandle(), &close);
+        }
+    });
+    w.button("btnpop")->click();
+    EXPECT_EQ(meter.frameLog().size(), 3);
+    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_FALSE(w.session.run().sending());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.account.storedName().isEmpty());
+    EXPECT_EQ(w.exits, 0);
+}
+
+TEST(WindowSession, WhileARunSendsBtnpopLooksDisabledAndTakesNoClick) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    w.form.show();
+    w.chooseName("AB");
+    QPushButton* btnpop = w.button("btnpop");
+    QList<bool> enabledWhileSending;
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+        if (meter.frameLog().size() == 2) {
+            enabledWhileSending << btnpop->isEnabled() << w.button("Btnopencom")->isEnabled();
+            btnpop->click();
+        }
+    });
+    btnpop->click();
+    EXPECT_EQ(enabledWhileSending, (QList<bool>{false, false}));
+    EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("您的显示设置成功完成!")});
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_TRUE(btnpop->isEnabled());
 }
 
 TEST(WindowSession, APreviewOfTextThatIsNotGb2312EndsInTheStandardReport) {

@@ -1,3 +1,4 @@
+#include "FieldHint.h"
 #include "KivError.h"
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
@@ -19,9 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
-#include <QToolTip>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -96,6 +97,21 @@ QString focusedName(const QStringList& names) {
     return QStringLiteral("<none>");
 }
 
+// The window's fields (edits and combo boxes) other than except that lie under area.
+QStringList fieldsUnder(const QWidget& form, const QRect& area, const QWidget* except) {
+    QStringList names;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        const bool field = qobject_cast<const QComboBox*>(w) != nullptr ||
+                           (qobject_cast<const QLineEdit*>(w) != nullptr &&
+                            qobject_cast<const QComboBox*>(w->parentWidget()) == nullptr);
+        if (field && w != except && w->isVisible() &&
+            QRect(w->mapTo(&form, QPoint(0, 0)), w->size()).intersects(area)) {
+            names << w->objectName();
+        }
+    }
+    return names;
+}
+
 const char* const kFields[] = {"shownameEdit", "showunitEdit", "puedit"};
 const char* const kFieldChecks[] = {"shownamecb", "showunitcb", "pucb"};
 
@@ -150,8 +166,6 @@ TEST(Window, ControlsCarryTheirNamesAndTexts) {
     for (const char* name : {"Panel2", "Panel3"}) {
         EXPECT_EQ(w.get<QWidget>(name)->width(), 3) << name;
     }
-    TForm1::setApplicationTitle();
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("KIV仪表通讯软件"));
 }
 
 TEST(Window, ComboBoxesListTheirEntriesInOrderWithNoneChosen) {
@@ -183,6 +197,118 @@ TEST(Window, ComboBoxesListTheirEntriesInOrderWithNoneChosen) {
         EXPECT_EQ(combo->currentIndex(), -1) << c.name;
         EXPECT_TRUE(combo->isEditable()) << c.name;
         EXPECT_EQ(combo->insertPolicy(), QComboBox::NoInsert) << c.name;
+    }
+}
+
+TEST(Window, TextTypedIntoAComboBoxThatIsNoEntryLeavesItWithoutAChoice) {
+    const QString port = QStringLiteral("Kiv_仪表显示设置程序!");
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* button;
+        QString message;
+        QString caption;
+    } cases[] = {
+        {"cmbb1", "COM17", "Btnopencom", QStringLiteral("无法打开串口!端口号设置不正确"), port},
+        {"cmbb2", "9601bps", "Btnopencom", QStringLiteral("无法打开串口!波特率设置不正确"), port},
+        {"cmbb3", "9bits", "Btnopencom", QStringLiteral("无法打开串口!数据位设置不正确"), port},
+        {"cmbb4", "3bits", "Btnopencom", QStringLiteral("无法打开串口!停止位设置不正确"), port},
+        {"cmbb5", "CRC", "Btnopencom", QStringLiteral("无法打开串口!校验设置不正确"), port},
+        {"showmodeccb", "VFD", "btnpop", kBadModel, QStringLiteral("Kiv_仪表显示设置程序")},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        ASSERT_TRUE(w.showActive());
+        for (const auto& [name, index] : {std::pair{"cmbb1", 0},
+                                          {"cmbb2", 6},
+                                          {"cmbb3", 3},
+                                          {"cmbb4", 0},
+                                          {"cmbb5", 0},
+                                          {"showmodeccb", 0}}) {
+            w.combo(name)->setCurrentIndex(index);
+        }
+        QComboBox* box = w.combo(c.box);
+        const int before = box->currentIndex();
+        box->lineEdit()->setFocus(Qt::OtherFocusReason);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), QString::fromUtf8(c.typed));
+        ASSERT_EQ(box->currentText(), QString::fromUtf8(c.typed)) << c.box;
+        QTest::mouseClick(w.get<QPushButton>(c.button), Qt::LeftButton);
+        // The box kept its old entry underneath; what it shows counts.
+        EXPECT_EQ(box->currentIndex(), before) << c.box;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.box;
+        EXPECT_EQ(w.dialogs.messages[0].text, c.message) << c.box;
+        EXPECT_EQ(w.dialogs.messages[0].caption, c.caption) << c.box;
+        EXPECT_FALSE(w.session.comm().PortOpen()) << c.box;
+        EXPECT_EQ(box->currentText(), QString::fromUtf8(c.typed)) << c.box;
+    }
+}
+
+TEST(Window, AnEntrysTextTypedAndConfirmedChoosesThatEntry) {
+    Window w;
+    ASSERT_TRUE(w.showActive());
+    QComboBox* box = w.combo("cmbb1");
+    box->setCurrentIndex(0);
+    box->lineEdit()->setFocus(Qt::OtherFocusReason);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("C0M10"));
+    // Typed, not yet confirmed: the box shows no entry's own text for COM1.
+    EXPECT_EQ(w.form.port(), std::nullopt);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->currentIndex(), 9);
+    EXPECT_EQ(w.form.port(), TComPortNumber::pnCOM10);
+}
+
+TEST(Window, ReadOnlyFieldsLookReadOnly) {
+    Window w;
+    const auto face = [](const QLineEdit* e) { return e->palette().color(QPalette::Base); };
+    const QColor writable = w.form.palette().color(QPalette::Base);
+    const QColor locked = w.form.palette().color(QPalette::Window);
+    ASSERT_NE(writable, locked);
+    for (const char* name : {"sbhedit", "tdedit", "shownameEdit", "showunitEdit", "puedit"}) {
+        EXPECT_EQ(face(w.edit(name)), locked) << name;
+    }
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        w.check(kFieldChecks[i])->click();
+        EXPECT_EQ(face(w.edit(kFields[i])), writable) << kFields[i];
+        w.check(kFieldChecks[i])->click();
+        EXPECT_EQ(face(w.edit(kFields[i])), locked) << kFields[i];
+    }
+}
+
+TEST(Window, FlowControlAndSignalChoicesSitInsideTheirFrames) {
+    Window w;
+    const QWidget* panel = w.get<QWidget>("Panel1");
+    const auto inPanel = [panel](const QWidget* c) {
+        return QRect(c->mapTo(panel, QPoint(0, 0)), c->size());
+    };
+    const auto frameOf = [&](const char* group) {
+        const auto* box = w.get<QGroupBox>(group);
+        return box->contentsRect().translated(box->mapTo(panel, QPoint(0, 0)));
+    };
+    const struct {
+        const char* group;
+        QList<const char*> members;
+    } cases[] = {
+        {"hwhand", {"hwhandItem0", "hwhandItem1", "swhand"}},
+        {"GroupBox3", {"DTRcb", "RTScb"}},
+    };
+    const int indicator =
+        std::max(w.form.style()->pixelMetric(QStyle::PM_IndicatorHeight),
+                 w.form.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight));
+    for (const auto& c : cases) {
+        for (const char* member : c.members) {
+            const QWidget* control = w.get<QWidget>(member);
+            EXPECT_TRUE(frameOf(c.group).contains(inPanel(control)))
+                << member << " lies outside the frame of " << c.group;
+            EXPECT_GE(control->height(), indicator) << member;
+        }
+    }
+    // The button row lies below the signal frame and above the meter group.
+    for (const char* button : {"Btnopencom", "btnpop", "btnclear", "btnquit"}) {
+        const QRect b = inPanel(w.get<QWidget>(button));
+        EXPECT_GE(b.top(), inPanel(w.get<QWidget>("GroupBox3")).bottom()) << button;
+        EXPECT_LE(b.bottom(), inPanel(w.get<QWidget>("GroupBox4")).top()) << button;
     }
 }
 
@@ -343,7 +469,6 @@ TEST(Window, TextFieldsTakeFourBytesOfGb2312AndRefuseOtherCharactersWithAHint) {
             w.check(kFieldChecks[field])->click();
             QLineEdit* edit = w.edit(kFields[field]);
             edit->setFocus(Qt::OtherFocusReason);
-            QToolTip::hideText();
             typeText(edit, QString::fromUtf8(c.typed));
             const std::string what = std::string(kFields[field]) + " " + c.typed;
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.kept)) << what;
@@ -351,12 +476,23 @@ TEST(Window, TextFieldsTakeFourBytesOfGb2312AndRefuseOtherCharactersWithAHint) {
                                      : field == 1 ? w.form.unitText()
                                                   : w.form.printUnitText();
             EXPECT_EQ(bytes, c.bytes) << what;
-            if (c.hintPart != nullptr) {
-                EXPECT_TRUE(QToolTip::isVisible()) << what;
-                EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(c.hintPart)))
-                    << what << ": " << QToolTip::text().toStdString();
+            // The print unit takes only single-byte characters, which the
+            // field says at once; the run's own check refuses the rest.
+            const bool printUnitHint = field == 2 && c.hintPart == nullptr &&
+                                       QString::fromUtf8(c.kept) != QString::fromLatin1(c.kept);
+            const FieldHint& hint = w.form.fieldHint();
+            if (c.hintPart != nullptr || printUnitHint) {
+                EXPECT_TRUE(hint.isVisible()) << what;
+                const QString part =
+                    printUnitHint ? QStringLiteral("不能打印") : QString::fromUtf8(c.hintPart);
+                EXPECT_TRUE(hint.text().contains(part))
+                    << what << ": " << hint.text().toStdString();
+                EXPECT_EQ(hint.field(), edit) << what;
+                // Inside the window, and over no other field.
+                EXPECT_TRUE(w.form.rect().contains(hint.geometry())) << what;
+                EXPECT_EQ(fieldsUnder(w.form, hint.geometry(), edit), QStringList()) << what;
             } else {
-                EXPECT_FALSE(QToolTip::isVisible()) << what;
+                EXPECT_FALSE(hint.isVisible()) << what;
             }
         }
     }
@@ -548,8 +684,12 @@ TEST(Window, QuitClosesThePortFirstThenTheWindow) {
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
 
-// The one picture of the window, kept with the build for a look by eye.
+// The one picture of the window, kept with the build for a look by eye. On an
+// X server the picture is the server's own (WindowOnX11.Screenshot).
 TEST(Window, Screenshot) {
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        GTEST_SKIP() << "the offscreen picture";
+    }
     Window w;
     ASSERT_TRUE(w.showActive());
     const QString dir =

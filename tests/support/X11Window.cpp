@@ -1,0 +1,98 @@
+#include "X11Window.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace kiv::test {
+namespace {
+
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return nullptr;
+    }
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window,
+                                         const char* name) {
+    return {xcb_get_property_reply(
+                c,
+                xcb_get_property(c, 0, window, atom(c, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+                nullptr),
+            &std::free};
+}
+
+xcb_window_t root(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+} // namespace
+
+bool X11Window::onX11() {
+    return connection() != nullptr;
+}
+
+bool X11Window::windowManagerRunning() {
+    xcb_connection_t* c = connection();
+    return c != nullptr && X11Window(root(c)).window("_NET_SUPPORTING_WM_CHECK").has_value();
+}
+
+std::optional<QString> X11Window::text(const char* name) const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    const auto reply = property(c, static_cast<xcb_window_t>(window_), name);
+    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 8) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
+std::optional<WId> X11Window::window(const char* name) const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    const auto reply = property(c, static_cast<xcb_window_t>(window_), name);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < 4) {
+        return std::nullopt;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+void X11Window::requestClose() const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return;
+    }
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window_);
+    event.type = atom(c, "_NET_CLOSE_WINDOW");
+    event.data.data32[0] = XCB_CURRENT_TIME;
+    event.data.data32[1] = 2; // asked for by the user, as from a pager
+    xcb_send_event(c, 0, root(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+} // namespace kiv::test
