@@ -12,10 +12,11 @@ TEST(Gb2312Validator, AdmitsUpToFourBytesOfGb2312AndRefusesTheRest) {
         const char* hintPart; // in the refusal's hint
     };
     const Case cases[] = {
-        {"", true, ""},        {"中文", true, ""},     {"abcd", true, ""}, {"中ab", true, ""},
-        {"a中b", true, ""},    {"ab中", true, ""},     {" 中 ", true, ""}, {"中文a", false, "4"},
-        {"abcde", false, "4"}, {"中文字", false, "4"}, {"a€", false, "€"}, {"한", false, "한"},
-        {"😀", false, "😀"},     {"ａ", true, ""}, // full-width letters are GB2312
+        {"", true, ""},        {"中文", true, ""},      {"abcd", true, ""}, {"中ab", true, ""},
+        {"a中b", true, ""},    {"ab中", true, ""},      {" 中 ", true, ""}, {"中文a", false, "4"},
+        {"abcde", false, "4"}, {"中文字", false, "4"},  {"a€", false, "€"}, {"한", false, "한"},
+        {"😀", false, "😀"},     {"😀", false, "U+1F600"}, {"ａ", true, ""}, // full-width letters are
+                                                                          // GB2312
     };
     for (const Case& c : cases) {
         Gb2312Validator validator(4);
