@@ -337,9 +337,10 @@ bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
 bool ChannelTable::offerImport(Dialogs& dialogs) {
     disconnect();
     const QString question =
-        QStringLiteral("The folder %1 holds a channel table in the Paradox format of an older "
-                       "installation. Import it into the new format? The old file is kept "
-                       "beside it as %2.")
+        QStringLiteral("文件夹中有旧版软件的通道数据库（Paradox 格式），是否导入为新格式？旧文件"
+                       "将保留为 %2。\nThe folder %1 holds a channel table in the Paradox format "
+                       "of an older installation. Import it into the new format? The old file "
+                       "is kept beside it as %2.")
             .arg(folder().isEmpty() ? QDir::currentPath() : folder(), kLegacyBackupName);
     const bool yes = dialogs.confirm(question, kMessageCaption);
     connect();
@@ -348,8 +349,8 @@ bool ChannelTable::offerImport(Dialogs& dialogs) {
     }
     try {
         const QString backup = LegacyImport::importInPlace(folder());
-        dialogs.message(QStringLiteral("The channel table has been imported; the old file is "
-                                       "kept as %1.")
+        dialogs.message(QStringLiteral("通道数据库已导入，旧文件保留为 %1。\nThe channel table has "
+                                       "been imported; the old file is kept as %1.")
                             .arg(backup),
                         kMessageCaption, MessageIcon::Information);
         return true;
