@@ -2,7 +2,6 @@
 
 #include "Dialogs.h"
 #include "ErrorGuard.h"
-#include "PosixSerialDevice.h"
 #include "SerialDeviceError.h"
 
 #include <QDeadlineTimer>
@@ -17,9 +16,6 @@ const QString kNotOpen = QStringLiteral("COM Port is not opened yet!");
 const QString kOpenError = QStringLiteral("Error opening serial port");
 
 } // namespace
-
-TComm::TComm(Dialogs& dialogs, QObject* parent)
-    : TComm(dialogs, PosixSerialDevice::factory(), PortMap(), parent) {}
 
 TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
              QObject* parent)

@@ -43,8 +43,6 @@ public:
     // made meanwhile (kivmeter ports set) counts.
     using PortMapSource = std::function<PortMap()>;
 
-    // POSIX devices and the default map.
-    explicit TComm(Dialogs& dialogs, QObject* parent = nullptr);
     TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMapSource ports,
           QObject* parent = nullptr);
     TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
