@@ -1,5 +1,7 @@
 #include "WidgetTestHelpers.h"
 
+#include <QComboBox>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -8,6 +10,17 @@
 #include <memory>
 
 namespace kiv::test {
+
+void chooseWorkingLine(const QWidget& form) {
+    for (const auto& [name, index] : {std::pair{"cmbb1", 0},
+                                      {"cmbb2", 6},
+                                      {"cmbb3", 3},
+                                      {"cmbb4", 0},
+                                      {"cmbb5", 0},
+                                      {"showmodeccb", 0}}) {
+        control<QComboBox>(form, name)->setCurrentIndex(index);
+    }
+}
 
 void typeText(QWidget* widget, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -11,6 +11,10 @@ template <class W> W* control(const QWidget& root, const char* name) {
     return root.findChild<W*>(QString::fromLatin1(name));
 }
 
+// Chooses in the window a line the simulated meter takes (COM1, 9600 8N1, no
+// parity) and the horizontal VFD.
+void chooseWorkingLine(const QWidget& form);
+
 // Types text into the focused-or-not widget as key presses, one character
 // (or surrogate pair) per key, the way a keyboard or an input method delivers it.
 void typeText(QWidget* widget, const QString& text);

@@ -116,14 +116,7 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
     options.faultValue = 2;
     test::SimulatedMeter meter(options);
     account.ports.set(TComPortNumber::pnCOM1, meter.path());
-    for (const auto& [name, index] : {std::pair{"cmbb1", 0},
-                                      {"cmbb2", 6},
-                                      {"cmbb3", 3},
-                                      {"cmbb4", 0},
-                                      {"cmbb5", 0},
-                                      {"showmodeccb", 0}}) {
-        control<QComboBox>(form, name)->setCurrentIndex(index);
-    }
+    test::chooseWorkingLine(form);
     control<QPushButton>(form, "Btnopencom")->click();
     ASSERT_TRUE(program.session().comm().PortOpen());
     control<QLineEdit>(form, "sbhedit")->setText("1");

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FieldPreview.h"
@@ -265,52 +266,39 @@ TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
     EXPECT_TRUE(w.account.storedName().isEmpty());
 }
 
-TEST(WindowSession, ExitDuringARunStopsItBetweenFramesAndClosesThePort) {
-    Window w;
-    ASSERT_TRUE(w.start());
-    test::SimulatedMeter meter;
-    ASSERT_TRUE(w.openPortTo(meter));
-    TForm1& form = w.form;
-    form.show();
-    w.chooseName("AB");
-    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
-        if (meter.frameLog().size() == 3) {
-            w.button("btnquit")->click();
-        }
-    });
-    w.button("btnpop")->click();
-    EXPECT_EQ(meter.frameLog().size(), 3);
-    EXPECT_FALSE(w.session.comm().PortOpen());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(w.account.storedName().isEmpty());
-    EXPECT_EQ(w.exits, 0);
-}
-
-// The title bar's close, as the window system delivers it: a close event to
-// the window, during the run's wait for a reply.
-TEST(WindowSession, ClosingTheWindowDuringARunStopsItBetweenFramesAndClosesThePort) {
-    Window w;
-    ASSERT_TRUE(w.start());
-    test::SimulatedMeter meter;
-    ASSERT_TRUE(w.openPortTo(meter));
-    TForm1& form = w.form;
-    form.show();
-    w.chooseName("AB");
-    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
-        if (meter.frameLog().size() == 3) {
-            QCloseEvent close;
-            QCoreApplication::sendEvent(form.windowHandle(), &close);
-        }
-    });
-    w.button("btnpop")->click();
-    EXPECT_EQ(meter.frameLog().size(), 3);
-    EXPECT_FALSE(w.session.comm().PortOpen());
-    EXPECT_FALSE(w.session.run().sending());
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(w.account.storedName().isEmpty());
-    EXPECT_EQ(w.exits, 0);
+// 退出, and the title bar's close as the window system delivers it (a close
+// event to the window), during the run's wait for a reply.
+TEST(WindowSession, ExitOrClosingTheWindowDuringARunStopsItBetweenFramesAndClosesThePort) {
+    const std::pair<const char*, std::function<void(Window&)>> stops[] = {
+        {"exit button", [](Window& w) { w.button("btnquit")->click(); }},
+        {"title bar",
+         [](Window& w) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(w.form.windowHandle(), &close);
+         }},
+    };
+    for (const auto& [how, stop] : stops) {
+        Window w;
+        ASSERT_TRUE(w.start());
+        test::SimulatedMeter meter;
+        ASSERT_TRUE(w.openPortTo(meter));
+        TForm1& form = w.form;
+        form.show();
+        w.chooseName("AB");
+        QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
+            if (meter.frameLog().size() == 3) {
+                stop(w);
+            }
+        });
+        w.button("btnpop")->click();
+        EXPECT_EQ(meter.frameLog().size(), 3) << how;
+        EXPECT_FALSE(w.session.comm().PortOpen()) << how;
+        EXPECT_FALSE(w.session.run().sending()) << how;
+        EXPECT_FALSE(form.isVisible()) << how;
+        EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(w.account.storedName().isEmpty()) << how;
+        EXPECT_EQ(w.exits, 0) << how;
+    }
 }
 
 TEST(WindowSession, WhileARunSendsBtnpopLooksDisabledAndTakesNoClick) {

@@ -219,14 +219,7 @@ TEST(Window, TextTypedIntoAComboBoxThatIsNoEntryLeavesItWithoutAChoice) {
     for (const auto& c : cases) {
         Window w;
         ASSERT_TRUE(w.showActive());
-        for (const auto& [name, index] : {std::pair{"cmbb1", 0},
-                                          {"cmbb2", 6},
-                                          {"cmbb3", 3},
-                                          {"cmbb4", 0},
-                                          {"cmbb5", 0},
-                                          {"showmodeccb", 0}}) {
-            w.combo(name)->setCurrentIndex(index);
-        }
+        test::chooseWorkingLine(w.form);
         QComboBox* box = w.combo(c.box);
         const int before = box->currentIndex();
         box->lineEdit()->setFocus(Qt::OtherFocusReason);
