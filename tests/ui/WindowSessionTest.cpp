@@ -277,7 +277,10 @@ TEST(WindowSession, ExitOrClosingTheWindowDuringARunStopsItBetweenFramesAndClose
              QCoreApplication::sendEvent(w.form.windowHandle(), &close);
          }},
     };
-    for (const auto& [how, stop] : stops) {
+    for (const auto& entry : stops) {
+        // Named, not bound: a lambda cannot capture a structured binding under clang 14.
+        const char* how = entry.first;
+        const std::function<void(Window&)>& stop = entry.second;
         Window w;
         ASSERT_TRUE(w.start());
         test::SimulatedMeter meter;
