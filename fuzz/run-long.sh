@@ -11,10 +11,9 @@ seconds=${1:-600}
 asan=${KIVMETER_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=${KIVMETER_JOBS:-$(nproc)}
 
-if [[ ! -f "$asan/build.ninja" ]] || ! grep -q "KIVMETER_FUZZ:BOOL=ON" "$asan/CMakeCache.txt" 2>/dev/null; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$asan" -G Ninja -DKIVMETER_BUILD_TESTS=ON \
-        -DKIVMETER_SANITIZE=ON -DKIVMETER_FUZZ=ON -DKIVMETER_BENCH=OFF
-fi
+source "$root/scripts/cmake-tree.sh"
+CC=clang CXX=clang++ configure_tree "$asan" "KIVMETER_FUZZ:BOOL=ON" -DKIVMETER_BUILD_TESTS=ON \
+    -DKIVMETER_SANITIZE=ON -DKIVMETER_FUZZ=ON -DKIVMETER_BENCH=OFF
 cmake --build "$asan" -j"$jobs"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1

@@ -1,14 +1,78 @@
 #!/usr/bin/env bash
 # Installs, builds and runs the whole test suite: first as built normally, then
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with
-# a short run of every fuzzer. KIVMETER_SANITIZE_TESTS=0 skips the second stage.
-set -euo pipefail
+# a short run of every fuzzer. KIVMETER_SANITIZE_TESTS=0 skips the sanitizer
+# stages. Every stage runs even when an earlier one is red (a tree whose build
+# failed has nothing to test); the summary of each comes at the end, and the
+# script fails when any stage did.
+set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KIVMETER_BUILD_DIR:-$root/build}
 asan=${KIVMETER_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=${KIVMETER_JOBS:-$(nproc)}
-"$root/scripts/build-tests.sh"
 source "$root/scripts/sanitizer-options.sh"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
-[[ ${KIVMETER_SANITIZE_TESTS:-1} == 0 ]] && exit 0
-ctest --test-dir "$asan" --output-on-failure -j"$jobs"
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+names=() verdicts=() details=()
+failed=0
+
+# stage NAME COMMAND...: runs the command with its output shown and kept, and
+# notes its verdict and, for ctest, its count and the tests that failed.
+stage() {
+    local name=$1 log="$logs/${#names[@]}.log"
+    shift
+    echo
+    echo "=== $name"
+    "$@" 2>&1 | tee "$log"
+    local rc=${PIPESTATUS[0]}
+    local detail
+    detail=$(grep -E '[0-9]+% tests passed' "$log" | tail -n 1)
+    detail+=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' |
+        head -n 20 | sed 's/^[[:space:]]*/\n      /')
+    [[ -n $detail ]] || detail=$(grep -E '^(PASS|FAIL|ok|FAILED)\b' "$log" | tail -n 1)
+    names+=("$name")
+    details+=("$detail")
+    if ((rc == 0)); then
+        verdicts+=(ok)
+    else
+        verdicts+=("FAILED (status $rc)")
+        failed=1
+    fi
+    return "$rc"
+}
+skip() {
+    names+=("$1")
+    verdicts+=("not run")
+    details+=("$2")
+    failed=1
+}
+
+if stage "install and build: build/" "$root/scripts/build-tests.sh" normal; then
+    stage "tests: build/" ctest --test-dir "$build" --output-on-failure -j"$jobs"
+else
+    skip "tests: build/" "the build failed"
+fi
+if [[ ${KIVMETER_SANITIZE_TESTS:-1} != 0 ]]; then
+    if stage "build with sanitizers and fuzzers: build-asan/" "$root/scripts/build-tests.sh" sanitizer; then
+        stage "tests under the sanitizers: build-asan/" \
+            ctest --test-dir "$asan" --output-on-failure -j"$jobs" -LE fuzz
+        stage "fuzzers: build-asan/" ctest --test-dir "$asan" --output-on-failure -j"$jobs" -L fuzz
+    else
+        skip "tests under the sanitizers: build-asan/" "the build failed"
+        skip "fuzzers: build-asan/" "the build failed"
+    fi
+fi
+
+echo
+echo "=== summary"
+for i in "${!names[@]}"; do
+    printf '%-50s %s\n' "${names[$i]}" "${verdicts[$i]}"
+    [[ -z ${details[$i]} ]] || printf '      %s\n' "${details[$i]}"
+done
+if ((failed)); then
+    echo "run-tests: some stage failed"
+else
+    echo "run-tests: every stage passed"
+fi
+exit "$failed"

@@ -23,9 +23,10 @@ packages=(
     xfonts-intl-chinese console-data # the sources of the generated glyph files
     fonts-wqy-microhei               # a Chinese font for the window's labels
 )
-# dpkg-shlibdeps (dpkg-dev) computes the package's dependencies.
+# dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
+# the binaries to give it with file(1), which minimal systems lack.
 if [[ $with_tests == 1 || $with_packaging == 1 ]]; then
-    packages+=(dpkg-dev)
+    packages+=(dpkg-dev file)
 fi
 if [[ $with_tests == 1 ]]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev sqlite3 pxlib-dev)
@@ -61,7 +62,7 @@ tests=OFF
 if [[ $with_tests == 1 ]] || grep -q 'KIVMETER_BUILD_TESTS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     tests=ON
 fi
-if [[ ! -f "$build/build.ninja" ]] || ! grep -q "KIVMETER_BUILD_TESTS:BOOL=$tests" "$build/CMakeCache.txt" 2>/dev/null; then
-    cmake -S "$root" -B "$build" -G Ninja -DKIVMETER_BUILD_TESTS=$tests ${KIVMETER_CMAKE_ARGS:-}
-fi
+source "$root/scripts/cmake-tree.sh"
+# shellcheck disable=SC2086 # KIVMETER_CMAKE_ARGS is a list of options
+configure_tree "$build" "KIVMETER_BUILD_TESTS:BOOL=$tests" -DKIVMETER_BUILD_TESTS=$tests ${KIVMETER_CMAKE_ARGS:-}
 cmake --build "$build" -j"$(nproc)"
