@@ -22,6 +22,7 @@ packages=(
     libsqlite3-dev zlib1g-dev
     xfonts-intl-chinese console-data # the sources of the generated glyph files
     fonts-wqy-microhei               # a Chinese font for the window's labels
+    fonts-dejavu-extra               # narrow Latin and ℃ for the window's text fields
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
 # the binaries to give it with file(1), which minimal systems lack.

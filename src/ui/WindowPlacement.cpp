@@ -59,7 +59,9 @@ void WindowPlacement::place(QWidget& widget, const QPoint& frameTopLeft) const {
     // Before a window is shown, platforms differ in what move() places: the
     // frame, where the platform knows it already, or the client area, which
     // the window manager then frames where it stands. Either way the client
-    // area belongs inside a frame like the window's.
+    // area belongs inside a frame like the window's. The platform's window is
+    // made first, so that what move() did can be read back.
+    widget.winId();
     const QPoint client = frameTopLeft + QPoint(margins_.left(), margins_.top());
     widget.move(frameTopLeft);
     const QPoint off = widget.geometry().topLeft() - client;
