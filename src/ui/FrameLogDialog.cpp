@@ -45,17 +45,19 @@ FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
 
-    int line = 0;
+    int widest = 0;
     const QFontMetrics metrics(text_->font());
-    for (const QString& l : widestExchange()) {
-        line = std::max(line, metrics.horizontalAdvance(l));
+    for (const QString& line : widestExchange()) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     }
+    // Around the text: the layout's margins, the edit's frame, its scroll bar,
+    // the document's margins and the cursor.
     const QMargins margins = layout->contentsMargins();
     const int chrome = margins.left() + margins.right() + 2 * text_->frameWidth() +
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text_) +
                        2 * static_cast<int>(text_->document()->documentMargin()) +
                        text_->cursorWidth() + 1;
-    preferred_ = QSize(line + chrome, kHeight);
+    preferred_ = QSize(widest + chrome, kHeight);
     resize(preferred_);
     refresh();
 }

@@ -356,7 +356,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui_->Panel1 && event->type() == QEvent::Resize) {
         // The window's client area is the panel: it grows and shrinks with it.
         setFixedSize(ui_->Panel1->size());
-    } else if (watched == ui_->btnpop && event->type() == QEvent::FocusIn && !locking_ &&
+    } else if (watched == ui_->btnpop && event->type() == QEvent::FocusIn &&
                isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason())) {
         btnpopClick();
     } else if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
@@ -434,19 +434,18 @@ void TForm1::setSending(bool sending) {
                                ui_->shownameEdit, ui_->showunitEdit, ui_->puedit};
     if (sending) {
         // Locking the focused control would hand the focus on along the Tab
-        // order, onto 清除 say, where the next Space would empty the fields.
-        // The focus rests on the panel, where no key does anything.
+        // order (a Tab move onto 执行设置 starts a run; onto 清除, the next
+        // Space would empty the fields). The focus rests on the panel, where
+        // no key does anything.
         focusParked_ =
             std::find(std::begin(locked), std::end(locked), focusWidget()) != std::end(locked);
         if (focusParked_) {
             ui_->Panel1->setFocus(Qt::OtherFocusReason);
         }
     }
-    locking_ = true;
     for (QWidget* control : locked) {
         control->setEnabled(!sending);
     }
-    locking_ = false;
     if (!sending && focusParked_) {
         focusParked_ = false;
         // Back to 执行设置, unless the operator has put it elsewhere meanwhile;

@@ -112,8 +112,6 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<FrameLogDialog> frameLog_;
     std::unique_ptr<FieldHint> hint_;
-    // Set while setSending() locks or unlocks the controls.
-    bool locking_ = false;
     // The focus was moved off the controls a run locked.
     bool focusParked_ = false;
     bool cancelled_ = false;

@@ -122,7 +122,10 @@ TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     }
 }
 
-TEST(WindowOnX11, TheFixedSizeWindowOffersNoMaximiseButton) {
+// The window asks the window manager for a title bar without a maximise
+// button. Managers that follow the Motif hints leave the button out; openbox
+// draws its three buttons whatever a window asks, but offers no maximise.
+TEST(WindowOnX11, TheFixedSizeWindowAsksForNoMaximiseButton) {
     REQUIRE_X11();
     if (!X11Window::windowManagerRunning()) {
         GTEST_SKIP() << "needs a window manager to decorate the window";
