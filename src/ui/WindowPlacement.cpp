@@ -40,19 +40,20 @@ QPoint WindowPlacement::centred(const QSize& size) const {
 
 QPoint WindowPlacement::beside(const QSize& size) const {
     const QSize outer = framed(size);
-    const QRect below(QPoint(frame_.left(), frame_.bottom() + 1), outer);
+    // Along its side of the window, as far as the screen lets it.
     const QRect sides[] = {
         QRect(QPoint(frame_.right() + 1, frame_.top()), outer),
-        below,
+        QRect(QPoint(frame_.left(), frame_.bottom() + 1), outer),
         QRect(QPoint(frame_.left() - outer.width(), frame_.top()), outer),
         QRect(QPoint(frame_.left(), frame_.top() - outer.height()), outer),
     };
     for (const QRect& side : sides) {
-        if (available_.contains(side)) {
-            return side.topLeft();
+        const QRect shifted(within(side), outer);
+        if (available_.contains(shifted) && !shifted.intersects(frame_)) {
+            return shifted.topLeft();
         }
     }
-    return within(below);
+    return within(sides[1]);
 }
 
 void WindowPlacement::place(QWidget& widget, const QPoint& frameTopLeft) const {

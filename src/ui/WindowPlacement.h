@@ -20,8 +20,8 @@ public:
     // centred on the window, frame on frame.
     QPoint centred(const QSize& size) const;
     // Beside the window: right of it, else below, left or above it, the first
-    // side where the whole frame fits the screen; else below it, within the
-    // screen.
+    // side where the whole frame fits the screen (moved along that side as
+    // far as needed); else below it, within the screen.
     QPoint beside(const QSize& size) const;
 
     // The size, made small enough for its frame to fit the screen.

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "FrameLogDialog.h"
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
@@ -435,6 +436,11 @@ TEST(WindowSession, TheFrameLogOpensBesideTheWindowWithEveryLineWhole) {
     auto* log = w.form.findChild<FrameLogDialog*>();
     ASSERT_NE(log, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    // A window manager's frame is known a little after the window is shown.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QRect frame = log->frameGeometry();
+        return frame != log->geometry() && frame.contains(log->geometry());
+    }));
     const QRect window = w.form.frameGeometry();
     const QRect shown = log->frameGeometry();
     EXPECT_FALSE(shown.intersects(window)) << shown.x() << "," << shown.y();
