@@ -18,7 +18,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         Dialog::showEvent(event);
-        if (const QWidget* parent = this->parentWidget(); parent != nullptr) {
+        // Shown again by the window system (restored, say), it stays where it is.
+        const QWidget* parent = this->parentWidget();
+        if (parent != nullptr && !event->spontaneous()) {
             const WindowPlacement placement(*parent->window());
             placement.place(*this, placement.centred(this->size()));
         }
