@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 
 #include "CommandOptions.h"
+#include "FileKind.h"
 #include "FontFolder.h"
 #include "KivError.h"
 
@@ -25,6 +26,10 @@ std::optional<int> AppSettings::frameWait(const QString& text) {
 }
 
 FramePacing AppSettings::pacing() const {
+    // QSettings would open a FIFO and wait for a writer, for ever.
+    if (const auto why = FileKind::notRegular(settingsFile_)) {
+        throw KivError(QStringLiteral("设置文件不能读取!\n%1").arg(*why));
+    }
     const QSettings file(settingsFile_, QSettings::IniFormat);
     const auto fromFile = [&](const char* key) -> std::optional<QString> {
         const QVariant value = file.value(QLatin1String(key));

@@ -14,8 +14,9 @@ namespace kiv {
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 
-// The command's own arguments, after "kivmeter COMMAND".
-QStringList commandArguments();
+// The command's own arguments, after "kivmeter COMMAND" (argv[0]), decoded in
+// the terminal's encoding; Qt's own would take them as UTF-8.
+QStringList commandArguments(int argc, char** argv);
 
 // The raw bytes of the last value given to --option (as "--option VALUE" or
 // "--option=VALUE"); fallback when argv holds none.

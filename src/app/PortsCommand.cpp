@@ -6,6 +6,7 @@
 #include "KivError.h"
 #include "PortMap.h"
 #include "SerialPortScan.h"
+#include "TerminalEncoding.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,32 +117,40 @@ int list(QTextStream& out) {
     return 0;
 }
 
-int ports() {
+int ports(int argc, char** argv) {
     CommandOptions o(QStringLiteral("ports"),
                      QStringLiteral("[list] | set COMn DEVICE | reset COMn"),
                      QString::fromUtf8(kDescription));
     o.addPositional(QStringLiteral("ACTION"), QStringLiteral("list, set or reset"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = o.positionals();
     if (args.isEmpty() || args == QStringList{QStringLiteral("list")}) {
-        return list(out);
+        try {
+            return list(out);
+        } catch (const KivError& e) {
+            out.flush();
+            err << "kivmeter ports: " << e.message() << "\n";
+            return 1;
+        }
     }
     const QString verb = args[0];
     const bool set = verb == QLatin1String("set") && args.size() == 3;
     const bool reset = verb == QLatin1String("reset") && args.size() == 2;
     if (!set && !reset) {
-        throw UsageError(verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
-                         : verb == QLatin1String("reset")
-                             ? QStringLiteral("reset takes COMn")
-                             : QStringLiteral("unknown action '%1'").arg(verb));
+        throw UsageError(
+            verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
+            : verb == QLatin1String("reset")
+                ? QStringLiteral("reset takes COMn")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
     }
     const auto port = PortMap::parseEntryName(args[1]);
     if (!port) {
-        throw UsageError(QStringLiteral("'%1' is no entry; use COM1 ... COM16").arg(args[1]));
+        throw UsageError(QStringLiteral("%1 is no entry; use COM1 ... COM16")
+                             .arg(TerminalEncoding::quote(args[1])));
     }
     const QString file = PortMap::configFile();
     try {
@@ -150,25 +159,25 @@ int ports() {
         } else {
             PortMap::erase(file, *port);
         }
+        const PortMap map = AppSettings().portMap();
+        const QString device = map.device(*port);
+        out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
+            << deviceState(device) << ")\n";
+        if (map.entry(*port).source == PortMap::Source::Environment) {
+            out << "Note: " << PortMap::environmentName(*port)
+                << " is set and overrides the file for this shell.\n";
+        }
     } catch (const KivError& e) {
         err << "kivmeter ports: " << e.message() << "\n";
         return 1;
-    }
-    const PortMap map = AppSettings().portMap();
-    const QString device = map.device(*port);
-    out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
-        << deviceState(device) << ")\n";
-    if (map.entry(*port).source == PortMap::Source::Environment) {
-        out << "Note: " << PortMap::environmentName(*port)
-            << " is set and overrides the file for this shell.\n";
     }
     return 0;
 }
 
 } // namespace
 
-int portsCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("ports"), [] { return ports(); });
+int portsCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("ports"), [&] { return ports(argc, argv); });
 }
 
 } // namespace kiv

@@ -7,7 +7,7 @@
 #include "ErrorGuard.h"
 #include "ExitStatus.h"
 #include "FieldCheck.h"
-#include "Gb2312.h"
+#include "ShownText.h"
 #include "TerminalRun.h"
 #include "TextRules.h"
 
@@ -33,8 +33,7 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
         if (const auto fault = FieldCheck::textFault(field, **text)) {
             QString reason =
                 QStringLiteral("the %1 stored (%2): %3")
-                    .arg(FieldCheck::fieldName(field),
-                         QString::fromLatin1((*text)->toHex(' ').toUpper()), fault->detail);
+                    .arg(FieldCheck::fieldName(field), ShownText::hex(**text), fault->detail);
             // Another tool may have stored the text in UTF-8.
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString asUtf8 = utf8.decode(**text);
@@ -55,7 +54,7 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
     return std::nullopt;
 }
 
-int restore() {
+int restore(int argc, char** argv) {
     CommandOptions o(
         QStringLiteral("restore"),
         QStringLiteral("--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
@@ -70,7 +69,7 @@ int restore() {
     o.add(QStringLiteral("channels"),
           QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
           QStringLiteral("LIST"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     TerminalRun run(o);
@@ -111,9 +110,10 @@ int restore() {
         if (!trimControl(row.unit).isEmpty()) {
             inputs.unit = row.unit;
         }
-        const QString what = QStringLiteral("channel %1: name \"%2\", unit \"%3\"")
-                                 .arg(row.td)
-                                 .arg(Gb2312::decode(row.name), Gb2312::decode(row.unit));
+        const QString what =
+            QStringLiteral("channel %1: name %2, unit %3")
+                .arg(row.td)
+                .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
         if (!inputs.name && !inputs.unit) {
             lines << what + QStringLiteral(" - nothing stored, skipped");
             continue;
@@ -162,8 +162,8 @@ int restore() {
 
 } // namespace
 
-int restoreCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("restore"), [] { return restore(); });
+int restoreCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("restore"), [&] { return restore(argc, argv); });
 }
 
 } // namespace kiv

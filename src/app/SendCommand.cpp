@@ -56,7 +56,7 @@ int send(int argc, char** argv) {
           QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes the bytes "
                          "as they are"),
           QStringLiteral("ENC"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     TerminalRun run(o);

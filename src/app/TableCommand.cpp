@@ -7,10 +7,12 @@
 #include "CsvText.h"
 #include "Gb2312.h"
 #include "LegacyImport.h"
+#include "OutputFile.h"
+#include "TerminalEncoding.h"
+#include "TerminalStreams.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace kiv {
@@ -60,20 +62,18 @@ int init(const QString& folder, const QString& csv) {
 }
 
 int exportCsv(const QString& folder, const QString& csv) {
+    if (!csv.isEmpty()) {
+        OutputFile::checkTarget(csv);
+    }
     ChannelTable table;
     openTable(table, folder);
     const QByteArray text = ChannelCsv::write(table.rows());
     if (csv.isEmpty()) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size()) {
-            throw KivError(QStringLiteral("Writing to the standard output failed"));
-        }
+        // UTF-8 whatever the terminal's encoding, as the file would be.
+        TerminalStreams::writeRaw(text);
         return 0;
     }
-    QSaveFile file(csv);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        throw KivError(QStringLiteral("%1 cannot be written: %2").arg(csv, file.errorString()));
-    }
+    OutputFile::write(csv, text);
     return 0;
 }
 
@@ -102,7 +102,7 @@ int show(const QString& folder) {
     return 0;
 }
 
-int table() {
+int table(int argc, char** argv) {
     CommandOptions o(QStringLiteral("table"),
                      QStringLiteral("init|export|show FOLDER [--csv FILE] | import-paradox "
                                     "LEGACY_FILE FOLDER"),
@@ -113,7 +113,7 @@ int table() {
     o.add(QStringLiteral("csv"),
           QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
           QStringLiteral("FILE"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     const QStringList args = o.positionals();
@@ -121,9 +121,11 @@ int table() {
     const bool takesCsv = verb == u"init" || verb == u"export";
     const bool import = verb == u"import-paradox";
     if (!takesCsv && !import && verb != u"show") {
-        throw UsageError(verb.isEmpty() ? QStringLiteral("give an action: init, export, show or "
-                                                         "import-paradox")
-                                        : QStringLiteral("unknown action '%1'").arg(verb));
+        throw UsageError(
+            verb.isEmpty()
+                ? QStringLiteral("give an action: init, export, show or "
+                                 "import-paradox")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
     }
     if (args.size() != (import ? 3 : 2)) {
         throw UsageError(import ? QStringLiteral("import-paradox takes LEGACY_FILE and FOLDER")
@@ -156,8 +158,8 @@ int table() {
 
 } // namespace
 
-int tableCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("table"), [] { return table(); });
+int tableCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("table"), [&] { return table(argc, argv); });
 }
 
 } // namespace kiv

@@ -19,6 +19,9 @@ RunConfig configFrom(const CommandOptions& o) {
     try {
         config = AppSettings().runConfig(o.value(QStringLiteral("font-dir")),
                                          o.value(QStringLiteral("db-folder")));
+        // A port map file that cannot serve is refused with the other
+        // settings, not first at the port.
+        config.portMap();
     } catch (const UsageError&) {
         throw;
     } catch (const KivError& e) {
@@ -102,6 +105,9 @@ std::optional<int> TerminalRun::start() {
             status = kExitTableError;
             throw;
         }
+        // Only from here: before the table is open (the folder prompt among
+        // it) a signal ends the program as usual, and nothing has been sent.
+        watchStopSignals();
         status = kExitPortError;
         try {
             if (!session_->portCommand().BtnopencomClick(ports_)) {
@@ -121,37 +127,53 @@ std::optional<int> TerminalRun::start() {
         QTextStream(stderr) << "'kivmeter ports' shows the port map and the serial devices present"
                             << Qt::endl;
     }
-    if (!status) {
-        // Only from here: before the port is open (the folder prompt among
-        // it) there is nothing to stop cleanly, and a signal ends the program.
-        stopSignals_ = std::make_unique<StopSignals>();
-        QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
-            if (stoppedBy_ == 0) {
-                stoppedBy_ = signalNumber;
-            }
-            session_->stop();
-        });
+    if (!status && takeStop()) {
+        QTextStream(stderr) << stopText() << ": the port is closed and nothing was sent"
+                            << Qt::endl;
+        status = kExitFailed;
     }
     return status;
+}
+
+void TerminalRun::watchStopSignals() {
+    stopSignals_ = std::make_unique<StopSignals>();
+    QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
+        if (stoppedBy_ == 0) {
+            stoppedBy_ = signalNumber;
+        }
+        session_->stop();
+    });
+}
+
+bool TerminalRun::takeStop() {
+    if (stoppedBy_ == 0 && stopSignals_ && stopSignals_->pending() != 0) {
+        stoppedBy_ = stopSignals_->pending();
+        session_->stop();
+    }
+    return stoppedBy_ != 0;
 }
 
 QString TerminalRun::stopText() const {
     const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
                          : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
+                         : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
                                                  : QStringLiteral("signal %1").arg(stoppedBy_);
     return QStringLiteral("stopped by %1").arg(name);
 }
 
 int TerminalRun::runOnce(FixedRunInputs inputs) {
-    // A signal that came while no event loop ran (between two runs, during
-    // the checks) is taken now, before anything is sent.
-    QCoreApplication::processEvents();
-    if (stoppedBy_ != 0) {
+    // A signal that came while no event loop ran (between two runs) is taken
+    // now, before anything is sent.
+    if (takeStop()) {
         return kExitFailed;
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
     TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    // And one that came during the checks, which run without the event loop
+    // and may block (a table locked by another program).
+    bool nothingSent = false;
+    view.setBeforeFirstFrame([&] { nothingSent = takeStop(); });
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();
@@ -195,8 +217,10 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     session_->frameLog().setOnExchange({});
     if (stoppedBy_ != 0 && status == kExitFailed) {
         err << stopText()
-            << ": the port is closed, nothing more was sent and the field in progress was not "
-               "stored"
+            << (nothingSent
+                    ? ": the port is closed and nothing was sent"
+                    : ": the port is closed, nothing more was sent and the field in progress was "
+                      "not stored")
             << Qt::endl;
     }
     return status;

@@ -16,9 +16,11 @@ class CommandOptions;
 // The display-setting run of `send` and `restore`: a session built from the
 // user's settings and the options, the channel table connected and the port
 // opened as the window would, each run reported on the terminal with its exit
-// status. Once the port is open, SIGINT and SIGTERM stop the run between two
-// frames, as the window's 退出 does: the port closes and the field in
-// progress is not stored.
+// status. From the moment the table is open, SIGINT, SIGTERM and SIGHUP stop
+// the run, as the window's 退出 does: before the first frame nothing is sent
+// (also when the signal came while a check blocked), later the run stops
+// between two frames, the port closes and the field in progress is not
+// stored.
 class TerminalRun {
 public:
     // The options that send and restore share, besides the fields.
@@ -41,6 +43,10 @@ public:
     TerminalDialogs& dialogs() { return dialogs_; }
 
 private:
+    void watchStopSignals();
+    // Takes a stop signal that came while no event loop ran; whether one did.
+    bool takeStop();
+
     TerminalDialogs dialogs_;
     std::unique_ptr<MeterSession> session_;
     OptionPortChoices ports_;

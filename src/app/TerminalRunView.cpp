@@ -22,6 +22,9 @@ void TerminalRunView::frameDone() {
 }
 
 void TerminalRunView::setSending(bool sending) {
+    if (sending && beforeFirstFrame_) {
+        beforeFirstFrame_();
+    }
     if (!sending && drawn_) {
         std::fputs("\n", stderr);
         drawn_ = false;

@@ -4,6 +4,7 @@
 #include "RunView.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 namespace kiv {
 
@@ -20,6 +21,11 @@ public:
 
     // One more frame went out and was looked at.
     void frameDone();
+    // Called when the run is about to send its first frame, its checks done:
+    // the last moment to stop it with nothing sent.
+    void setBeforeFirstFrame(std::function<void()> beforeFirstFrame) {
+        beforeFirstFrame_ = std::move(beforeFirstFrame);
+    }
 
 private:
     void draw();
@@ -31,6 +37,7 @@ private:
     int framesDone_ = 0;
     int position_ = 0;
     bool drawn_ = false;
+    std::function<void()> beforeFirstFrame_;
 };
 
 } // namespace kiv

@@ -1,6 +1,7 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
+#include "SystemErrorText.h"
 #include "UniqueFd.h"
 
 #include <QCoreApplication>
@@ -35,8 +36,8 @@ DescriptionText readDescription(const QString& path) {
         if (error == ENOENT) {
             return {};
         }
-        return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
-                                  .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+        return {std::nullopt,
+                QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -51,8 +52,8 @@ DescriptionText readDescription(const QString& path) {
             if (error == EINTR) {
                 continue;
             }
-            return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
-                                      .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+            return {std::nullopt,
+                    QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
         }
         if (n == 0) {
             return {text, {}};

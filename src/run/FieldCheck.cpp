@@ -2,6 +2,7 @@
 
 #include "FieldSequences.h"
 #include "Gb2312.h"
+#include "ShownText.h"
 
 #include <QRegularExpression>
 
@@ -85,9 +86,9 @@ std::optional<QString> FieldCheck::addressFault(Field field, const QByteArray& a
     static const QRegularExpression kForm(QStringLiteral("^[0-9A-F]{4}H?$"));
     const QString text = QString::fromLatin1(address);
     if (!kForm.match(text).hasMatch()) {
-        return QStringLiteral("the %1 address '%2' is not an address (four upper-case "
+        return QStringLiteral("the %1 address %2 is not an address (four upper-case "
                               "hexadecimal digits, optionally followed by H)")
-            .arg(fieldName(field), text);
+            .arg(fieldName(field), ShownText::bytes(address));
     }
     const int start = text.left(4).toInt(nullptr, 16);
     if (field != Field::PrintUnit && start + kGlyphFieldSpan - 1 > 0xFFFF) {

@@ -444,7 +444,7 @@ TEST_F(CommandLine, BadInputIsRefusedBeforeTheFirstFrame) {
          {},
          {},
          2,
-         QStringLiteral("the character '😀' (U+1F600) is not in GB2312")},
+         QStringLiteral("the character U+1F600 is not in GB2312")},
         {"an empty unit after a good name",
          {"--name", "AB", "--unit", ""},
          {},
