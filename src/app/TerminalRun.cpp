@@ -128,11 +128,19 @@ std::optional<int> TerminalRun::start() {
                             << Qt::endl;
     }
     if (!status && takeStop()) {
-        QTextStream(stderr) << stopText() << ": the port is closed and nothing was sent"
-                            << Qt::endl;
+        reportStop(false);
         status = kExitFailed;
     }
     return status;
+}
+
+void TerminalRun::reportStop(bool fieldUnderWay) const {
+    QTextStream(stderr) << stopText()
+                        << (fieldUnderWay ? ": the port is closed, nothing more was sent and the "
+                                            "field in progress was not stored"
+                            : sentAny_    ? ": the port is closed and nothing more was sent"
+                                          : ": the port is closed and nothing was sent")
+                        << Qt::endl;
 }
 
 void TerminalRun::watchStopSignals() {
@@ -165,6 +173,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     // A signal that came while no event loop ran (between two runs) is taken
     // now, before anything is sent.
     if (takeStop()) {
+        reportStop(false);
         return kExitFailed;
     }
     inputs.chosenModel = model_;
@@ -172,8 +181,11 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     TerminalRunView view(inputs.frames(), session_->transfer().pacing());
     // And one that came during the checks, which run without the event loop
     // and may block (a table locked by another program).
-    bool nothingSent = false;
-    view.setBeforeFirstFrame([&] { nothingSent = takeStop(); });
+    bool stoppedFirst = false;
+    view.setBeforeFirstFrame([&] {
+        stoppedFirst = takeStop();
+        sentAny_ = sentAny_ || !stoppedFirst;
+    });
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();
@@ -216,12 +228,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     });
     session_->frameLog().setOnExchange({});
     if (stoppedBy_ != 0 && status == kExitFailed) {
-        err << stopText()
-            << (nothingSent
-                    ? ": the port is closed and nothing was sent"
-                    : ": the port is closed, nothing more was sent and the field in progress was "
-                      "not stored")
-            << Qt::endl;
+        reportStop(!stoppedFirst);
     }
     return status;
 }

@@ -46,6 +46,8 @@ private:
     void watchStopSignals();
     // Takes a stop signal that came while no event loop ran; whether one did.
     bool takeStop();
+    // Says on stderr what the stop left behind.
+    void reportStop(bool fieldUnderWay) const;
 
     TerminalDialogs dialogs_;
     std::unique_ptr<MeterSession> session_;
@@ -55,6 +57,8 @@ private:
     bool trace_ = false;
     std::unique_ptr<StopSignals> stopSignals_;
     int stoppedBy_ = 0;
+    // Whether a run of this command has sent a frame.
+    bool sentAny_ = false;
 };
 
 } // namespace kiv
