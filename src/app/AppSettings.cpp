@@ -4,6 +4,7 @@
 #include "FileKind.h"
 #include "FontFolder.h"
 #include "KivError.h"
+#include "ShownText.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -36,7 +37,8 @@ FramePacing AppSettings::pacing() const {
         return value.isValid() ? std::optional(value.toString().trimmed()) : std::nullopt;
     };
     const auto fault = [&](const QString& source, const QString& value, const QString& rule) {
-        return KivError(QStringLiteral("%1 = \"%2\": %3").arg(source, value, rule));
+        return KivError(
+            QStringLiteral("%1 = %2: %3").arg(source, ShownText::text(value, u'"'), rule));
     };
     const QString inFile = QStringLiteral(" in %1").arg(settingsFile_);
     const QString waitRule =

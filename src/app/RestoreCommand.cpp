@@ -41,8 +41,8 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
                 return static_cast<unsigned char>(c) >= 0x80;
             });
             if (!utf8.hasError() && wide) {
-                reason +=
-                    QStringLiteral("; read as UTF-8 it is \"%1\": store it as GB2312").arg(asUtf8);
+                reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
+                              .arg(ShownText::text(asUtf8, u'"'));
             }
             return reason;
         }

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
+#include "ShownText.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "TextRules.h"
@@ -454,9 +455,9 @@ QList<ChannelRow> ChannelTable::rows() {
         if (!statement.isInteger(0) || statement.integer(0) < INT_MIN ||
             statement.integer(0) > INT_MAX) {
             throw DatabaseError(
-                QStringLiteral("The channel table %1 holds a row whose channel number '%2' is not "
+                QStringLiteral("The channel table %1 holds a row whose channel number %2 is not "
                                "a whole number")
-                    .arg(tablePath(), QString::fromUtf8(statement.bytes(1))));
+                    .arg(tablePath(), ShownText::bytes(statement.bytes(1))));
         }
         rows.append({static_cast<int>(statement.integer(0)), statement.bytes(2), statement.bytes(3),
                      statement.bytes(4), statement.bytes(5), statement.bytes(6)});

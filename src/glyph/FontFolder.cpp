@@ -1,6 +1,7 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
+#include "ShownText.h"
 #include "SystemErrorText.h"
 #include "UniqueFd.h"
 
@@ -84,8 +85,8 @@ FontFolder::FontFolder(QString path) : path_(std::move(path)) {
     } else {
         // Anything unclear keeps the order that the old files, which came
         // without a description, rely on.
-        reason_ =
-            QStringLiteral("%1: records = \"%2\" is neither own nor remapped").arg(name, *records);
+        reason_ = QStringLiteral("%1: records = %2 is neither own nor remapped")
+                      .arg(name, ShownText::text(*records, u'"'));
     }
 }
 
