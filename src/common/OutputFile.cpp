@@ -86,7 +86,7 @@ void OutputFile::write(const QString& path, const QByteArray& data) {
     mode_t mode = newFileMode();
     if (::stat(targetName.constData(), &old) == 0) {
         mode = old.st_mode & 07777;
-        // Only root may give a file away; anyone else keeps the file as theirs.
+        // The owner as well, where this user may set it (root may; others keep their own).
         [[maybe_unused]] const int owned = ::fchown(fd.get(), old.st_uid, old.st_gid);
     }
     if (const int error = writeAll(fd.get(), data); error != 0) {
