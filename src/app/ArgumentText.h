@@ -9,8 +9,9 @@
 namespace kiv {
 
 // A text argument as GB2312 bytes. The argument arrives in the locale's
-// encoding and is converted strictly; with encoding "gb2312" its bytes are
-// taken as they are. On failure, error says why.
+// encoding (UTF-8 under C and POSIX), or in the one that encoding names (any
+// that iconv knows), and is converted strictly; with encoding "gb2312" its
+// bytes are taken as they are. On failure, error says why.
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 

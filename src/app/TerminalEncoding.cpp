@@ -14,7 +14,7 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
 
 bool isEscape(QChar c) {
-    return c.unicode() >= kEscapeBase + 0x80 && c.unicode() <= kEscapeBase + 0xFF;
+    return c.unicode() >= kEscapeBase && c.unicode() <= kEscapeBase + 0xFF;
 }
 
 // The length of the UTF-8 sequence that starts with byte, at least 1.
@@ -33,15 +33,6 @@ QByteArray TerminalEncoding::name() {
         return QByteArrayLiteral("UTF-8");
     }
     return codeset;
-}
-
-std::optional<QString> TerminalEncoding::decode(const QByteArray& bytes) {
-    Iconv toUtf8("UTF-8", name().constData());
-    const Iconv::Step step = toUtf8.convert(bytes);
-    if (step.stoppedBy != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(step.output);
 }
 
 QString TerminalEncoding::decodeArgument(const QByteArray& bytes) {

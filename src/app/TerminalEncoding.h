@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace kiv {
 
@@ -18,10 +17,8 @@ public:
     static QByteArray name();
     static bool isUtf8() { return name() == "UTF-8"; }
 
-    // Strict: nothing when bytes are not valid in the encoding.
-    static std::optional<QString> decode(const QByteArray& bytes);
     // Lossless, for arguments: a byte that does not decode stands as the
-    // lone surrogate U+DC80 + (byte - 0x80), so that it can be shown as it was.
+    // lone surrogate U+DC00 + byte, so that it can be shown as it was.
     static QString decodeArgument(const QByteArray& bytes);
     // The bytes that decodeArgument took text from.
     static QByteArray encodeArgument(const QString& text);
