@@ -852,7 +852,8 @@ TEST_F(CommandLine, AnOutputThatIsNoRegularFileIsRefusedAndLeftAlone) {
             const QString path = folder + u'/' + QString::fromLatin1(c.file);
             if (!makeNotAFile(kind, path)) {
                 ASSERT_EQ(kind, NotAFile::Device) << c.what;
-                std::cout << "not root: no device node to try " << c.what << " on\n";
+                std::cout << "no device node can be made here (not root): " << c.what
+                          << " untried on one\n";
                 continue;
             }
             const Result r = run(c.arguments(folder, path));
@@ -1041,7 +1042,8 @@ TEST_F(CommandLine, SettingsFilesThatAreNoRegularFilesAreRefusedWithoutWaiting) 
             const QString path = config + QStringLiteral("/kivmeter/") + QLatin1String(file);
             if (!makeNotAFile(kind, path)) {
                 ASSERT_EQ(kind, NotAFile::Device);
-                std::cout << "not root: no device node to try " << file << " on\n";
+                std::cout << "no device node can be made here (not root): " << file
+                          << " untried as one\n";
                 continue;
             }
             QProcessEnvironment env;
