@@ -1,14 +1,23 @@
 #include "TerminalDialogs.h"
 
+#include "TerminalLine.h"
+
 #include <QTextStream>
 #include <cstdio>
 #include <unistd.h>
 
 namespace kiv {
 
+void TerminalDialogs::endLine() {
+    if (line_ != nullptr) {
+        line_->end();
+    }
+}
+
 void TerminalDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
     // The texts stand as they are; the captions only name the program.
     Q_UNUSED(caption);
+    endLine();
     QTextStream out(icon == MessageIcon::Information ? stdout : stderr);
     out << text << Qt::endl;
 }
@@ -18,6 +27,7 @@ std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QSt
     if (isatty(STDIN_FILENO) == 0) {
         return std::nullopt;
     }
+    endLine();
     QTextStream out(stderr);
     out << caption << ": " << label << "[" << preset << "] " << Qt::flush;
     QTextStream in(stdin);
@@ -32,6 +42,7 @@ std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QSt
 }
 
 bool TerminalDialogs::confirm(const QString& text, const QString& caption) {
+    endLine();
     QTextStream out(stderr);
     out << caption << ": " << text << Qt::endl;
     if (isatty(STDIN_FILENO) == 0) {

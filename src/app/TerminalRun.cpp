@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "FrameTrace.h"
 #include "TerminalRunView.h"
+#include "TextRules.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -94,7 +95,10 @@ std::optional<int> TerminalRun::start() {
     bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
-            if (!session_->start()) {
+            const auto tellReason = [this](const QString& reason) {
+                dialogs_.message(reason, kMessageCaption, MessageIcon::Error);
+            };
+            if (!session_->start(tellReason)) {
                 status = kExitTableError;
                 return;
             }
@@ -151,7 +155,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    TerminalRunView view(line_, inputs.frames(), session_->transfer().pacing());
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();
@@ -178,6 +182,9 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
                 break;
             case DisplaySettingRun::Outcome::NoReply:
                 status = kExitNoReply;
+                break;
+            case DisplaySettingRun::Outcome::NotStored:
+                status = kExitTableError;
                 break;
             case DisplaySettingRun::Outcome::Stopped:
             case DisplaySettingRun::Outcome::Busy:

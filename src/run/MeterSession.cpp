@@ -22,10 +22,10 @@ MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config,
     setExitFunction({});
 }
 
-bool MeterSession::start() {
+bool MeterSession::start(const std::function<void(const QString& reason)>& probeFailed) {
     table_.connect();
     comm_.setPortOpen(false);
-    return table_.ConnectChannelTable(dialogs_);
+    return table_.ConnectChannelTable(dialogs_, probeFailed);
 }
 
 void MeterSession::setExitFunction(std::function<void()> exitFunction) {

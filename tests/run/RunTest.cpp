@@ -2,6 +2,7 @@
 #include "FieldSequences.h"
 #include "GlyphArrangement.h"
 #include "RunFixture.h"
+#include "TextRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -393,9 +394,10 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
         std::optional<Outcome> outcome; // nothing: an error for the standard report
         QString message;
     };
-    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr) {
+    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr,
+                             const QByteArray& puaddr = "0380") {
         return [=](RunWorld& w) {
-            w.addChannel(2, nameaddr, unitaddr, "0380");
+            w.addChannel(2, nameaddr, unitaddr, puaddr);
             w.inputs.channel = QStringLiteral("2");
         };
     };
@@ -424,6 +426,10 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
          "the name address '0a00' is not an address"},
         {"a field past FFFF", "AB", "kg", channel2("0200", "FFF0H"), std::nullopt,
          "the unit address FFF0 leaves no room"},
+        {"a print unit past FFFF", "AB", "kg", channel2("0200", "0240", "FFFE"), std::nullopt,
+         "the print unit address FFFE leaves no room for the field's 4 bytes below FFFF (the "
+         "write would wrap past FFFF into 0000, over another field; the last start it takes is "
+         "FFFC)"},
         {"a glyph past the end of hzk16", "AB", "\xB0\xA1",
          [](RunWorld& w) {
              QFile::resize(w.fonts.filePath(QStringLiteral("hzk16")), 1410 * 32 + 16);
@@ -486,4 +492,76 @@ TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
     w.inputs.unitBytes = "m";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
+}
+
+// The last start that leaves each field its room below FFFF is taken: the
+// fields end at FFFF and nothing wraps into 0000.
+TEST(DisplaySettingRun, TheLastStartsThatLeaveEachFieldItsRoomAreTaken) {
+    RunWorld w;
+    w.addChannel(2, "FFC0", "FF80H", "FFFC");
+    w.inputs.channel = QStringLiteral("2");
+    w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
+    w.inputs.nameBytes = "AB";
+    w.inputs.unitBytes = "kg";
+    w.inputs.printUnitBytes = "kg";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+        << w.dialogs.texts().join(u'|').toStdString();
+    const QList<int> sent = w.acceptedAddresses();
+    ASSERT_EQ(sent.size(), 33);
+    EXPECT_EQ(*std::min_element(sent.begin(), sent.end()), 0xFF80);
+    EXPECT_EQ(sent.back(), 0xFFFC);
+    EXPECT_EQ(memoryAt(w, 0xFFFC, 4), QByteArray("kg\0\0", 4));
+}
+
+// A store that changes no row (another program deleted or renumbered the
+// channel's row during the run) is a failure of the table: the run ends there
+// with its message, never the success message, and the window comes to rest
+// with the port still open.
+TEST(DisplaySettingRun, AStoreThatChangesNoRowEndsTheRunAsAFailure) {
+    struct Case {
+        const char* what;
+        bool printUnit;
+        int atFrame;
+        const char* sql;
+        int frames;
+        const char* field;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the row deleted while the name is sent", true, 3,
+         "DELETE FROM Kiv_ChanDisplay WHERE td = 1", 16, "name",
+         " The fields after it were not sent."},
+        {"the row renumbered while the unit is sent", false, 20,
+         "UPDATE Kiv_ChanDisplay SET td = 9 WHERE td = 1", 32, "unit", ""},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.name = w.inputs.unit = true;
+        w.inputs.printUnit = c.printUnit;
+        w.inputs.nameBytes = "AB";
+        w.inputs.unitBytes = "kg";
+        w.inputs.printUnitBytes = "kg";
+        w.run.framePort().setOnExchange([&](const FrameExchange&) {
+            if (w.run.framePort().log().size() == c.atFrame) {
+                w.alterTable(c.sql);
+            }
+        });
+        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NotStored) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        EXPECT_EQ(w.dialogs.texts()[0],
+                  QStringLiteral("通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
+                                 "请检查通道设置数据库!\nChannel 1: the display %1 was sent to "
+                                 "the meter, but storing it changed no row of the channel table "
+                                 "%2: another program deleted the channel's row or changed its "
+                                 "channel number during the run.%3")
+                      .arg(QLatin1String(c.field), w.table.tablePath(), QLatin1String(c.after)))
+            << c.what;
+        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error) << c.what;
+        EXPECT_EQ(w.dialogs.messages[0].caption, kMessageCaption) << c.what;
+        EXPECT_EQ(w.meter.counters().accepted, c.frames) << c.what;
+        EXPECT_EQ(w.view.panel, 218) << c.what;
+        EXPECT_EQ(w.view.progress, 0) << c.what;
+        EXPECT_FALSE(w.view.sending) << c.what;
+        EXPECT_TRUE(w.comm.PortOpen()) << c.what;
+    }
 }

@@ -85,6 +85,19 @@ void RunWorld::addChannel(int td, const QByteArray& nameaddr, const QByteArray& 
     sqlite3_close(db);
 }
 
+void RunWorld::alterTable(const char* sql) {
+    sqlite3* db = nullptr;
+    const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
+    sqlite3_open(file.constData(), &db);
+    try {
+        exec(db, sql);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+}
+
 QList<std::pair<QByteArray, QByteArray>> RunWorld::stored(int td) const {
     QList<std::pair<QByteArray, QByteArray>> rows;
     sqlite3* db = nullptr;

@@ -77,6 +77,8 @@ public:
     // Rows beyond channel 1: (td, nameaddr, unitaddr, puaddr).
     void addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,
                     const QByteArray& puaddr);
+    // Changes the table as another program would.
+    void alterTable(const char* sql);
     // The stored name and unit of every row with the channel number.
     QList<std::pair<QByteArray, QByteArray>> stored(int td) const;
     QString fontDir() const { return fonts.path(); }
