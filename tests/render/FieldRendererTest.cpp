@@ -1,4 +1,5 @@
 #include "FieldRenderer.h"
+#include "BitmapImage.h"
 #include "DisplayMemory.h"
 #include "GlyphArrangement.h"
 #include "KivError.h"
@@ -195,11 +196,11 @@ TEST(FieldRenderer, PictureTellsLitFromUnlit) {
     std::array<std::uint8_t, 64> bytes{};
     bytes[0] = 0x01; // r_vfd name: top-left dot
     const Bitmap field = renderField(bytes, DisplayModel::r_vfd, FieldKind::Name);
-    const QImage image = field.toImage(4);
+    const QImage image = BitmapImage::of(field, 4);
     ASSERT_EQ(image.size(), QSize(128, 64));
-    EXPECT_EQ(image.pixel(0, 0), Bitmap::kLitColour);
-    EXPECT_EQ(image.pixel(4, 0), Bitmap::kUnlitColour);
-    EXPECT_EQ(image.pixel(3, 3), Bitmap::kSeamColour);
+    EXPECT_EQ(image.pixel(0, 0), BitmapImage::kLitColour);
+    EXPECT_EQ(image.pixel(4, 0), BitmapImage::kUnlitColour);
+    EXPECT_EQ(image.pixel(3, 3), BitmapImage::kSeamColour);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&png, "PNG"));
