@@ -151,7 +151,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    TerminalRunView view(inputs.frames(), session_->frameLog().pacing());
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();

@@ -31,7 +31,8 @@ struct Line {
         port->SendBytes(reinterpret_cast<const std::uint8_t*>(kFrame.constData()),
                         static_cast<int>(kFrame.size()) - 1);
         fake->incoming = reply;
-        port->awaitReply(pacing);
+        port->setPacing(pacing);
+        port->awaitReply();
         const QByteArray* bytes = nullptr;
         port->ReceiveFreshBytes(bytes);
         return port->log().back();
@@ -78,11 +79,9 @@ TEST(CommFramePort, TheReplyPaceGoesOnWhenTheReplyIsCompleteAndJudgesAtTheCeilin
         ReplyEnd ended;
         bool answered;
     } cases[] = {
-        {"01OK\r", ReplyEnd::Carriage, true},
-        {"01OK", ReplyEnd::QuietGap, true},
+        {"01OK\r", ReplyEnd::Carriage, true}, {"01OK", ReplyEnd::QuietGap, true},
         {"\r", ReplyEnd::Ceiling, false}, // a CR alone is one byte: no reply
-        {"0", ReplyEnd::Ceiling, false},
-        {{}, ReplyEnd::Ceiling, false},
+        {"0", ReplyEnd::Ceiling, false},      {{}, ReplyEnd::Ceiling, false},
     };
     for (const auto& c : cases) {
         Line line;

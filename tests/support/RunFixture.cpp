@@ -54,12 +54,12 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
 void RunWorld::expectSilenceAfter(int answers) {
     static constexpr FramePacing kMoment{Pace::Reply, 1, 0};
     if (answers <= 0) {
-        transfer.setPacing(kMoment);
+        session.frameLog().setPacing(kMoment);
         return;
     }
     run.framePort().setOnExchange([this, answers, seen = 0](const FrameExchange&) mutable {
         if (++seen == answers) {
-            transfer.setPacing(kMoment);
+            session.frameLog().setPacing(kMoment);
         }
     });
 }
