@@ -1,5 +1,7 @@
 #include "EventWait.h"
+#include "ReplyPace.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace kiv;
@@ -39,11 +40,7 @@ protected:
     }
     // Changes a table as another tool might.
     static void alterTable(const QString& folder, const char* sql) {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
-        ASSERT_EQ(sqlite3_open(path.constData(), &handle), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(handle);
+        test::execSql(folder + QStringLiteral("/Kiv_ChanDisplay.db"), sql);
     }
 
     QString db() const { return work.filePath("db"); }
@@ -100,7 +97,7 @@ protected:
 
     // A meter that answers is waited for as long as it takes, so that no
     // scheduling delay of either process turns an answer into none.
-    static QStringList answeredPace() { return {"--pace", "reply", "--frame-wait-ms", "30000"}; }
+    static QStringList answeredPace() { return test::answeredPaceOptions(); }
     // A meter that stays silent gives the same verdict after any wait.
     static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
 
@@ -332,7 +329,8 @@ TEST_F(CommandLine, TheReplyPaceKeepsTheLeastGapThatASlowMeterNeeds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_EQ(meter.counters().lost, 0);
-    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most 30000 ms)")), 16);
+    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most %1 ms)").arg(test::kReplyCeilingMs)),
+              16);
     EXPECT_EQ(r.err.count(QStringLiteral("left the port")), 16);
     EXPECT_EQ(r.err.count(QStringLiteral("answered (5 bytes), complete at its CR")), 16);
 }
