@@ -1,4 +1,5 @@
 #include "ArgumentText.h"
+#include "BitmapImage.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldRenderer.h"
@@ -234,7 +235,7 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
         if (!setup.pictures.isEmpty()) {
             const QString file =
                 QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
-            if (!shown.toImage(setup.scale).save(file, "PNG")) {
+            if (!BitmapImage::of(shown, setup.scale).save(file, "PNG")) {
                 throw KivError(QStringLiteral("Cannot write the picture %1.").arg(file));
             }
             out << "picture: " << file << "\n";

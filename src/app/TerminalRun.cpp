@@ -155,7 +155,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(line_, inputs.frames(), session_->transfer().pacing());
+    TerminalRunView view(line_, inputs.frames(), session_->frameLog().pacing());
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();

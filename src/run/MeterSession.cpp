@@ -15,7 +15,7 @@ MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config,
     // Comm1 as the window holds it; the port command replaces every setting.
     comm_.setCommPort(TComPortNumber::pnCOM1);
     comm_.setBaudRate(TBaudRate::br1200);
-    transfer_.setPacing(config.pacing);
+    run_.framePort().setPacing(config.pacing);
     if (!config.databaseFolder.isEmpty()) {
         table_.setFolder(config.databaseFolder);
     }

@@ -1,7 +1,9 @@
 #include "DamagedTable.h"
 #include "EventWait.h"
 #include "PtyPair.h"
+#include "ReplyPace.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 
 #include <QDir>
@@ -10,8 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace kiv;
@@ -42,11 +44,7 @@ protected:
     }
     // Changes a table as another tool might.
     static void alterTable(const QString& folder, const char* sql) {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
-        ASSERT_EQ(sqlite3_open(path.constData(), &handle), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(handle);
+        test::execSql(folder + QStringLiteral("/Kiv_ChanDisplay.db"), sql);
     }
 
     QString db() const { return work.filePath("db"); }
@@ -103,7 +101,7 @@ protected:
 
     // A meter that answers is waited for as long as it takes, so that no
     // scheduling delay of either process turns an answer into none.
-    static QStringList answeredPace() { return {"--pace", "reply", "--frame-wait-ms", "30000"}; }
+    static QStringList answeredPace() { return test::answeredPaceOptions(); }
     // A meter that stays silent gives the same verdict after any wait.
     static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
 
@@ -335,7 +333,8 @@ TEST_F(CommandLine, TheReplyPaceKeepsTheLeastGapThatASlowMeterNeeds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_EQ(meter.counters().lost, 0);
-    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most 30000 ms)")), 16);
+    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most %1 ms)").arg(test::kReplyCeilingMs)),
+              16);
     EXPECT_EQ(r.err.count(QStringLiteral("left the port")), 16);
     EXPECT_EQ(r.err.count(QStringLiteral("answered (5 bytes), complete at its CR")), 16);
 }
@@ -769,11 +768,11 @@ TEST_F(CommandLine, ATableThatCannotBeOpenedIsToldWithItsReason) {
         QTemporaryDir parent;
         const QString folder = parent.filePath("db");
         c.make(folder);
-        sqlite3* other = nullptr;
+        // Another program's connection, holding its lock for the whole case.
+        std::optional<test::SqlFile> other;
         if (c.locked) {
-            const QByteArray path = QFile::encodeName(folder + "/Kiv_ChanDisplay.db");
-            ASSERT_EQ(sqlite3_open(path.constData(), &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            other.emplace(folder + "/Kiv_ChanDisplay.db");
+            ASSERT_EQ(other->exec("BEGIN EXCLUSIVE"), 0) << other->lastError().constData();
         }
         const QString reason =
             c.reason.contains(QStringLiteral("%1")) ? c.reason.arg(folder) : c.reason;
@@ -789,7 +788,6 @@ TEST_F(CommandLine, ATableThatCannotBeOpenedIsToldWithItsReason) {
         const Result shown = run({"table", "show", folder});
         EXPECT_EQ(shown.status, 1) << c.what;
         EXPECT_TRUE(shown.err.contains(reason)) << c.what << ": " << shown.err.toStdString();
-        sqlite3_close(other);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ChannelTableFile.h"
 #include "DamagedTable.h"
 #include "Gb2312.h"
+#include "SqlFile.h"
 #include "TableFiles.h"
 #include "TextBytes.h"
 
@@ -24,21 +25,6 @@ QStringList pathLines(const QString& folder) {
     return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
             QStringLiteral("ENABLE BCD=FALSE")};
 }
-
-// A second program holding the table: its own connection.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        sqlite3_open(QFile::encodeName(path).constData(), &db_);
-    }
-    ~OtherProgram() { sqlite3_close(db_); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class ChannelTableTest : public ::testing::Test {
 protected:
@@ -123,7 +109,7 @@ TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {
     table.ReadChannelAddresses(QStringLiteral("5"));
     table.CheckChannel(QStringLiteral("5"));
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         EXPECT_EQ(other.exec("BEGIN IMMEDIATE; UPDATE Kiv_ChanDisplay SET puaddr='9999' "
                              "WHERE td=5; COMMIT"),
                   SQLITE_OK);
@@ -296,7 +282,7 @@ TEST_F(ChannelTableTest, LockedTableFailsClearlyAndWorksOnceReleased) {
     table.setBusyTimeout(0);
     table.probe();
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         ASSERT_EQ(other.exec("BEGIN EXCLUSIVE; UPDATE Kiv_ChanDisplay SET unit='x'"), SQLITE_OK);
         try {
             table.StoreDisplayName(QStringLiteral("5"), "AB");
@@ -354,7 +340,7 @@ TEST_F(ChannelTableTest, TheWriteCheckFindsWhatAStoreWouldMeetAndChangesNothing)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
         EXPECT_EQ(checkWritableIn(dir.path(), "locked by another program"), 0);
         other.exec("ROLLBACK");

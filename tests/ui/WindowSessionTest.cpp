@@ -2,6 +2,7 @@
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 #include "TextRules.h"
 #include "Unit1.h"
@@ -20,7 +21,6 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "FieldPreview.h"
 
@@ -202,12 +202,8 @@ TEST(WindowSession, AStoreThatFindsNoRowIsToldAndTheWindowComesToRest) {
     w.chooseName(QStringLiteral("AB"));
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
         if (meter.frameLog().size() == 3) {
-            sqlite3* db = nullptr;
-            sqlite3_open(QFile::encodeName(w.account.folder() + "/Kiv_ChanDisplay.db").constData(),
-                         &db);
-            EXPECT_EQ(sqlite3_exec(db, "DELETE FROM Kiv_ChanDisplay", nullptr, nullptr, nullptr),
-                      SQLITE_OK);
-            sqlite3_close(db);
+            test::execSql(w.account.folder() + "/Kiv_ChanDisplay.db",
+                          "DELETE FROM Kiv_ChanDisplay");
         }
     });
     w.button("btnpop")->click();
