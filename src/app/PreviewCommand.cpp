@@ -1,6 +1,7 @@
 // `kivmeter preview`: what the panel will show, without a port or a meter.
 #include "AppSettings.h"
 #include "ArgumentText.h"
+#include "BitmapImage.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldPreviewer.h"
@@ -73,11 +74,11 @@ int preview(int argc, char** argv) {
         const int gap = scale * 4;
         QImage picture(32 * scale, static_cast<int>(shown.size()) * (16 * scale + gap) - gap,
                        QImage::Format_RGB32);
-        picture.fill(Bitmap::kSeamColour);
+        picture.fill(BitmapImage::kSeamColour);
         QPainter painter(&picture);
         for (qsizetype i = 0; i < shown.size(); ++i) {
             painter.drawImage(0, static_cast<int>(i) * (16 * scale + gap),
-                              shown[i].bitmap.toImage(scale));
+                              BitmapImage::of(shown[i].bitmap, scale));
         }
         painter.end();
         const QString file = o.value(QStringLiteral("png"));

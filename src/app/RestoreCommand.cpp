@@ -11,6 +11,7 @@
 #include "TerminalRun.h"
 #include "TextRules.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextStream>
@@ -62,8 +63,9 @@ int restore(int argc, char** argv) {
             "Writes again, for one meter, the display name and display unit stored in the channel "
             "table for every channel (or the channels given), for example into a meter that "
             "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
-            "that cannot be written is reported as FAILED with the reason and nothing is sent "
-            "for it. Ends with a summary; the exit status is that of the first failure, as for "
+            "that cannot be written, or a channel that has several rows, is reported as FAILED "
+            "with the reason and nothing is sent for it. Ends with a summary; the exit status is "
+            "that of the first failure, as for "
             "`kivmeter send`."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channels"),
@@ -94,14 +96,30 @@ int restore(int argc, char** argv) {
     QStringList lines;
     QSet<int> seen;
     QList<int> inTable;
+    // The name addresses of each channel's rows, in table order.
+    QHash<int, QStringList> rowsOf;
     for (const ChannelRow& row : rows) {
         inTable << row.td;
+        rowsOf[row.td] << QString::fromLatin1(trimControl(row.nameaddr));
     }
     for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
         }
         seen.insert(row.td);
+        if (const QStringList& several = rowsOf.value(row.td); several.size() > 1) {
+            // Which row the meter's texts belong to cannot be told; a run would
+            // send the first row's and store them over every row.
+            lines << QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
+                                    "channel table holds %2 rows with the channel number %1 "
+                                    "(name addresses %4); give each channel one row")
+                         .arg(row.td)
+                         .arg(several.size())
+                         .arg(kExitTableError)
+                         .arg(several.join(QStringLiteral(", ")));
+            failed(kExitTableError);
+            continue;
+        }
         FixedRunInputs inputs;
         inputs.channel = QString::number(row.td);
         if (!trimControl(row.name).isEmpty()) {

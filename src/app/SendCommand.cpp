@@ -40,7 +40,8 @@ int send(int argc, char** argv) {
             "Exit status: 0 all written and stored, 1 a glyph could not be read or the run was "
             "stopped (Ctrl-C, SIGTERM, SIGHUP), 2 an option or text was refused (nothing sent), "
             "3 the port could not be opened or was lost, 4 the meter did not answer, 5 the "
-            "channel table could not be read or written, or holds a bad address."));
+            "channel table could not be read or written, or holds a bad address, or the "
+            "channel's row went missing during the run."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N"));
     o.add(QStringLiteral("name"),

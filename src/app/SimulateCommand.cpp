@@ -1,4 +1,5 @@
 #include "ArgumentText.h"
+#include "BitmapImage.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldRenderer.h"
@@ -273,7 +274,7 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
             QByteArray png;
             QBuffer buffer(&png);
             if (!buffer.open(QIODevice::WriteOnly) ||
-                !shown.toImage(setup.scale).save(&buffer, "PNG")) {
+                !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
                 throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
             }
             OutputFile::write(file, png);

@@ -10,9 +10,11 @@
 #include "OutputFile.h"
 #include "TerminalEncoding.h"
 #include "TerminalStreams.h"
+#include "TextColumns.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 
 namespace kiv {
@@ -24,12 +26,13 @@ const char* const kDescription =
     "\n"
     "  init FOLDER [--csv FILE]\n"
     "          writes a new table (never replaces one) from a CSV file with the header\n"
-    "          td,nameaddr,unitaddr,puaddr[,name][,unit], texts in UTF-8 or GB18030;\n"
-    "          without --csv the table is empty\n"
+    "          td,nameaddr,unitaddr,puaddr[,name][,unit], one row per channel, texts in\n"
+    "          UTF-8 or GB18030; without --csv the table is empty\n"
     "  export FOLDER [--csv FILE]\n"
     "          writes the table as such a CSV, to stdout or to FILE\n"
     "  show FOLDER\n"
-    "          lists the rows, texts decoded from GB2312\n"
+    "          lists the rows, texts decoded from GB2312; rows that share a channel\n"
+    "          number are marked\n"
     "  import-paradox LEGACY_FILE FOLDER\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
     "          older installation, which is only read; when LEGACY_FILE is that very\n"
@@ -81,23 +84,35 @@ int show(const QString& folder) {
     ChannelTable table;
     openTable(table, folder);
     const QList<ChannelRow> rows = table.rows();
-    QTextStream out(stdout);
-    out << table.tablePath() << ": " << rows.size() << " channel(s)\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("td"), 5)
-               .arg(QStringLiteral("nameaddr"), -9)
-               .arg(QStringLiteral("unitaddr"), -9)
-               .arg(QStringLiteral("puaddr"), -9)
-               .arg(QStringLiteral("name"), -6)
-               .arg(QStringLiteral("unit"));
+    QHash<int, int> rowsOf;
     for (const ChannelRow& row : rows) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(row.td, 5)
-                   .arg(Gb2312::decode(row.nameaddr), -9)
-                   .arg(Gb2312::decode(row.unitaddr), -9)
-                   .arg(Gb2312::decode(row.puaddr), -9)
-                   .arg(QStringLiteral("[%1]").arg(Gb2312::decode(row.name)), -6)
-                   .arg(QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)));
+        ++rowsOf[row.td];
+    }
+    const bool shared = rowsOf.size() < rows.size();
+    QTextStream out(stdout);
+    out << table.tablePath() << ": "
+        << (shared ? QStringLiteral("%1 rows for %2 channels").arg(rows.size()).arg(rowsOf.size())
+                   : QStringLiteral("%1 channel(s)").arg(rows.size()))
+        << "\n";
+    using Align = TextColumns::Align;
+    TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
+                         Align::Left, Align::Left});
+    columns.addRow({QStringLiteral("td"), QStringLiteral("nameaddr"), QStringLiteral("unitaddr"),
+                    QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
+    for (const ChannelRow& row : rows) {
+        const int count = rowsOf.value(row.td);
+        columns.addRow({QString::number(row.td), Gb2312::decode(row.nameaddr),
+                        Gb2312::decode(row.unitaddr), Gb2312::decode(row.puaddr),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.name)),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)),
+                        count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
+    }
+    out << columns.text();
+    if (shared) {
+        out << QStringLiteral(
+            "重复通道号: these rows share a channel number. send and the window use the first "
+            "row's addresses and store the texts into every row; restore sends nothing for such "
+            "a channel. Give each channel one row.\n");
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "TerminalDialogs.h"
 
 #include "TerminalEncoding.h"
+#include "TerminalLine.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -9,9 +10,16 @@
 
 namespace kiv {
 
+void TerminalDialogs::endLine() {
+    if (line_ != nullptr) {
+        line_->end();
+    }
+}
+
 void TerminalDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
     // The texts stand as they are; the captions only name the program.
     Q_UNUSED(caption);
+    endLine();
     QTextStream out(icon == MessageIcon::Information ? stdout : stderr);
     out << text << Qt::endl;
 }
@@ -41,6 +49,7 @@ std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QSt
     if (isatty(STDIN_FILENO) == 0) {
         return std::nullopt;
     }
+    endLine();
     QTextStream out(stderr);
     out << caption << ": " << label << "[" << preset << "] " << Qt::flush;
     std::optional<QString> line = readLine();
@@ -54,6 +63,7 @@ std::optional<QString> TerminalDialogs::prompt(const QString& caption, const QSt
 }
 
 bool TerminalDialogs::confirm(const QString& text, const QString& caption) {
+    endLine();
     QTextStream out(stderr);
     out << caption << ": " << text << Qt::endl;
     if (isatty(STDIN_FILENO) == 0) {

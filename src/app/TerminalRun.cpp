@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "FrameTrace.h"
 #include "TerminalRunView.h"
+#include "TextRules.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -97,7 +98,10 @@ std::optional<int> TerminalRun::start() {
     bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
-            if (!session_->start()) {
+            const auto tellReason = [this](const QString& reason) {
+                dialogs_.message(reason, kMessageCaption, MessageIcon::Error);
+            };
+            if (!session_->start(tellReason)) {
                 status = kExitTableError;
                 return;
             }
@@ -145,6 +149,9 @@ void TerminalRun::reportStop(bool fieldUnderWay) const {
 
 void TerminalRun::watchStopSignals() {
     stopSignals_ = std::make_unique<StopSignals>();
+    // A check that waits for a table another program has locked gives up as
+    // soon as a stop comes.
+    session_->table().setWaitGivenUp([this] { return stopSignals_->pending() != 0; });
     QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
         if (stoppedBy_ == 0) {
             stoppedBy_ = signalNumber;
@@ -178,11 +185,13 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    TerminalRunView view(line_, inputs.frames(), session_->frameLog().pacing());
     // And one that came during the checks, which run without the event loop
     // and may block (a table locked by another program).
     bool stoppedFirst = false;
+    bool firstFrameReached = false;
     view.setBeforeFirstFrame([&] {
+        firstFrameReached = true;
         stoppedFirst = takeStop();
         sentAny_ = sentAny_ || !stoppedFirst;
     });
@@ -213,12 +222,22 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
             case DisplaySettingRun::Outcome::NoReply:
                 status = kExitNoReply;
                 break;
+            case DisplaySettingRun::Outcome::NotStored:
+                status = kExitTableError;
+                break;
             case DisplaySettingRun::Outcome::Stopped:
             case DisplaySettingRun::Outcome::Busy:
                 status = kExitFailed;
                 break;
             }
         } catch (const DatabaseError&) {
+            // The table's failure under a stop (a lock wait given up for it)
+            // is the stop's.
+            if (takeStop()) {
+                stoppedFirst = !firstFrameReached;
+                status = kExitFailed;
+                return;
+            }
             status = kExitTableError;
             throw;
         } catch (const ECommError&) {

@@ -5,6 +5,7 @@
 #include "OptionPortChoices.h"
 #include "StopSignals.h"
 #include "TerminalDialogs.h"
+#include "TerminalLine.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +30,8 @@ public:
     explicit TerminalRun(const CommandOptions& options);
 
     // Connects the table and opens the port; the status to end with when
-    // either fails.
+    // either fails. A table that cannot be read is told by the system's
+    // message and then by the reason.
     std::optional<int> start();
     // One run of the given fields for the chosen model and device; its status.
     // After a stop signal, 1 without a run.
@@ -49,7 +51,8 @@ private:
     // Says on stderr what the stop left behind.
     void reportStop(bool fieldUnderWay) const;
 
-    TerminalDialogs dialogs_;
+    TerminalLine line_;
+    TerminalDialogs dialogs_{line_};
     std::unique_ptr<MeterSession> session_;
     OptionPortChoices ports_;
     DisplayModel model_ = DisplayModel::r_vfd;

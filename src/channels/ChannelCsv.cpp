@@ -6,6 +6,7 @@
 #include "ShownText.h"
 #include "TextRules.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -164,6 +165,9 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
         }
     }
     QList<ChannelRow> rows;
+    // The line of each channel number: a channel has one row, else which
+    // row's addresses a run uses and which it stores into is a guess.
+    QHash<int, int> lineOf;
     for (qsizetype i = 1; i < all.size(); ++i) {
         const Record& record = all[i];
         const QString where = QStringLiteral("%1, line %2").arg(source).arg(record.line);
@@ -184,6 +188,14 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
             throw KivError(QStringLiteral("%1: the channel number %2 is not a whole number")
                                .arg(where, ShownText::text(value(QStringLiteral("td")))));
         }
+        if (const auto first = lineOf.constFind(row.td); first != lineOf.cend()) {
+            throw KivError(QStringLiteral("%1: the channel number %2 is given again; line %3 has "
+                                          "it already (each channel takes one row)")
+                               .arg(where)
+                               .arg(row.td)
+                               .arg(*first));
+        }
+        lineOf.insert(row.td, record.line);
         row.nameaddr = address(value(QStringLiteral("nameaddr")), where);
         row.unitaddr = address(value(QStringLiteral("unitaddr")), where);
         row.puaddr = address(value(QStringLiteral("puaddr")), where);

@@ -1,11 +1,16 @@
+#include "DamagedTable.h"
 #include "EventWait.h"
 #include "Iconv.h"
+#include "PtyPair.h"
+#include "ReplyPace.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,7 +19,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <sqlite3.h>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -52,11 +57,7 @@ protected:
     }
     // Changes a table as another tool might.
     static void alterTable(const QString& folder, const char* sql) {
-        sqlite3* handle = nullptr;
-        const QByteArray path = QFile::encodeName(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
-        ASSERT_EQ(sqlite3_open(path.constData(), &handle), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(handle);
+        test::execSql(folder + QStringLiteral("/Kiv_ChanDisplay.db"), sql);
     }
 
     QString db() const { return work.filePath("db"); }
@@ -125,7 +126,7 @@ protected:
 
     // A meter that answers is waited for as long as it takes, so that no
     // scheduling delay of either process turns an answer into none.
-    static QStringList answeredPace() { return {"--pace", "reply", "--frame-wait-ms", "30000"}; }
+    static QStringList answeredPace() { return test::answeredPaceOptions(); }
     // A meter that stays silent gives the same verdict after any wait.
     static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
 
@@ -357,7 +358,8 @@ TEST_F(CommandLine, TheReplyPaceKeepsTheLeastGapThatASlowMeterNeeds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_EQ(meter.counters().lost, 0);
-    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most 30000 ms)")), 16);
+    EXPECT_EQ(r.err.count(QStringLiteral("(reply pace, at most %1 ms)").arg(test::kReplyCeilingMs)),
+              16);
     EXPECT_EQ(r.err.count(QStringLiteral("left the port")), 16);
     EXPECT_EQ(r.err.count(QStringLiteral("answered (5 bytes), complete at its CR")), 16);
 }
@@ -402,7 +404,8 @@ TEST_F(CommandLine, BadInputIsRefusedBeforeTheFirstFrame) {
     alterTable(bad, "INSERT INTO Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) VALUES "
                     "(3, '100', '0340', '0380'), (4, '0400', 'zz!', '0480'), "
                     "(5, X'EFBC90EFBC91EFBC90EFBC90', '0540', '0580'), "
-                    "(6, X'A3B0A3B1A3B0A3B0', '0640', '0680')");
+                    "(6, X'A3B0A3B1A3B0A3B0', '0640', '0680'), "
+                    "(7, '0700', '0740', 'FFFE')");
     const QString readOnly = work.filePath("read-only");
     makeTableIn(readOnly, kChannels);
     {
@@ -552,6 +555,12 @@ TEST_F(CommandLine, BadInputIsRefusedBeforeTheFirstFrame) {
          {},
          2,
          "--name: the text (hex FF FE) is not valid in the locale's encoding, UTF-8"},
+        {"a print unit that would wrap past FFFF",
+         {"--name", "AB", "--print-unit", "kg", "--db-folder", bad, "--channel", "7"},
+         {},
+         {},
+         5,
+         "the print unit address FFFE leaves no room for the field's 4 bytes below FFFF"},
         {"a read-only table", {"--name", "AB", "--db-folder", readOnly}, {}, {}, 5, "is read-only"},
         {"a view for a table",
          {"--unit", "kg", "--db-folder", view},
@@ -982,9 +991,8 @@ bool catches(qint64 pid, int signal) {
 } // namespace
 
 // A stop signal that comes before the first frame sends nothing, also while
-// a check waits (here for the table's write lock, which another program
-// holds): the checks run without the event loop, so the stop is taken once
-// they are done, before the first frame.
+// a check waits (here for the table's write lock, which another program holds
+// until the command has ended): the wait gives up for the stop.
 TEST_F(CommandLine, AStopSignalBeforeTheFirstFrameSendsNothing) {
     makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
               "1,0100,0140,0180,AB,kg\n");
@@ -1000,10 +1008,8 @@ TEST_F(CommandLine, AStopSignalBeforeTheFirstFrameSendsNothing) {
     };
     for (const auto& c : cases) {
         test::SimulatedMeter meter;
-        sqlite3* other = nullptr;
-        const QByteArray table = QFile::encodeName(db() + QStringLiteral("/Kiv_ChanDisplay.db"));
-        ASSERT_EQ(sqlite3_open(table.constData(), &other), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        test::SqlFile other(db() + QStringLiteral("/Kiv_ChanDisplay.db"));
+        ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0) << other.lastError().constData();
         QProcess process;
         start(process, c.command +
                            QStringList{"--port", meter.path(), "--model", "r_vfd", "--device", "1",
@@ -1012,11 +1018,8 @@ TEST_F(CommandLine, AStopSignalBeforeTheFirstFrameSendsNothing) {
         ASSERT_TRUE(test::waitUntil([&] { return catches(process.processId(), c.signal); }, 30s))
             << c.what;
         ::kill(static_cast<pid_t>(process.processId()), c.signal);
-        // The check may go on now; the stop came first.
-        EXPECT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK)
-            << c.what << ": " << sqlite3_errmsg(other);
-        sqlite3_close(other);
         const Result r = finish(process);
+        EXPECT_EQ(other.exec("ROLLBACK"), 0) << c.what << ": " << other.lastError().constData();
         // A frame sent before the end would be in the meter's input by now.
         QCoreApplication::processEvents();
         EXPECT_EQ(r.status, 1) << c.what << ": " << r.err.toStdString();
@@ -1144,5 +1147,300 @@ TEST_F(CommandLine, TextsAndMessagesAreInTheLocalesEncoding) {
         EXPECT_EQ(refused.status, 5) << c.locale;
         EXPECT_TRUE(refused.errBytes.contains(inLocale(QStringLiteral("无法连接通道设置数据库"))))
             << c.locale << ": " << refused.errBytes.toStdString();
+    }
+}
+
+// Another program deletes or renumbers the channel's row while the fields are
+// sent: the store changes no row, which is the table's failure (status 5),
+// never a success; restore goes on with the other channels.
+TEST_F(CommandLine, AStoreThatChangesNoRowEndsWithTheTablesStatus) {
+    struct Case {
+        const char* what;
+        QStringList command;
+        const char* sql;
+        int frames;
+        int successes;
+        QString inOut;
+    };
+    const Case cases[] = {
+        {"send, the row deleted",
+         {"send", "--channel", "1", "--name", "AB", "--unit", "kg"},
+         "DELETE FROM Kiv_ChanDisplay WHERE td = 1",
+         16,
+         0,
+         {}},
+        {"restore, the row renumbered",
+         {"restore"},
+         "UPDATE Kiv_ChanDisplay SET td = 9 WHERE td = 1",
+         16 + 32,
+         1,
+         QStringLiteral("channel 1: name \"AB\", unit \"kg\" - FAILED (status 5)\n"
+                        "  channel 2: name \"CD\", unit \"m\" - written\n")},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        makeTableIn(folder.path(), "td,nameaddr,unitaddr,puaddr,name,unit\n"
+                                   "1,0100,0140,0180,AB,kg\n"
+                                   "2,0200,0240,0280,CD,m\n");
+        test::SimulatedMeter meter;
+        QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+            if (meter.frameLog().size() == 3) {
+                alterTable(folder.path(), c.sql);
+            }
+        });
+        const Result r =
+            run(c.command +
+                QStringList{"--port", meter.path(), "--model", "r_vfd", "--device", "1",
+                            "--db-folder", folder.path(), "--font-dir", fonts.path()} +
+                answeredPace());
+        EXPECT_EQ(r.status, 5) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral(
+            "通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，请检查通道设置数据库!"
+            "\n"
+            "Channel 1: the display name was sent to the meter, but storing it changed no row")))
+            << c.what << ": " << r.err.toStdString();
+        // Only restore's second channel ends in success.
+        EXPECT_EQ(r.out.count(QStringLiteral("您的显示设置成功完成!")), c.successes) << c.what;
+        EXPECT_TRUE(r.out.contains(c.inOut)) << c.what << ": " << r.out.toStdString();
+        EXPECT_EQ(meter.counters().accepted, c.frames) << c.what;
+    }
+}
+
+// send and restore name why the table cannot be opened after the system's
+// own line, in the words table show uses for the same file.
+TEST_F(CommandLine, ATableThatCannotBeOpenedIsToldWithItsReason) {
+    const QString systemLine =
+        QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!\n");
+    const auto file = [](const QString& folder, const QByteArray& bytes) {
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto table = [&](const char* sql) {
+        return [&, sql](const QString& folder) {
+            file(folder, "");
+            QFile::remove(folder + QStringLiteral("/Kiv_ChanDisplay.db"));
+            alterTable(folder, sql);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+        bool locked;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a missing folder", [](const QString&) {}, false, "The database folder %1 does not exist"},
+        {"a missing file", [](const QString& f) { QDir().mkpath(f); }, false,
+         "The folder %1 holds no channel table Kiv_ChanDisplay.db"},
+        {"no table", table("CREATE TABLE other (td INTEGER)"), false,
+         "it holds no table Kiv_ChanDisplay"},
+        {"missing columns",
+         table("CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name)"), false,
+         "Kiv_ChanDisplay lacks the column(s) unit"},
+        {"not a database", [&](const QString& f) { file(f, "td,nameaddr\n1,0100\n"); }, false,
+         "it is not an SQLite database"},
+        {"an exclusive lock", [&](const QString& f) { makeTableIn(f, kChannels); }, true,
+         "is locked by another program"},
+        {"rows zeroed",
+         [](const QString& f) { test::writeDamagedTable(f, test::Damage::ZeroedRows); }, false,
+         "is damaged"},
+        {"cut short", [](const QString& f) { test::writeDamagedTable(f, test::Damage::CutShort); },
+         false, "is damaged"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir parent;
+        const QString folder = parent.filePath("db");
+        c.make(folder);
+        // Another program's connection, holding its lock for the whole case.
+        std::optional<test::SqlFile> other;
+        if (c.locked) {
+            other.emplace(folder + "/Kiv_ChanDisplay.db");
+            ASSERT_EQ(other->exec("BEGIN EXCLUSIVE"), 0) << other->lastError().constData();
+        }
+        const QString reason =
+            c.reason.contains(QStringLiteral("%1")) ? c.reason.arg(folder) : c.reason;
+        test::SimulatedMeter meter;
+        const Result r = run(sendTo(meter, {"--name", "AB", "--db-folder", folder}));
+        EXPECT_EQ(r.status, 5) << c.what << ": " << r.err.toStdString();
+        const qsizetype after = r.err.indexOf(systemLine);
+        EXPECT_GE(after, 0) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.mid(after + systemLine.size()).section(u'\n', 0, 0).contains(reason))
+            << c.what << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("本仪表不存在此通道!"))) << c.what;
+        EXPECT_TRUE(meter.frameLog().isEmpty()) << c.what;
+        const Result shown = run({"table", "show", folder});
+        EXPECT_EQ(shown.status, 1) << c.what;
+        EXPECT_TRUE(shown.err.contains(reason)) << c.what << ": " << shown.err.toStdString();
+    }
+}
+
+// A channel number on several rows: table init refuses it, naming both lines;
+// restore sends nothing for that channel and goes on; table show marks it.
+TEST_F(CommandLine, AChannelNumberOnSeveralRowsIsFoundByEveryCommand) {
+    makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
+              "1,0100,0140,0180,AB,kg\n"
+              "2,0200,0240,0280,CD,m\n");
+    alterTable(db(), "INSERT INTO Kiv_ChanDisplay VALUES (2, '0300', '0340', '0380', 'EF', 'g')");
+    test::SimulatedMeter meter;
+    const Result r =
+        run(QStringList{"restore", "--port", meter.path(), "--model", "r_vfd", "--device", "1",
+                        "--db-folder", db(), "--font-dir", fonts.path()} +
+            answeredPace());
+    EXPECT_EQ(r.status, 5) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("channel 1: name \"AB\", unit \"kg\" - written")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral("channel 2: 2 rows - FAILED (status 5), nothing sent: the channel table "
+                       "holds 2 rows with the channel number 2 (name addresses 0200, 0300); give "
+                       "each channel one row\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("1 of 2 channels written")));
+    EXPECT_EQ(meter.counters().accepted, 32);
+
+    const Result shown = run({"table", "show", db()});
+    EXPECT_EQ(shown.status, 0) << shown.err.toStdString();
+    const QStringList lines = shown.out.split(u'\n');
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(": 3 rows for 2 channels")))
+        << lines[0].toStdString();
+    for (const QString& line : lines.mid(2, 3)) {
+        const bool two = line.trimmed().startsWith(u'2');
+        EXPECT_EQ(line.endsWith(QStringLiteral("重复通道号 (2 rows)")), two) << line.toStdString();
+    }
+
+    const QString csv = work.filePath("again.csv");
+    ASSERT_EQ(run({"table", "export", db(), "--csv", csv}).status, 0);
+    const Result init = run({"table", "init", work.filePath("again"), "--csv", csv});
+    EXPECT_EQ(init.status, 1);
+    EXPECT_TRUE(init.err.contains(
+        QStringLiteral("%1, line 4: the channel number 2 is given again; line 3 has it already")
+            .arg(csv)))
+        << init.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("again/Kiv_ChanDisplay.db")));
+}
+
+namespace {
+
+// The terminal cells of text, for the characters these tests use: CJK takes two.
+int cells(const QString& text) {
+    int n = 0;
+    for (const QChar c : text) {
+        n += c.unicode() >= 0x2E80 ? 2 : 1;
+    }
+    return n;
+}
+
+// The terminal column where needle starts in line.
+int columnOf(const QString& line, const QString& needle) {
+    const qsizetype at = line.indexOf(needle);
+    return at < 0 ? -1 : cells(line.left(at));
+}
+
+} // namespace
+
+// On a terminal the bar is drawn in place while the run sends; the run's last
+// message comes on a line of its own after it, and no bar after that.
+TEST_F(CommandLine, OnATerminalTheLastMessageStandsOnItsOwnLineAfterTheBar) {
+    makeTable(kChannels);
+    struct Case {
+        const char* what;
+        sim::FaultMode fault;
+        QStringList pace;
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {"written", sim::FaultMode::None, answeredPace(), 0,
+         QStringLiteral("您的显示设置成功完成!")},
+        {"no answer", sim::FaultMode::SilentAfter, silentPace(), 4,
+         QStringLiteral(
+             "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出"
+             "程序重新配置!")},
+    };
+    for (const auto& c : cases) {
+        sim::MeterOptions options;
+        options.fault = c.fault;
+        options.faultValue = 2;
+        test::SimulatedMeter meter(options);
+        test::PtyPair terminal;
+        QProcess process;
+        process.setStandardOutputFile(terminal.slavePath());
+        process.setStandardErrorFile(terminal.slavePath());
+        start(process, sendTo(meter, QStringList{"--name", "AB"} + c.pace));
+        QByteArray screen;
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                screen += terminal.drain();
+                return process.state() == QProcess::NotRunning;
+            },
+            60s));
+        screen += terminal.drain();
+        EXPECT_EQ(process.exitCode(), c.status) << c.what;
+        const QStringList lines = QString::fromUtf8(screen)
+                                      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                      .split(u'\n');
+        const qsizetype at = lines.indexOf(c.message);
+        ASSERT_GT(at, 0) << c.what << ": " << screen.toStdString();
+        EXPECT_TRUE(lines[at - 1].contains(QStringLiteral("] frame "))) << c.what;
+        for (const QString& line : lines.mid(at + 1)) {
+            EXPECT_TRUE(line.isEmpty()) << c.what << ": " << line.toStdString();
+        }
+    }
+}
+
+// table show and ports keep their columns in line whatever the cells hold:
+// Chinese texts take two terminal cells each, and a long path comes last.
+TEST_F(CommandLine, TableShowAndPortsLineUpByTheTerminalsCells) {
+    makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
+              "1,0100,0140,0180,温度,℃\n"
+              "2,0200H,0240,0280,AB,kg\n"
+              "10,1000,1040,1080,压,m/s\n");
+    const Result shown = run({"table", "show", db()});
+    ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
+    const QStringList table = shown.out.split(u'\n');
+    ASSERT_GE(table.size(), 5);
+    const QString& header = table[1];
+    const auto heading = [&](const char* name) {
+        return cells(header.left(header.lastIndexOf(QLatin1String(name))));
+    };
+    const char* addresses[][2] = {{"0100", "0180"}, {"0200H", "0280"}, {"1000", "1080"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString& row = table[i + 2];
+        EXPECT_EQ(columnOf(row, addresses[i][0]), heading("nameaddr")) << row.toStdString();
+        EXPECT_EQ(columnOf(row, addresses[i][1]), heading("puaddr")) << row.toStdString();
+        EXPECT_EQ(columnOf(row, "["), heading("name")) << row.toStdString();
+        const qsizetype unit = row.indexOf(u'[', row.indexOf(u']'));
+        EXPECT_EQ(cells(row.left(unit)), heading("unit")) << row.toStdString();
+    }
+
+    const QString longPath = work.filePath("很长的路径/kivmeter-COM3-reached-through-a-long-link");
+    QProcessEnvironment env;
+    env.insert("KIVMETER_PORT_COM5", "/dev/null");
+    ASSERT_EQ(run({"ports", "set", "COM3", longPath}).status, 0);
+    const Result ports = run({"ports"}, env);
+    ASSERT_EQ(ports.status, 0) << ports.err.toStdString();
+    QStringList entries;
+    for (const QString& line : ports.out.split(u'\n')) {
+        if (line.startsWith(QStringLiteral("COM"))) {
+            entries << line;
+        }
+    }
+    ASSERT_EQ(entries.size(), 16) << ports.out.toStdString();
+    const auto device = [&](int n) {
+        return n == 3   ? longPath
+               : n == 5 ? QStringLiteral("/dev/null")
+                        : QStringLiteral("/dev/ttyS%1").arg(n - 1);
+    };
+    const auto state = [](const QString& line) {
+        const int missing = columnOf(line, "missing");
+        return missing >= 0 ? missing : columnOf(line, "present");
+    };
+    for (int n = 1; n <= 16; ++n) {
+        const QString& line = entries[n - 1];
+        EXPECT_EQ(columnOf(line, device(n)), columnOf(entries[0], device(1))) << line.toStdString();
+        EXPECT_EQ(state(line), state(entries[0])) << line.toStdString();
+        const QString source = n == 3 ? "file" : n == 5 ? "KIVMETER_PORT_COM5" : "default";
+        EXPECT_EQ(columnOf(line, source), columnOf(entries[0], "default")) << line.toStdString();
     }
 }

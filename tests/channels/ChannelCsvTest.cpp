@@ -59,6 +59,8 @@ TEST(ChannelCsv, RefusesFaultsNamingTheLine) {
         {header + "1,1000,1040\n", "3 fields where the header has 6"},
         {header + "1,1000,1040,1080,\"open,\n", "not closed"},
         {header + "1,1000,1040,1080,\xFF,\n", "not UTF-8 text, nor GB18030"},
+        {header + "1,1000,1040,1080,,\n2,1100,1140,1180,,\n\n\" 1\",1200,1240,1280,,\n",
+         "c.csv, line 5: the channel number 1 is given again; line 2 has it already"},
     };
     for (const auto& c : cases) {
         try {
