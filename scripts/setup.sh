@@ -34,6 +34,9 @@ if [[ $with_tests == 1 ]]; then
     # The package test validates the menu entry, the software-centre
     # description and the manual page.
     packages+=(desktop-file-utils appstream man-db groff-base)
+    # The command-line tests build GB18030, GBK and GB2312 locales of their
+    # own with localedef, from the sources this package ships.
+    packages+=(locales)
     # The window tests run once more on a real X server with a window manager.
     packages+=(xvfb openbox x11-utils libxcb1-dev)
     # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and

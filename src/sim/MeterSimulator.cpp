@@ -1,6 +1,7 @@
 #include "MeterSimulator.h"
 
 #include "KivError.h"
+#include "SystemErrorText.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -15,7 +16,7 @@ namespace kiv::sim {
 namespace {
 
 QString systemError(const QString& what) {
-    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(what, SystemErrorText::of(errno));
 }
 
 void makeRaw(int fd, const QString& path, speed_t speed) {

@@ -3,6 +3,7 @@
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 #include "TextRules.h"
 #include "Unit1.h"
@@ -210,6 +211,37 @@ TEST(WindowSession, ARunFromTheWindowReachesTheMeterAndTheTable) {
     EXPECT_EQ(form.panelHeight(), 218);
     // The frame log holds the run's frames.
     EXPECT_EQ(w.session.frameLog().log().size(), 16);
+    EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
+}
+
+// Another program deletes the channel's row while the window sends: the run
+// says so in the window's message instead of its success, and the window comes
+// to rest with the port open for the next run.
+TEST(WindowSession, AStoreThatFindsNoRowIsToldAndTheWindowComesToRest) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    w.chooseName(QStringLiteral("AB"));
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+        if (meter.frameLog().size() == 3) {
+            test::execSql(w.account.folder() + "/Kiv_ChanDisplay.db",
+                          "DELETE FROM Kiv_ChanDisplay");
+        }
+    });
+    w.button("btnpop")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.dialogs.texts()[0].startsWith(QStringLiteral(
+        "通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，请检查通道设置数据库!\n"
+        "Channel 1: the display name was sent to the meter, but storing it changed no row")))
+        << w.dialogs.texts()[0].toStdString();
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(w.form.progressPosition(), 0);
+    EXPECT_EQ(w.form.panelHeight(), 218);
+    EXPECT_TRUE(w.session.comm().PortOpen());
+    EXPECT_TRUE(w.button("btnpop")->isEnabled());
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
 
