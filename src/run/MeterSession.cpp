@@ -1,6 +1,8 @@
 #include "MeterSession.h"
 
 #include "PosixSerialDevice.h"
+#include "channels/ChannelTableEdit.h"
+#include "channels/FirstStart.h"
 
 namespace kiv {
 
@@ -26,6 +28,21 @@ bool MeterSession::start(const std::function<void(const QString& reason)>& probe
     table_.connect();
     comm_.setPortOpen(false);
     return table_.ConnectChannelTable(dialogs_, probeFailed);
+}
+
+bool MeterSession::start(TableDialogs& firstStart,
+                         const std::function<void(const QString& reason)>& probeFailed) {
+    table_.connect();
+    comm_.setPortOpen(false);
+    return FirstStart(table_, dialogs_, firstStart).connect(probeFailed);
+}
+
+QList<StoredChannel> MeterSession::channelRows() {
+    return ChannelTableEdit::read(table_);
+}
+
+void MeterSession::changeChannels(const ChannelChange& change) {
+    ChannelTableEdit::apply(table_, change);
 }
 
 void MeterSession::setExitFunction(std::function<void()> exitFunction) {

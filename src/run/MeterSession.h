@@ -8,6 +8,9 @@
 #include "RunConfig.h"
 #include "TComm1.h"
 
+#include "channels/ChannelChange.h"
+#include "channels/StoredChannel.h"
+
 #include <functional>
 #include <memory>
 
@@ -15,6 +18,7 @@ namespace kiv {
 
 class Dialogs;
 class SerialDeviceFactory;
+class TableDialogs;
 
 // Everything a run needs, owned as one for as long as the program lives: the
 // serial component Comm1, the channel table, the cell sender, the
@@ -41,6 +45,16 @@ public:
     // cancelled the prompt. A failing connect escapes to the caller's report.
     // probeFailed hears why each probe failed, after the system's message.
     bool start(const std::function<void(const QString& reason)>& probeFailed = {});
+    // The window's start-up: the same, but without any table the operator
+    // first chooses how to make one (FirstStart).
+    bool start(TableDialogs& firstStart,
+               const std::function<void(const QString& reason)>& probeFailed = {});
+
+    // The channel table's rows as the table window edits them, and one change
+    // of it written in one transaction; the next run reads the table as
+    // changed. Both raise DatabaseError.
+    QList<StoredChannel> channelRows();
+    void changeChannels(const ChannelChange& change);
     // Ends the program after the no-reply message, the port closed first.
     // Without one (the command line, tests) the run returns NoReply instead.
     void setExitFunction(std::function<void()> exitFunction);

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ChannelTableWindow.h"
 #include "Dialogs.h"
 #include "ErrorGuard.h"
 #include "FieldHint.h"
@@ -11,6 +12,7 @@
 #include "Gb2312Validator.h"
 #include "KivError.h"
 #include "MeterSession.h"
+#include "QtTableDialogs.h"
 #include "TextRules.h"
 #include "WindowPlacement.h"
 #include "ui_Unit1.h"
@@ -119,7 +121,18 @@ QString firstWideCharacter(const QString& text) {
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), session_(session), ui_(std::make_unique<Ui::TForm1>()) {
+    : TForm1(dialogs, std::make_unique<QtTableDialogs>(), nullptr, session, parent) {
+    ownTableDialogs_->setParent(this);
+}
+
+TForm1::TForm1(Dialogs& dialogs, TableDialogs& tableDialogs, MeterSession& session, QWidget* parent)
+    : TForm1(dialogs, nullptr, &tableDialogs, session, parent) {}
+
+TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs,
+               TableDialogs* tableDialogs, MeterSession& session, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), ownTableDialogs_(std::move(ownTableDialogs)),
+      tableDialogs_(tableDialogs != nullptr ? *tableDialogs : *ownTableDialogs_), session_(session),
+      ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     // The window keeps its size: its title bar offers no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -189,6 +202,24 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
                 frameLog_->show();
                 frameLog_->raise();
             });
+    channelTable_ = std::make_unique<ChannelTableWindow>(session_, dialogs_, tableDialogs_, this);
+    connect(ui_->channelTableButton, &QToolButton::clicked, this, &TForm1::openChannelTable);
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated,
+            this, &TForm1::openChannelTable);
+}
+
+void TForm1::openChannelTable() {
+    guarded([this] {
+        if (!channelTable_->isVisible()) {
+            const WindowPlacement placement(*this);
+            channelTable_->resize(placement.fitting(channelTable_->size()));
+            placement.place(*channelTable_, placement.beside(channelTable_->size()));
+        }
+        channelTable_->reload();
+        channelTable_->show();
+        channelTable_->raise();
+        channelTable_->activateWindow();
+    });
 }
 
 void TForm1::setUpChoices() {
@@ -287,7 +318,7 @@ void TForm1::showPortOpen(bool open) {
 void TForm1::FormCreate() {
     // A failing connect is shown by the standard report and the window opens
     // all the same; only a cancelled folder prompt ends the program.
-    guarded([this] { cancelled_ = !session_.start(); });
+    guarded([this] { cancelled_ = !session_.start(tableDialogs_); });
 }
 
 void TForm1::BtnopencomClick() {
@@ -345,6 +376,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // program ends, and must not go on sending inside a run's wait.
     guarded([this] { session_.stop(); });
     frameLog_->close();
+    channelTable_->close();
     QWidget::closeEvent(event);
 }
 
@@ -445,6 +477,12 @@ void TForm1::setSending(bool sending) {
     }
     for (QWidget* control : locked) {
         control->setEnabled(!sending);
+    }
+    // The run has read its channel's addresses and stores its texts: the
+    // table window changes nothing meanwhile, and shows what was stored.
+    channelTable_->setLocked(sending);
+    if (!sending && channelTable_->isVisible()) {
+        channelTable_->reload();
     }
     if (!sending && focusParked_) {
         focusParked_ = false;

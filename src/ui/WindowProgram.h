@@ -2,6 +2,7 @@
 
 #include "MeterSession.h"
 #include "QtDialogs.h"
+#include "QtTableDialogs.h"
 #include "RunConfig.h"
 #include "Unit1.h"
 
@@ -21,12 +22,14 @@ public:
     MeterSession& session() { return session_; }
     TForm1& form() { return form_; }
 
-    // The creation handler, then the window shown. False when the folder
-    // prompt was cancelled, which ends the program.
+    // The creation handler, then the window shown. False when the operator
+    // quit at the first start's choice or cancelled the folder prompt, which
+    // ends the program.
     bool start();
 
 private:
     QtDialogs dialogs_;
+    QtTableDialogs tableDialogs_;
     MeterSession session_;
     TForm1 form_;
 };

@@ -81,15 +81,21 @@ void readNextModal(QList<Seen>& into, std::function<void()> then = {}) {
 
 TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     REQUIRE_X11();
-    // The start-up without a table: its message, then the folder prompt.
+    // The start-up without a table: the first start's choice, another
+    // folder; its message, then the folder prompt.
     test::WindowAccount bare(false);
     WindowProgram asking(bare.config());
     QList<Seen> startUp;
-    readNextModal(startUp, [&] { readNextModal(startUp); });
+    onNextModal([&](QWidget* choice) {
+        startUp << seen(choice);
+        control<QPushButton>(*choice, "otherFolder")->click();
+        readNextModal(startUp, [&] { readNextModal(startUp); });
+    });
     EXPECT_FALSE(asking.start());
-    ASSERT_EQ(startUp.size(), 2);
+    ASSERT_EQ(startUp.size(), 3);
     EXPECT_EQ(startUp[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
-    EXPECT_EQ(startUp[1].caption, QStringLiteral("Kiv仪表"));
+    EXPECT_EQ(startUp[1].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(startUp[2].caption, QStringLiteral("Kiv仪表"));
     for (const Seen& s : startUp) {
         EXPECT_EQ(s.owner, asking.form().winId());
     }

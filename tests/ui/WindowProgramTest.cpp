@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,21 +52,28 @@ TEST(WindowProgram, LeavesEveryCaptionItsOwn) {
 }
 
 TEST(WindowProgram, MessagesAndTheFolderPromptBelongToTheWindow) {
-    // Without a table: the connect message, then the folder prompt, cancelled.
+    // Without a table: the first start's choice, another folder; the connect
+    // message, then the folder prompt, cancelled.
     test::WindowAccount bare(false);
     WindowProgram asking(bare.config());
     QList<Opened> opened;
-    onNextModal([&](QWidget* box) {
-        opened << take(box);
-        qobject_cast<QDialog*>(box)->accept();
-        onNextModal([&](QWidget* prompt) {
-            opened << take(prompt);
-            qobject_cast<QDialog*>(prompt)->reject();
+    onNextModal([&](QWidget* choice) {
+        opened << take(choice);
+        control<QPushButton>(*choice, "otherFolder")->click();
+        onNextModal([&](QWidget* box) {
+            opened << take(box);
+            qobject_cast<QDialog*>(box)->accept();
+            onNextModal([&](QWidget* prompt) {
+                opened << take(prompt);
+                qobject_cast<QDialog*>(prompt)->reject();
+            });
         });
     });
     EXPECT_FALSE(asking.start());
-    ASSERT_EQ(opened.size(), 2);
-    EXPECT_EQ(opened[1].caption, QStringLiteral("Kiv仪表"));
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(opened[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(opened[1].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(opened[2].caption, QStringLiteral("Kiv仪表"));
     for (const Opened& o : opened) {
         EXPECT_EQ(o.parent, &asking.form()) << o.caption.toStdString();
         EXPECT_EQ(o.modality, Qt::WindowModal) << o.caption.toStdString();

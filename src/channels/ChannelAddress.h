@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChannelField.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kiv {
+
+// The rule a field's start address meets before a frame goes to it: four
+// upper-case hex digits, optionally followed by "H", and room for the whole
+// field below FFFF (the meter wraps a write past FFFF into 0000, over another
+// field). The run, restore and the channel-table window all check with it.
+class ChannelAddress {
+public:
+    // The addresses a field covers from its start: 64 for a name or unit, 4
+    // for a print unit.
+    static int span(ChannelField field);
+    // Why the (trimmed) address cannot take the field's frames; nothing when it can.
+    static std::optional<QString> fault(ChannelField field, const QByteArray& address);
+    // The start of an address of the right form, room or not.
+    static std::optional<int> start(const QByteArray& address);
+
+    // "name", "unit", "print unit".
+    static QString fieldName(ChannelField field);
+    // 显示名称, 显示单位, 打印单位.
+    static QString caption(ChannelField field);
+};
+
+} // namespace kiv
