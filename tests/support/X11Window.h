@@ -31,9 +31,10 @@ public:
     // around it: the window's top-level ancestor below the root.
     std::optional<QRect> frame() const;
     // Sends the window a press and a release of the key with this keysym
-    // (XK_KP_Enter is 0xff8d), as the server delivers a key typed on it; Qt
-    // reads it through the keyboard map like any other.
-    void typeKey(quint32 keysym) const;
+    // (XK_KP_Enter is 0xff8d), as the server delivers a key typed on it, with
+    // the modifiers of state held (ControlMask is 4); Qt reads it through the
+    // keyboard map like any other.
+    void typeKey(quint32 keysym, quint16 state = 0) const;
     // Asks the window manager to close the window, as its close button does;
     // the manager sends the window WM_DELETE_WINDOW.
     void requestClose() const;
