@@ -5,11 +5,11 @@
 #include "CsvText.h"
 #include "LegacyImport.h"
 #include "common/Dialogs.h"
+#include "common/FileKind.h"
 #include "common/KivError.h"
 #include "common/TextRules.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace kiv {
 
@@ -21,11 +21,13 @@ ChannelImport ChannelImport::read(TableDialogs::TableFile kind, const QString& p
         return ChannelImport(LegacyImport::readChannelRows(path),
                              QStringLiteral("%1 (Paradox)").arg(path));
     }
+    // A FIFO would block the window until someone writes to it.
+    if (const auto notRegular = FileKind::notRegular(path)) {
+        throw KivError(*notRegular);
+    }
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw KivError(QStringLiteral("%1 cannot be read: %2")
-                           .arg(path, QFileInfo(path).isDir() ? QStringLiteral("it is a folder")
-                                                              : file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw KivError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
     }
     const CsvText text = CsvText::decode(file.readAll(), path);
     return ChannelImport(ChannelCsv::parseText(text.text(), path),

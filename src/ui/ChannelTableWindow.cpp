@@ -26,6 +26,7 @@ namespace kiv {
 namespace {
 
 constexpr int kHeight = 460;
+const QString kHint = QStringLiteral("双击地址或通道号可修改；每次修改立即写入通道表。");
 
 QString channelList(const QList<int>& channels) {
     QStringList texts;
@@ -64,7 +65,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     status_->setObjectName(QStringLiteral("tableStatus"));
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
-    status_->setText(QStringLiteral("双击地址或通道号可修改；每次修改立即写入通道表。"));
+    status_->setText(kHint);
 
     const auto button = [this](const char* name, const QString& text,
                                void (ChannelTableWindow::*slot)(), bool changes) {
@@ -144,14 +145,18 @@ void ChannelTableWindow::showNotes() {
 }
 
 void ChannelTableWindow::setLocked(bool locked) {
+    if (locked == locked_) {
+        return;
+    }
     locked_ = locked;
     for (QPushButton* b : changing_) {
         b->setEnabled(!locked);
     }
+    // The cells change their flags; an edit open now is dropped.
+    const QModelIndex current = table_->currentIndex();
     model_->setLocked(locked);
-    if (locked) {
-        status_->setText(QStringLiteral("正在执行设置，通道表暂不能修改。"));
-    }
+    table_->setCurrentIndex(model_->index(current.row(), current.column()));
+    status_->setText(locked ? QStringLiteral("正在执行设置，通道表暂不能修改。") : kHint);
 }
 
 bool ChannelTableWindow::write(const ChannelChange& change, const QString& done) {

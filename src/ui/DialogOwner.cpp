@@ -7,7 +7,8 @@ namespace kiv {
 
 QWidget* dialogOwner(QWidget* window) {
     QWidget* active = QApplication::activeWindow();
-    if (window == nullptr || active == nullptr) {
+    // A window just closed may still count as active for a moment.
+    if (window == nullptr || active == nullptr || !active->isVisible()) {
         return window;
     }
     for (const QWidget* w = active; w != nullptr; w = w->parentWidget()) {
