@@ -372,15 +372,12 @@ TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
     WindowProgram program(account.config());
     ASSERT_TRUE(program.start());
     TForm1& form = program.form();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &form; }));
     X11Window(form.winId()).typeKey('t', kControlMask);
     ChannelTableWindow& tableWindow = form.channelTable();
-    ASSERT_TRUE(test::waitUntil([&] { return tableWindow.isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&tableWindow));
-    const std::optional<QRect> main = X11Window(form.winId()).frame();
-    const std::optional<QRect> beside = X11Window(tableWindow.winId()).frame();
-    ASSERT_TRUE(main && beside);
-    EXPECT_FALSE(main->intersects(*beside));
+    // Keys go where the window system has put the focus: wait until Qt has
+    // heard that it is on the table window.
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; }));
 
     auto* view = control<QTableView>(tableWindow, "channelTable");
     view->setFocus(Qt::OtherFocusReason);
@@ -411,6 +408,11 @@ TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("通道 3 的显示名称地址不能用")))
         << text.toStdString();
     EXPECT_EQ(refused[0].owner, tableWindow.winId());
+    // Beside the main window, and the message centred on the table window.
+    const std::optional<QRect> main = X11Window(form.winId()).frame();
+    const std::optional<QRect> beside = X11Window(tableWindow.winId()).frame();
+    ASSERT_TRUE(main && beside);
+    EXPECT_FALSE(main->intersects(*beside));
     EXPECT_LE(offCentre(refused[0].frame, beside), 2);
     EXPECT_EQ(test::queryBytes(table, "SELECT nameaddr FROM Kiv_ChanDisplay WHERE td = 3"), "0300");
 }
