@@ -5,11 +5,12 @@
 // window's start-up to first paint; peak memory of the window and of
 // `kivmeter send`. Prints one table row per figure.
 #include "Dialogs.h"
+#include "FixedPortChoices.h"
 #include "FixedRunInputs.h"
 #include "Gb2312.h"
 #include "MeterSession.h"
 #include "RunView.h"
-#include "Unit1.h"
+#include "WindowProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -140,7 +141,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     MeterSession session(dialogs, config);
     if (spin) {
         // The original wait: pump messages in a loop that never sleeps.
-        session.frameLog().setFixedWait([](int ms) {
+        session.setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < ms) {
@@ -148,10 +149,13 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
             }
         });
     }
-    session.table().connect();
-    session.comm().setPortPath(meter.path());
-    session.comm().setBaudRate(TBaudRate::br9600);
-    session.comm().setPortOpen(true);
+    if (!session.start()) {
+        return 1;
+    }
+    session.setPortPath(meter.path());
+    if (!session.openPort(FixedPortChoices())) {
+        return 1;
+    }
     FixedRunInputs inputs;
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");
@@ -165,7 +169,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer wall;
     wall.start();
-    const auto outcome = session.run().btnpopClick(inputs, view);
+    const auto outcome = session.send(inputs, view);
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
@@ -180,7 +184,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
                  wallSeconds, cpu, 33 * (replyDelayMs + kLineMsPerFrame) / 1000.0,
                  QStringLiteral("(reply + line time)"));
     }
-    return outcome == DisplaySettingRun::Outcome::Done ? 0 : 1;
+    return outcome == RunOutcome::Done ? 0 : 1;
 }
 
 // `kivmeter restore` of 100 channels reply-paced, timed as a whole process.
@@ -280,15 +284,12 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     QuietDialogs dialogs;
     RunConfig config;
     config.databaseFolder = data.path() + QStringLiteral("/kivmeter");
-    MeterSession session(dialogs, config);
-    TForm1 form(dialogs, session);
+    WindowProgram program(dialogs, config);
     FirstPaint paint;
-    form.installEventFilter(&paint);
-    form.FormCreate();
-    if (form.cancelled()) {
+    program.form().installEventFilter(&paint);
+    if (!program.start()) {
         return 1;
     }
-    form.show();
     app.exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

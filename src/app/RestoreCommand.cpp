@@ -79,11 +79,11 @@ int restore(int argc, char** argv) {
     if (o.isSet(QStringLiteral("channels"))) {
         only = ChannelSelection::parse(o.value(QStringLiteral("channels")));
     }
-    if (const auto status = run.start()) {
-        return *status;
+    if (const int status = run.start(); status != kExitOk) {
+        return status;
     }
     QList<ChannelRow> rows;
-    if (!runGuarded(run.dialogs(), [&] { rows = run.session().table().rows(); })) {
+    if (!runGuarded(run.dialogs(), [&] { rows = run.session().channelRows(); })) {
         return kExitTableError;
     }
     int firstFailure = kExitOk;

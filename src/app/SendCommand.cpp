@@ -71,8 +71,8 @@ int send(int argc, char** argv) {
     if (!inputs.name && !inputs.unit && !inputs.printUnit) {
         throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
     }
-    if (const auto status = run.start()) {
-        return *status;
+    if (const int status = run.start(); status != kExitOk) {
+        return status;
     }
     return run.runOnce(inputs);
 }

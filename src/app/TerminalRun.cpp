@@ -1,7 +1,10 @@
 #include "TerminalRun.h"
 
 #include "AppSettings.h"
+#include "ChannelTable.h"
 #include "CommandOptions.h"
+#include "DatabaseError.h"
+#include "ECommError.h"
 #include "ErrorGuard.h"
 #include "ExitStatus.h"
 #include "FrameTrace.h"
@@ -88,11 +91,11 @@ TerminalRun::TerminalRun(const CommandOptions& o)
     device_ = QString::number(o.wholeNumber(QStringLiteral("device"), 0, 255));
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
     if (!ports_.devicePath().isEmpty()) {
-        session_->comm().setPortPath(ports_.devicePath());
+        session_->setPortPath(ports_.devicePath());
     }
 }
 
-std::optional<int> TerminalRun::start() {
+int TerminalRun::start() {
     // The table first, then the port, as the window has them.
     std::optional<int> status;
     bool openFailed = false;
@@ -114,7 +117,7 @@ std::optional<int> TerminalRun::start() {
         watchStopSignals();
         status = kExitPortError;
         try {
-            if (!session_->portCommand().BtnopencomClick(ports_)) {
+            if (!session_->openPort(ports_)) {
                 return;
             }
         } catch (const ECommError&) {
@@ -135,7 +138,7 @@ std::optional<int> TerminalRun::start() {
         reportStop(false);
         status = kExitFailed;
     }
-    return status;
+    return status.value_or(kExitOk);
 }
 
 void TerminalRun::reportStop(bool fieldUnderWay) const {
@@ -151,7 +154,7 @@ void TerminalRun::watchStopSignals() {
     stopSignals_ = std::make_unique<StopSignals>();
     // A check that waits for a table another program has locked gives up as
     // soon as a stop comes.
-    session_->table().setWaitGivenUp([this] { return stopSignals_->pending() != 0; });
+    session_->setTableWaitGivenUp([this] { return stopSignals_->pending() != 0; });
     QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
         if (stoppedBy_ == 0) {
             stoppedBy_ = signalNumber;
@@ -185,7 +188,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(line_, inputs.frames(), session_->frameLog().pacing());
+    TerminalRunView view(line_, inputs.frames(), session_->pacing());
     // And one that came during the checks, which run without the event loop
     // and may block (a table locked by another program).
     bool stoppedFirst = false;
@@ -196,37 +199,38 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         sentAny_ = sentAny_ || !stoppedFirst;
     });
     QTextStream err(stderr);
-    session_->frameLog().setOnExchange([&](const FrameExchange& e) {
-        view.frameDone();
-        if (trace_) {
-            err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
-        }
-    });
+    const QMetaObject::Connection traced = QObject::connect(
+        session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
+            view.frameDone();
+            if (trace_) {
+                err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
+            }
+        });
     int status = kExitFailed;
     // An error that escapes the run is shown as the window shows it; the
     // status says which kind it was.
     runGuarded(dialogs_, [&] {
         try {
-            switch (session_->run().btnpopClick(inputs, view)) {
-            case DisplaySettingRun::Outcome::Done:
-            case DisplaySettingRun::Outcome::NothingChosen:
+            switch (session_->send(inputs, view)) {
+            case RunOutcome::Done:
+            case RunOutcome::NothingChosen:
                 status = kExitOk;
                 break;
-            case DisplaySettingRun::Outcome::Refused:
-            case DisplaySettingRun::Outcome::Unsupported:
+            case RunOutcome::Refused:
+            case RunOutcome::Unsupported:
                 status = kExitRefused;
                 break;
-            case DisplaySettingRun::Outcome::PortClosed:
+            case RunOutcome::PortClosed:
                 status = kExitPortError;
                 break;
-            case DisplaySettingRun::Outcome::NoReply:
+            case RunOutcome::NoReply:
                 status = kExitNoReply;
                 break;
-            case DisplaySettingRun::Outcome::NotStored:
+            case RunOutcome::NotStored:
                 status = kExitTableError;
                 break;
-            case DisplaySettingRun::Outcome::Stopped:
-            case DisplaySettingRun::Outcome::Busy:
+            case RunOutcome::Stopped:
+            case RunOutcome::Busy:
                 status = kExitFailed;
                 break;
             }
@@ -245,7 +249,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
             throw;
         }
     });
-    session_->frameLog().setOnExchange({});
+    QObject::disconnect(traced);
     if (stoppedBy_ != 0 && status == kExitFailed) {
         reportStop(!stoppedFirst);
     }

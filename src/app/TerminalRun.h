@@ -29,10 +29,10 @@ public:
     // Raises UsageError for a refused option or setting.
     explicit TerminalRun(const CommandOptions& options);
 
-    // Connects the table and opens the port; the status to end with when
-    // either fails. A table that cannot be read is told by the system's
-    // message and then by the reason.
-    std::optional<int> start();
+    // Connects the table and opens the port: kExitOk, or the status to end
+    // with when either fails. A table that cannot be read is told by the
+    // system's message and then by the reason.
+    int start();
     // One run of the given fields for the chosen model and device; its status.
     // After a stop signal, 1 without a run.
     int runOnce(FixedRunInputs inputs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventLoopWait.h"
+#include "FrameExchange.h"
 #include "FramePacing.h"
 #include "FramePort.h"
 
@@ -13,36 +14,6 @@
 namespace kiv {
 
 class TComm;
-
-// Bytes that came in one read, and when.
-struct ReplyPiece {
-    qint64 atMs = 0;
-    QByteArray bytes;
-};
-
-// What ended the wait for a frame's reply.
-enum class ReplyEnd {
-    FixedWait, // the whole frame wait had passed (the fixed pace)
-    Carriage,  // the reply was complete at its CR (the reply pace)
-    QuietGap,  // the line fell quiet after two bytes or more (the reply pace)
-    Ceiling,   // no complete reply within the frame wait (the reply pace)
-    LineGone,  // the port closed: hung up, or closed by the exit button
-};
-
-// One frame on the line and what came back for it; times count from the
-// port's creation.
-struct FrameExchange {
-    Pace pace = Pace::Fixed;
-    ReplyEnd ended = ReplyEnd::FixedWait;
-    int frameWaitMs = 0;
-    qint64 writtenAtMs = 0;
-    QByteArray sent;
-    qint64 leftPortAtMs = 0;
-    QList<ReplyPiece> pieces;
-    qint64 checkedAtMs = 0;
-    QByteArray reply; // everything that came for this frame; empty when nothing did
-    bool answered = false;
-};
 
 // The cell senders' view of TComm. Each frame's wait counts from the moment
 // its bytes have left the port; meanwhile every reply byte is taken as it

@@ -66,7 +66,7 @@ void DisplaySettingRun::requestStop() {
     }
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& inputs, RunView& view) {
+DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view) {
     if (sending_) {
         // The wait label already says that a run is under way.
         return Outcome::Busy;
@@ -121,7 +121,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     port_.clearLog();
     transfer_.attach(port_, progress, inputs);
     try {
-        return send(inputs, view, model, plan);
+        return sendPlan(inputs, view, model, plan);
     } catch (const RunAborted& aborted) {
         if (aborted.reason() == RunAborted::Reason::NoReply) {
             return Outcome::NoReply;
@@ -202,8 +202,8 @@ QByteArray DisplaySettingRun::RunPlan::address(FieldCheck::Field field) const {
     return addresses.puaddr;
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
-                                                   DisplayModel model, const RunPlan& plan) {
+DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, RunView& view,
+                                                       DisplayModel model, const RunPlan& plan) {
     view.showPanel(Panel::Sending);
     // False when the store found no row to change.
     const auto glyphField = [&](FieldKind field, const std::optional<QByteArray>& text) {

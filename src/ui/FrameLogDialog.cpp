@@ -1,6 +1,6 @@
 #include "FrameLogDialog.h"
 
-#include "CommFramePort.h"
+#include "FrameExchange.h"
 #include "FrameTrace.h"
 
 #include <QFontDatabase>
@@ -32,8 +32,8 @@ QStringList widestExchange() {
 
 } // namespace
 
-FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
-    : QDialog(parent), port_(port), text_(new QPlainTextEdit(this)) {
+FrameLogDialog::FrameLogDialog(const QList<FrameExchange>& log, QWidget* parent)
+    : QDialog(parent), log_(log), text_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("帧记录"));
     text_->setReadOnly(true);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -64,7 +64,7 @@ FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
 
 void FrameLogDialog::refresh() {
     QStringList lines;
-    for (const FrameExchange& e : port_.log()) {
+    for (const FrameExchange& e : log_) {
         lines << frameTraceLines(e);
     }
     if (lines.isEmpty()) {

@@ -169,10 +169,10 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     connect(ui_->puedit, &QLineEdit::textEdited, this, &TForm1::hintPrintUnit);
 
     // A hang-up closes the port by itself; the button follows.
-    session_.comm().setOnHangUp([this](TComm&) { showPortOpen(false); });
+    connect(&session_, &MeterSession::portLost, this, [this] { showPortOpen(false); });
     // The frames of the last run, for whoever asks (Ctrl+L).
     frameLog_ = std::make_unique<FrameLogDialog>(session_.frameLog(), this);
-    session_.frameLog().setOnExchange([this](const FrameExchange&) {
+    connect(&session_, &MeterSession::frameExchanged, this, [this] {
         if (frameLog_->isVisible()) {
             frameLog_->refresh();
         }
@@ -232,7 +232,7 @@ void TForm1::refreshPreviews() {
             ui_->unitPreview->clear();
             return;
         }
-        const FontFolder& fonts = session_.transfer().fontFolder();
+        const FontFolder& fonts = session_.fontFolder();
         const QString entry = ui_->showmodeccb->currentText();
         showPreview(ui_->namePreview, fonts, *shown, entry, FieldKind::Name, nameText(),
                     nameTicked());
@@ -291,11 +291,18 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BtnopencomClick() {
-    guarded([this] { showPortOpen(session_.portCommand().BtnopencomClick(*this)); });
+    guarded([this] {
+        if (session_.portOpen()) {
+            session_.closePort();
+            showPortOpen(false);
+            return;
+        }
+        showPortOpen(session_.openPort(*this));
+    });
 }
 
 void TForm1::btnpopClick() {
-    guarded([this] { session_.run().btnpopClick(*this, *this); });
+    guarded([this] { session_.send(*this, *this); });
 }
 
 void TForm1::btnquitClick() {

@@ -5,9 +5,19 @@
 namespace kiv {
 
 WindowProgram::WindowProgram(const RunConfig& config)
-    : session_(dialogs_, config), form_(dialogs_, session_) {
+    : WindowProgram(std::make_unique<QtDialogs>(), nullptr, config) {}
+
+WindowProgram::WindowProgram(Dialogs& dialogs, const RunConfig& config)
+    : WindowProgram(nullptr, &dialogs, config) {}
+
+WindowProgram::WindowProgram(std::unique_ptr<QtDialogs> own, Dialogs* given,
+                             const RunConfig& config)
+    : ownDialogs_(std::move(own)), dialogs_(given ? *given : *ownDialogs_),
+      session_(dialogs_, config), form_(dialogs_, session_) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KIVMETER_APP_ID));
-    dialogs_.setParent(&form_);
+    if (ownDialogs_) {
+        ownDialogs_->setParent(&form_);
+    }
 }
 
 bool WindowProgram::start() {

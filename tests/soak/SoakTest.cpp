@@ -310,7 +310,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     });
 
     std::optional<Outcome> outcome;
-    runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(inputs, view); });
+    runGuarded(w.dialogs, [&] { outcome = w.run.send(inputs, view); });
     w.run.framePort().setOnExchange({});
     const auto s = checks.size();
     // The last frame may reach a slow meter only now.
@@ -470,7 +470,7 @@ TEST(Soak, AHangUpMidFieldIsToldOnceByThePort) {
         w.inputs.name = "\xB0\xA1kg";
         w.inputs.unit = "m/s";
         std::optional<Outcome> outcome;
-        runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
+        runGuarded(w.dialogs, [&] { outcome = w.run.send(w.inputs, w.view); });
         EXPECT_EQ(outcome, Outcome::PortClosed) << pollFirst;
         EXPECT_EQ(w.dialogs.texts(), QStringList{hangUpText(w.meter.path())}) << pollFirst;
         EXPECT_FALSE(w.comm.PortOpen());

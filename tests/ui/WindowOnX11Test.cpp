@@ -171,7 +171,7 @@ TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
     account.ports.set(TComPortNumber::pnCOM1, meter.path());
     test::chooseWorkingLine(form);
     control<QPushButton>(form, "Btnopencom")->click();
-    ASSERT_TRUE(program.session().comm().PortOpen());
+    ASSERT_TRUE(program.session().portOpen());
     control<QLineEdit>(form, "sbhedit")->setText("1");
     control<QLineEdit>(form, "tdedit")->setText("1");
     control<QCheckBox>(form, "shownamecb")->setChecked(true);
@@ -203,7 +203,7 @@ TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
     const auto settled = [&](int runs) {
         return test::waitUntil(
             [&] {
-                return messages.size() == runs && !program.session().run().sending() &&
+                return messages.size() == runs && !program.session().sending() &&
                        QApplication::activeWindow() == &form;
             },
             60s);
@@ -255,7 +255,7 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
     account.ports.set(TComPortNumber::pnCOM1, meter.path());
     test::chooseWorkingLine(form);
     control<QPushButton>(form, "Btnopencom")->click();
-    ASSERT_TRUE(program.session().comm().PortOpen());
+    ASSERT_TRUE(program.session().portOpen());
     control<QLineEdit>(form, "sbhedit")->setText("1");
     control<QLineEdit>(form, "tdedit")->setText("1");
     control<QCheckBox>(form, "shownamecb")->setChecked(true);
@@ -279,7 +279,7 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
     unexpected.stop();
 
     EXPECT_EQ(meter.frameLog().size(), 3);
-    EXPECT_FALSE(program.session().comm().PortOpen());
+    EXPECT_FALSE(program.session().portOpen());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(exits, 0) << "the run waited past its ceiling: no close came";
     EXPECT_EQ(messages, QStringList());
