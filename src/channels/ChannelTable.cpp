@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <climits>
 #include <optional>
 #include <sqlite3.h>
@@ -160,17 +159,13 @@ void checkIntact(SqliteConnection& db) {
 
 } // namespace
 
-ChannelTable::ChannelTable() : parameters_(parameterLines(defaultFolder())) {}
+ChannelTable::ChannelTable(QString defaultFolder)
+    : defaultFolder_(std::move(defaultFolder)), parameters_(parameterLines(defaultFolder_)) {}
 
 ChannelTable::~ChannelTable() = default;
 
 void ChannelTable::setFolder(const QString& folder) {
     parameters_ = parameterLines(folder);
-}
-
-QString ChannelTable::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/kivmeter");
 }
 
 QString ChannelTable::folder() const {
@@ -371,7 +366,7 @@ bool ChannelTable::ConnectChannelTable(
         disconnect();
         parameters_.clear();
         const std::optional<QString> entry =
-            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder(), kPromptMaxLength);
+            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder_, kPromptMaxLength);
         if (!entry) {
             return false;
         }

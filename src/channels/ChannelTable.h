@@ -21,8 +21,9 @@ class SqliteConnection;
 // is an error of the first statement.
 class ChannelTable {
 public:
-    // The parameter lines as loaded: the default folder, Paradox, no BCD.
-    ChannelTable();
+    // The parameter lines as loaded: the folder of a new user's table,
+    // Paradox, no BCD. The folder prompt offers the same folder.
+    explicit ChannelTable(QString defaultFolder);
     ~ChannelTable();
     ChannelTable(const ChannelTable&) = delete;
     ChannelTable& operator=(const ChannelTable&) = delete;
@@ -30,9 +31,6 @@ public:
     static inline const QString kFileName = QStringLiteral("Kiv_ChanDisplay.db");
     // Where an imported legacy table is kept beside the new one.
     static inline const QString kLegacyBackupName = QStringLiteral("Kiv_ChanDisplay.paradox.db");
-
-    // The folder of a new user's table: the user's data folder for the program.
-    static QString defaultFolder();
 
     QStringList parameters() const { return parameters_; }
     void setParameters(QStringList lines) { parameters_ = std::move(lines); }
@@ -92,6 +90,7 @@ private:
     bool offerImport(Dialogs& dialogs);
     void tryStores(const QString& channelText, bool name, bool unit);
 
+    QString defaultFolder_;
     QStringList parameters_;
     bool connected_ = false;
     int busyTimeoutMs_ = 5000;

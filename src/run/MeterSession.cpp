@@ -13,6 +13,7 @@ namespace kiv {
 struct MeterSession::Parts {
     Parts(Dialogs& dialogs, const RunConfig& config, std::unique_ptr<SerialDeviceFactory> devices)
         : dialogs(dialogs), comm(dialogs, std::move(devices), config.portMap),
+          table(config.defaultDatabaseFolder),
           transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
           run(dialogs, comm, table, transfer), portCommand(dialogs, comm) {}
 

@@ -38,7 +38,7 @@ protected:
     QByteArray stored(const char* sql) { return queryBytes(path(), sql); }
 
     QTemporaryDir dir;
-    ChannelTable table;
+    ChannelTable table{dir.path()};
 };
 
 const QList<ChannelRow> kRows = {
@@ -225,8 +225,7 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
         QTemporaryDir folder;
         c.make(folder.path());
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
-        ChannelTable t;
-        t.setParameters(pathLines(folder.path()));
+        ChannelTable t(folder.path());
         t.connect();
         try {
             t.probe();
@@ -238,8 +237,7 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
         t.disconnect();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before) << c.what;
     }
-    ChannelTable missingFolder;
-    missingFolder.setParameters(pathLines(dir.filePath(QStringLiteral("none"))));
+    ChannelTable missingFolder(dir.filePath(QStringLiteral("none")));
     missingFolder.connect();
     EXPECT_THROW(missingFolder.probe(), DatabaseError);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
@@ -250,8 +248,7 @@ TEST_F(ChannelTableTest, ReadOnlyFileOrFolderFailsTheStoreAndChangesNothing) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
     const auto tryStore = [&] {
-        ChannelTable t;
-        t.setParameters(pathLines(dir.path()));
+        ChannelTable t(dir.path());
         t.connect();
         try {
             t.probe();
@@ -304,8 +301,7 @@ namespace {
 
 // Whether the check passes, or the first words of its reason.
 int checkWritableIn(const QString& folder, const char* reason) {
-    ChannelTable t;
-    t.setParameters(pathLines(folder));
+    ChannelTable t(folder);
     t.setBusyTimeout(0);
     t.connect();
     try {
@@ -362,8 +358,7 @@ TEST_F(ChannelTableTest, LinkedFoldersAndFilesAreFollowed) {
     const QString fileFolder = links.filePath(QStringLiteral("file"));
     ASSERT_TRUE(QFile::link(path(), fileFolder + u'/' + ChannelTable::kFileName));
     for (const QString& folder : {linkedFolder, fileFolder}) {
-        ChannelTable t;
-        t.setParameters(pathLines(folder));
+        ChannelTable t(folder);
         t.connect();
         ASSERT_NO_THROW(t.probe()) << folder.toStdString();
         EXPECT_TRUE(t.CheckChannel(QStringLiteral("5")));

@@ -76,8 +76,7 @@ TEST_F(ParadoxImportTest, ImportsAChannelTableAndNeverWritesTheLegacyFile) {
     LegacyImport::importFile(path, file("new"));
     EXPECT_EQ(contents(path), before);
 
-    ChannelTable table;
-    table.setParameters({QStringLiteral("PATH=") + file("new")});
+    ChannelTable table(file("new"));
     table.connect();
     EXPECT_EQ(table.rows(), kLegacyRows);
     EXPECT_TRUE(table.CheckChannel(QStringLiteral("0")));
@@ -227,7 +226,7 @@ protected:
         table.setParameters({QStringLiteral("PATH=") + dir.path()});
         table.connect();
     }
-    ChannelTable table;
+    ChannelTable table{dir.path()};
     ScriptedDialogs dialogs;
     QByteArray original;
 };

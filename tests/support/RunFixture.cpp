@@ -24,11 +24,10 @@ RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
     : meter(meterOptions), config(configFor(fonts, database, pacing)),
-      comm(dialogs, PosixSerialDevice::factory(), config.portMap),
+      comm(dialogs, PosixSerialDevice::factory(), config.portMap), table(config.databaseFolder),
       transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
       run(dialogs, comm, table, transfer) {
     run.framePort().setPacing(config.pacing);
-    table.setFolder(config.databaseFolder);
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");
     inputs.device = QStringLiteral("1");

@@ -1,7 +1,6 @@
 #include "AppSettings.h"
-#include "ChannelSelection.h"
-#include "CommandOptions.h"
 #include "KivError.h"
+#include "UserFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,15 +74,13 @@ TEST(AppSettings, FontsAndPortsFollowTheOptionThenTheEnvironment) {
     EXPECT_EQ(config.databaseFolder, "/tables");
 }
 
-TEST(ChannelSelection, RangesStayRangesHoweverWide) {
-    const ChannelSelection s = ChannelSelection::parse(QStringLiteral("1,3,5-2147483647"));
-    EXPECT_TRUE(s.contains(1));
-    EXPECT_FALSE(s.contains(2));
-    EXPECT_TRUE(s.contains(2147483647));
-    // What the table lacks is told in ranges, never channel by channel.
-    EXPECT_EQ(s.missing({1, 2, 5, 6, 9}),
-              (QStringList{"channel 3", "channels 7-8", "channels 10-2147483647"}));
-    for (const char* bad : {"", ",", "a", "3-1", "1-2-3", "-1", "1-x", "99999999999"}) {
-        EXPECT_THROW(ChannelSelection::parse(QString::fromLatin1(bad)), UsageError) << bad;
-    }
+TEST(AppSettings, TheUsersFilesLiveInTheProgramsOwnFolders) {
+    EXPECT_TRUE(UserFiles::settingsFile().endsWith(QStringLiteral("/kivmeter/kivmeter.ini")));
+    EXPECT_TRUE(UserFiles::portsFile().endsWith(QStringLiteral("/kivmeter/ports.ini")));
+    EXPECT_TRUE(UserFiles::databaseFolder().endsWith(QStringLiteral("/kivmeter")));
+    EXPECT_EQ(UserFiles::fontFolders().value(0), UserFiles::userFontFolder());
+    // A new user's table folder is the one the prompt offers.
+    const RunConfig config = Settings("").settings().runConfig();
+    EXPECT_EQ(config.defaultDatabaseFolder, UserFiles::databaseFolder());
+    EXPECT_TRUE(config.databaseFolder.isEmpty());
 }

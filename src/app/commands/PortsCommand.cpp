@@ -5,9 +5,11 @@
 #include "Commands.h"
 #include "KivError.h"
 #include "PortMap.h"
+#include "PortsFile.h"
 #include "SerialPortScan.h"
 #include "TerminalEncoding.h"
 #include "TextColumns.h"
+#include "UserFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -101,7 +103,7 @@ QString description(const SerialPortInfo& port) {
 }
 
 int list(QTextStream& out) {
-    const QString file = PortMap::configFile();
+    const QString file = UserFiles::portsFile();
     const PortMap map = AppSettings().portMap();
     out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
         << "\n\n";
@@ -173,12 +175,12 @@ int ports(int argc, char** argv) {
         throw UsageError(QStringLiteral("%1 is no entry; use COM1 ... COM16")
                              .arg(TerminalEncoding::quote(args[1])));
     }
-    const QString file = PortMap::configFile();
+    const QString file = UserFiles::portsFile();
     try {
         if (set) {
-            PortMap::store(file, *port, args[2]);
+            PortsFile(file).store(*port, args[2]);
         } else {
-            PortMap::erase(file, *port);
+            PortsFile(file).erase(*port);
         }
         const PortMap map = AppSettings().portMap();
         const QString device = map.device(*port);

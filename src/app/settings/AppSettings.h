@@ -3,25 +3,28 @@
 #include "FramePacing.h"
 #include "PortMap.h"
 #include "RunConfig.h"
+#include "WholeNumber.h"
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <optional>
 
 namespace kiv {
 
 // What the user has set, read where the program starts (the window, each
 // command) and handed down as a RunConfig; nothing below reads it. The
-// settings file is ~/.config/kivmeter/kivmeter.ini; the environment overrides
-// it for one run.
+// settings file is kivmeter.ini and the port map ports.ini (UserFiles); the
+// environment overrides either for one run.
 class AppSettings {
 public:
-    static constexpr int kLongestWaitMs = 60000;
+    // The frame wait and the least gap between frames, in milliseconds, from
+    // any source: the settings file, the environment or an option.
+    static constexpr WholeRange kFrameWait{1, 60000};
+    static constexpr WholeRange kLeastGap{0, 60000};
 
-    // The user's settings and environment.
+    // The user's settings, port map and environment.
     AppSettings();
-    AppSettings(QString settingsFile, QProcessEnvironment environment);
-
-    static QString defaultSettingsFile();
+    AppSettings(QString settingsFile, QProcessEnvironment environment, QString portsFile = {});
 
     // The frame wait (frameWaitMs, KIVMETER_FRAME_WAIT_MS; 800), the pace
     // (pace: fixed or reply) and the least gap between frames (minGapMs; 0).
@@ -34,15 +37,13 @@ public:
     // ports.ini, with KIVMETER_PORT_COMn over it; KivError when the file is
     // not a regular file.
     PortMap portMap() const;
-    // All of the above, with the table in databaseFolder (empty: its default).
+    // All of the above, with the table in databaseFolder (empty: the user's).
     RunConfig runConfig(const QString& fontOption = {}, const QString& databaseFolder = {}) const;
-
-    // Whole milliseconds from 1 to the longest wait: the frame wait from any source.
-    static std::optional<int> frameWait(const QString& text);
 
 private:
     QString settingsFile_;
     QProcessEnvironment environment_;
+    QString portsFile_;
 };
 
 } // namespace kiv

@@ -39,11 +39,8 @@ int preview(int argc, char** argv) {
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
-    const auto model = modelFromCode(o.value(QStringLiteral("model")).toLatin1());
-    if (!model || !isVfd(*model)) {
-        throw UsageError(
-            QStringLiteral("--model is r_vfd or c_vfd (the LCD panels are not supported yet)"));
-    }
+    o.require(QStringLiteral("model"));
+    const DisplayModel model = o.model(QStringLiteral("model"), CommandOptions::Models::Vfd);
     const int scale = o.wholeNumber(QStringLiteral("scale"), 1, 64);
     const FontFolder fonts(AppSettings().fontFolder(o.value(QStringLiteral("font-dir"))));
 
@@ -60,7 +57,7 @@ int preview(int argc, char** argv) {
             continue;
         }
         QString problem;
-        const auto bitmap = FieldPreviewer::fieldPicture(fonts, *model, field, *text, &problem);
+        const auto bitmap = FieldPreviewer::fieldPicture(fonts, model, field, *text, &problem);
         if (!bitmap) {
             throw UsageError(QStringLiteral("--%1: %2").arg(option, problem));
         }
@@ -94,7 +91,7 @@ int preview(int argc, char** argv) {
     }
     out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
     for (const Shown& s : shown) {
-        out << "\n" << s.label << " on " << modelCode(*model) << ":\n" << s.bitmap.toText();
+        out << "\n" << s.label << " on " << modelCode(model) << ":\n" << s.bitmap.toText();
     }
     return 0;
 }

@@ -1,30 +1,21 @@
 #include "AppSettings.h"
 
-#include "CommandOptions.h"
 #include "FileKind.h"
-#include "FontFolder.h"
 #include "KivError.h"
+#include "PortsFile.h"
 #include "ShownText.h"
+#include "UserFiles.h"
 
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace kiv {
 
 AppSettings::AppSettings()
-    : AppSettings(defaultSettingsFile(), QProcessEnvironment::systemEnvironment()) {}
+    : AppSettings(UserFiles::settingsFile(), QProcessEnvironment::systemEnvironment()) {}
 
-AppSettings::AppSettings(QString settingsFile, QProcessEnvironment environment)
-    : settingsFile_(std::move(settingsFile)), environment_(std::move(environment)) {}
-
-QString AppSettings::defaultSettingsFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/kivmeter/kivmeter.ini");
-}
-
-std::optional<int> AppSettings::frameWait(const QString& text) {
-    return CommandOptions::parseWholeNumber(text, 1, kLongestWaitMs);
-}
+AppSettings::AppSettings(QString settingsFile, QProcessEnvironment environment, QString portsFile)
+    : settingsFile_(std::move(settingsFile)), environment_(std::move(environment)),
+      portsFile_(portsFile.isEmpty() ? UserFiles::portsFile() : std::move(portsFile)) {}
 
 FramePacing AppSettings::pacing() const {
     // QSettings would open a FIFO and wait for a writer, for ever.
@@ -41,19 +32,20 @@ FramePacing AppSettings::pacing() const {
             QStringLiteral("%1 = %2: %3").arg(source, ShownText::text(value, u'"'), rule));
     };
     const QString inFile = QStringLiteral(" in %1").arg(settingsFile_);
-    const QString waitRule =
-        QStringLiteral("the frame wait takes whole milliseconds from 1 to %1").arg(kLongestWaitMs);
+    const QString waitRule = QStringLiteral("the frame wait takes whole milliseconds from %1 to %2")
+                                 .arg(kFrameWait.low)
+                                 .arg(kFrameWait.high);
 
     FramePacing pacing;
     if (environment_.contains(QStringLiteral("KIVMETER_FRAME_WAIT_MS"))) {
         const QString text = environment_.value(QStringLiteral("KIVMETER_FRAME_WAIT_MS"));
-        const auto wait = frameWait(text.trimmed());
+        const auto wait = kFrameWait.parse(text.trimmed());
         if (!wait) {
             throw fault(QStringLiteral("KIVMETER_FRAME_WAIT_MS"), text, waitRule);
         }
         pacing.frameWaitMs = *wait;
     } else if (const auto text = fromFile("frameWaitMs")) {
-        const auto wait = frameWait(*text);
+        const auto wait = kFrameWait.parse(*text);
         if (!wait) {
             throw fault(QStringLiteral("frameWaitMs") + inFile, *text, waitRule);
         }
@@ -68,11 +60,12 @@ FramePacing AppSettings::pacing() const {
         pacing.pace = *pace;
     }
     if (const auto text = fromFile("minGapMs")) {
-        const auto gap = CommandOptions::parseWholeNumber(*text, 0, kLongestWaitMs);
+        const auto gap = kLeastGap.parse(*text);
         if (!gap) {
             throw fault(QStringLiteral("minGapMs") + inFile, *text,
-                        QStringLiteral("the least gap takes whole milliseconds from 0 to %1")
-                            .arg(kLongestWaitMs));
+                        QStringLiteral("the least gap takes whole milliseconds from %1 to %2")
+                            .arg(kLeastGap.low)
+                            .arg(kLeastGap.high));
         }
         pacing.minGapMs = *gap;
     }
@@ -87,11 +80,11 @@ QString AppSettings::fontFolder(const QString& option) const {
     if (!fromEnvironment.isEmpty()) {
         return fromEnvironment;
     }
-    return FontFolder::locate().path();
+    return UserFiles::locateFonts().path();
 }
 
 PortMap AppSettings::portMap() const {
-    return PortMap::load(PortMap::configFile(), environment_);
+    return PortsFile(portsFile_).load(environment_);
 }
 
 RunConfig AppSettings::runConfig(const QString& fontOption, const QString& databaseFolder) const {
@@ -99,6 +92,7 @@ RunConfig AppSettings::runConfig(const QString& fontOption, const QString& datab
     config.pacing = pacing();
     config.fontFolder = fontFolder(fontOption);
     config.portMap = [settings = *this] { return settings.portMap(); };
+    config.defaultDatabaseFolder = UserFiles::databaseFolder();
     config.databaseFolder = databaseFolder;
     return config;
 }

@@ -1,7 +1,6 @@
 #include "TerminalRun.h"
 
 #include "AppSettings.h"
-#include "ChannelTable.h"
 #include "CommandOptions.h"
 #include "DatabaseError.h"
 #include "ECommError.h"
@@ -10,6 +9,7 @@
 #include "FrameTrace.h"
 #include "TerminalRunView.h"
 #include "TextRules.h"
+#include "UserFiles.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -33,7 +33,7 @@ RunConfig configFrom(const CommandOptions& o) {
     }
     if (o.isSet(QStringLiteral("frame-wait-ms"))) {
         config.pacing.frameWaitMs =
-            o.wholeNumber(QStringLiteral("frame-wait-ms"), 1, AppSettings::kLongestWaitMs);
+            o.wholeNumber(QStringLiteral("frame-wait-ms"), AppSettings::kFrameWait);
     }
     if (o.isSet(QStringLiteral("pace"))) {
         config.pacing.pace =
@@ -42,7 +42,7 @@ RunConfig configFrom(const CommandOptions& o) {
     }
     if (o.isSet(QStringLiteral("min-gap-ms"))) {
         config.pacing.minGapMs =
-            o.wholeNumber(QStringLiteral("min-gap-ms"), 0, AppSettings::kLongestWaitMs);
+            o.wholeNumber(QStringLiteral("min-gap-ms"), AppSettings::kLeastGap);
     }
     return config;
 }
@@ -57,7 +57,7 @@ void TerminalRun::addOptions(CommandOptions& o) {
           QStringLiteral("N"));
     o.add(QStringLiteral("db-folder"),
           QStringLiteral("folder holding Kiv_ChanDisplay.db (default: %1)")
-              .arg(ChannelTable::defaultFolder()),
+              .arg(UserFiles::databaseFolder()),
           QStringLiteral("DIR"));
     o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
           QStringLiteral("DIR"));
@@ -65,7 +65,7 @@ void TerminalRun::addOptions(CommandOptions& o) {
           QStringLiteral("fixed pace: the wait after every frame before its reply is looked at; "
                          "reply pace: the longest a reply may take (%1, 1 to %2)")
               .arg(FramePacing::kMeterPaceMs)
-              .arg(AppSettings::kLongestWaitMs),
+              .arg(AppSettings::kFrameWait.high),
           QStringLiteral("MS"));
     o.add(QStringLiteral("pace"),
           QStringLiteral("fixed: the whole frame wait after every frame, the meter's pace; "
@@ -82,11 +82,7 @@ void TerminalRun::addOptions(CommandOptions& o) {
 TerminalRun::TerminalRun(const CommandOptions& o)
     : ports_(o), trace_(o.isSet(QStringLiteral("trace"))) {
     o.require(QStringLiteral("model"));
-    model_ = o.oneOf<DisplayModel>(QStringLiteral("model"),
-                                   {{QStringLiteral("r_vfd"), DisplayModel::r_vfd},
-                                    {QStringLiteral("c_vfd"), DisplayModel::c_vfd},
-                                    {QStringLiteral("r_lcd"), DisplayModel::r_lcd},
-                                    {QStringLiteral("c_lcd"), DisplayModel::c_lcd}});
+    model_ = o.model(QStringLiteral("model"), CommandOptions::Models::Any);
     o.require(QStringLiteral("device"));
     device_ = QString::number(o.wholeNumber(QStringLiteral("device"), 0, 255));
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));

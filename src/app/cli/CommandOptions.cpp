@@ -62,19 +62,6 @@ void CommandOptions::require(const QString& name) const {
     }
 }
 
-std::optional<int> CommandOptions::parseWholeNumber(const QString& text, int low, int high) {
-    static const QRegularExpression kWhole(QStringLiteral("^[+-]?[0-9]{1,10}$"));
-    if (!kWhole.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    if (!ok || value < low || value > high) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
 int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
     const auto value = parseWholeNumber(parser_.value(name), low, high);
     if (!value) {
@@ -85,6 +72,22 @@ int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
                              .arg(quoted(name)));
     }
     return *value;
+}
+
+DisplayModel CommandOptions::model(const QString& name, Models taken) const {
+    QList<std::pair<QString, DisplayModel>> choices;
+    for (const DisplayModel model : kDisplayModels) {
+        if (taken == Models::Any || isVfd(model)) {
+            choices.append({QString::fromLatin1(modelCode(model)), model});
+        }
+    }
+    const auto chosen = modelFromCode(parser_.value(name).toLatin1());
+    if (chosen && !isVfd(*chosen) && taken == Models::Vfd) {
+        throw UsageError(QStringLiteral("--%1 is r_vfd or c_vfd (the LCD panels are not supported "
+                                        "yet)")
+                             .arg(name));
+    }
+    return oneOf(name, choices);
 }
 
 QString CommandOptions::quoted(const QString& name) const {

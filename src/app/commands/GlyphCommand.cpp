@@ -128,9 +128,7 @@ int glyph(int argc, char** argv) {
     if (o.positionals().size() != 1) {
         throw UsageError(QStringLiteral("give exactly one TEXT"));
     }
-    const DisplayModel model = o.oneOf<DisplayModel>(
-        QStringLiteral("model"), {{QStringLiteral("r_vfd"), DisplayModel::r_vfd},
-                                  {QStringLiteral("c_vfd"), DisplayModel::c_vfd}});
+    const DisplayModel model = o.model(QStringLiteral("model"), CommandOptions::Models::Vfd);
     const GlyphDirection direction = o.oneOf<GlyphDirection>(
         QStringLiteral("direction"),
         {{QStringLiteral("lr"), GlyphDirection::lr}, {QStringLiteral("ud"), GlyphDirection::ud}});

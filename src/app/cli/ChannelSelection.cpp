@@ -2,6 +2,7 @@
 
 #include "CommandOptions.h"
 #include "TerminalEncoding.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 
@@ -20,10 +21,9 @@ ChannelSelection ChannelSelection::parse(const QString& text) {
     }
     for (const QString& part : parts) {
         const QStringList ends = part.split(u'-');
-        const auto first = CommandOptions::parseWholeNumber(ends[0].trimmed(), 0, INT_MAX);
-        const auto last = ends.size() == 2
-                              ? CommandOptions::parseWholeNumber(ends[1].trimmed(), 0, INT_MAX)
-                              : first;
+        const auto first = parseWholeNumber(ends[0].trimmed(), 0, INT_MAX);
+        const auto last =
+            ends.size() == 2 ? parseWholeNumber(ends[1].trimmed(), 0, INT_MAX) : first;
         if (ends.size() > 2 || !first || !last || *last < *first) {
             throw refuse();
         }

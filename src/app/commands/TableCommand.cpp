@@ -68,7 +68,7 @@ int exportCsv(const QString& folder, const QString& csv) {
     if (!csv.isEmpty()) {
         OutputFile::checkTarget(csv);
     }
-    ChannelTable table;
+    ChannelTable table(folder);
     openTable(table, folder);
     const QByteArray text = ChannelCsv::write(table.rows());
     if (csv.isEmpty()) {
@@ -81,7 +81,7 @@ int exportCsv(const QString& folder, const QString& csv) {
 }
 
 int show(const QString& folder) {
-    ChannelTable table;
+    ChannelTable table(folder);
     openTable(table, folder);
     const QList<ChannelRow> rows = table.rows();
     QHash<int, int> rowsOf;

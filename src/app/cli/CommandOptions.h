@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DisplayModel.h"
 #include "KivError.h"
+#include "WholeNumber.h"
 
 #include <QCommandLineParser>
 #include <QList>
@@ -46,6 +48,14 @@ public:
     void require(const QString& name) const;
     // A whole decimal number from low to high.
     int wholeNumber(const QString& name, int low, int high) const;
+    int wholeNumber(const QString& name, const WholeRange& range) const {
+        return wholeNumber(name, range.low, range.high);
+    }
+    // Which panel models an option takes: every one, or those the program
+    // can draw (the VFD panels).
+    enum class Models { Any, Vfd };
+    // The panel model the option names by its code.
+    DisplayModel model(const QString& name, Models taken) const;
     // The value of the choice named by the option.
     template <typename T>
     T oneOf(const QString& name, const QList<std::pair<QString, T>>& choices) const {
@@ -65,9 +75,6 @@ public:
     static int run(const QString& command, const std::function<int()>& body);
     // Writes "kivmeter COMMAND: text" and the hint to --help on stderr.
     static void refuse(const QString& command, const QString& text);
-
-    // A whole decimal number from low to high, or nothing.
-    static std::optional<int> parseWholeNumber(const QString& text, int low, int high);
 
     // The value of the option as a message quotes it: "'COM1'", or its bytes
     // in hex when it is not all printable ASCII and GB2312.
