@@ -4,13 +4,13 @@
 // platform's, the same run reply-paced, a 100-channel restore reply-paced; the
 // window's start-up to first paint; peak memory of the window and of
 // `kivmeter send`. Prints one table row per figure.
-#include "Dialogs.h"
-#include "FixedPortChoices.h"
-#include "FixedRunInputs.h"
-#include "Gb2312.h"
-#include "MeterSession.h"
-#include "RunView.h"
-#include "WindowProgram.h"
+#include "common/Dialogs.h"
+#include "common/Gb2312.h"
+#include "run/FixedPortChoices.h"
+#include "run/FixedRunInputs.h"
+#include "run/MeterSession.h"
+#include "run/RunView.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "FieldCheck.h"
-#include "FieldSequences.h"
 #include "FuzzCheck.h"
-#include "Gb2312.h"
+#include "common/Gb2312.h"
+#include "run/FieldCheck.h"
+#include "run/FieldSequences.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,12 +1,12 @@
 #include "ChannelTable.h"
 
-#include "Dialogs.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
-#include "ShownText.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
-#include "TextRules.h"
+#include "common/Dialogs.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
 
 #include <QDir>
 #include <QFile>

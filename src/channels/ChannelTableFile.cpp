@@ -4,7 +4,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "GlyphFiles.h"
 
 #include "FontFileError.h"
-#include "OutputFile.h"
 #include "PcfFont.h"
 #include "PsfFont.h"
+#include "common/OutputFile.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "CommFramePort.h"
 
-#include "SerialSettings.h"
-#include "TComm1.h"
-#include "WaitWithMessages.h"
+#include "common/WaitWithMessages.h"
+#include "serial/SerialSettings.h"
+#include "serial/TComm1.h"
 
 #include <algorithm>
 #include <cmath>

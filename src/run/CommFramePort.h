@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EventLoopWait.h"
 #include "FrameExchange.h"
-#include "FramePacing.h"
-#include "FramePort.h"
+#include "common/EventLoopWait.h"
+#include "glyph/frame/FramePacing.h"
+#include "glyph/frame/FramePort.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

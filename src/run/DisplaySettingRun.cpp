@@ -1,16 +1,16 @@
 #include "DisplaySettingRun.h"
 
-#include "ChannelTable.h"
-#include "DatabaseError.h"
-#include "Dialogs.h"
 #include "FieldSequences.h"
-#include "GlyphTransfer.h"
-#include "ProgressSink.h"
-#include "RunAborted.h"
 #include "RunInputs.h"
 #include "RunView.h"
-#include "TComm1.h"
-#include "TextRules.h"
+#include "channels/ChannelTable.h"
+#include "channels/DatabaseError.h"
+#include "common/Dialogs.h"
+#include "common/TextRules.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/ProgressSink.h"
+#include "glyph/frame/RunAborted.h"
+#include "serial/TComm1.h"
 
 #include <algorithm>
 #include <optional>

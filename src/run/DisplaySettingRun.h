@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ChannelRow.h"
 #include "CommFramePort.h"
-#include "DisplayModel.h"
 #include "FieldCheck.h"
 #include "RunOutcome.h"
+#include "channels/ChannelRow.h"
+#include "common/DisplayModel.h"
 
 #include <QByteArray>
 #include <optional>

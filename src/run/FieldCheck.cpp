@@ -1,8 +1,8 @@
 #include "FieldCheck.h"
 
 #include "FieldSequences.h"
-#include "Gb2312.h"
-#include "ShownText.h"
+#include "common/Gb2312.h"
+#include "common/ShownText.h"
 
 #include <QRegularExpression>
 

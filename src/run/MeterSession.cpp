@@ -1,12 +1,12 @@
 #include "MeterSession.h"
 
-#include "ChannelTable.h"
-#include "DeviceNumberSource.h"
 #include "DisplaySettingRun.h"
-#include "GlyphTransfer.h"
 #include "PortCommand.h"
-#include "PosixSerialDevice.h"
-#include "TComm1.h"
+#include "channels/ChannelTable.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "serial/PosixSerialDevice.h"
+#include "serial/TComm1.h"
 
 namespace kiv {
 

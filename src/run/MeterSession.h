@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ChannelRow.h"
-#include "CommTypes.h"
-#include "FontFolder.h"
 #include "FrameExchange.h"
-#include "FramePacing.h"
 #include "RunConfig.h"
 #include "RunOutcome.h"
+#include "channels/ChannelRow.h"
+#include "glyph/fonts/FontFolder.h"
+#include "glyph/frame/FramePacing.h"
+#include "serial/CommTypes.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "PortCommand.h"
 
-#include "Dialogs.h"
 #include "PortChoices.h"
-#include "TComm1.h"
+#include "common/Dialogs.h"
+#include "serial/TComm1.h"
 
 namespace kiv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FramePacing.h"
-#include "PortMap.h"
+#include "glyph/frame/FramePacing.h"
+#include "serial/PortMap.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "TComm1.h"
 
-#include "Dialogs.h"
-#include "ErrorGuard.h"
 #include "SerialDeviceError.h"
+#include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>

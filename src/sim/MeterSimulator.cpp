@@ -1,7 +1,7 @@
 #include "MeterSimulator.h"
 
-#include "KivError.h"
-#include "SystemErrorText.h"
+#include "common/KivError.h"
+#include "common/SystemErrorText.h"
 
 #include <QFile>
 #include <QSocketNotifier>

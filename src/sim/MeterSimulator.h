@@ -4,7 +4,7 @@
 #include "FrameParser.h"
 #include "FrameRecord.h"
 #include "MeterOptions.h"
-#include "UniqueFd.h"
+#include "common/UniqueFd.h"
 
 #include <QElapsedTimer>
 #include <QList>

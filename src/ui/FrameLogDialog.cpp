@@ -1,7 +1,7 @@
 #include "FrameLogDialog.h"
 
-#include "FrameExchange.h"
-#include "FrameTrace.h"
+#include "run/FrameExchange.h"
+#include "run/FrameTrace.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrameExchange.h"
+#include "run/FrameExchange.h"
 
 #include <QDialog>
 #include <QList>

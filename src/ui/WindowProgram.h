@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MeterSession.h"
 #include "QtDialogs.h"
-#include "RunConfig.h"
 #include "Unit1.h"
+#include "run/MeterSession.h"
+#include "run/RunConfig.h"
 
 #include <memory>
 

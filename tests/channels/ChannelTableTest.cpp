@@ -1,10 +1,10 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "DamagedTable.h"
-#include "Gb2312.h"
-#include "SqlFile.h"
+#include "channels/ChannelTable.h"
 #include "TableFiles.h"
-#include "TextBytes.h"
+#include "channels/ChannelTableFile.h"
+#include "common/Gb2312.h"
+#include "support/DamagedTable.h"
+#include "support/SqlFile.h"
+#include "support/TextBytes.h"
 
 #include <QDir>
 #include <QFile>

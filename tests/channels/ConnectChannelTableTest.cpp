@@ -1,7 +1,7 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "ScriptedDialogs.h"
-#include "TextRules.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "common/TextRules.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QTemporaryDir>

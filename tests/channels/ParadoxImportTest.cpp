@@ -1,11 +1,11 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "Gb2312.h"
-#include "LegacyImport.h"
 #include "ParadoxFixture.h"
-#include "ParadoxTable.h"
-#include "ScriptedDialogs.h"
-#include "TextBytes.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "channels/LegacyImport.h"
+#include "channels/ParadoxTable.h"
+#include "common/Gb2312.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TextBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>

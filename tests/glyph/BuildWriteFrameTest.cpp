@@ -1,7 +1,7 @@
-#include "DeviceNumberSource.h"
-#include "GlyphTransfer.h"
-#include "KivError.h"
-#include "ScriptedDialogs.h"
+#include "common/KivError.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

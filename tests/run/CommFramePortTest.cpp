@@ -1,9 +1,9 @@
-#include "CommFramePort.h"
-#include "FakeSerialDeviceFactory.h"
-#include "FrameTrace.h"
-#include "ReplyPace.h"
-#include "ScriptedDialogs.h"
-#include "TComm1.h"
+#include "run/CommFramePort.h"
+#include "run/FrameTrace.h"
+#include "serial/TComm1.h"
+#include "support/FakeSerialDeviceFactory.h"
+#include "support/ReplyPace.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "FontFolder.h"
-#include "RunFixture.h"
+#include "glyph/fonts/FontFolder.h"
+#include "support/RunFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "MeterSession.h"
-#include "FixedPortChoices.h"
-#include "RunFixture.h"
+#include "run/MeterSession.h"
+#include "run/FixedPortChoices.h"
+#include "support/RunFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ErrorGuard.h"
-#include "FieldSequences.h"
-#include "GlyphArrangement.h"
-#include "RunFixture.h"
-#include "SqlFile.h"
-#include "TextRules.h"
+#include "common/ErrorGuard.h"
+#include "common/TextRules.h"
+#include "glyph/GlyphArrangement.h"
+#include "run/FieldSequences.h"
+#include "support/RunFixture.h"
+#include "support/SqlFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "EventWait.h"
 #include "MeterLine.h"
-#include "SimulatedMeter.h"
+#include "support/EventWait.h"
+#include "support/SimulatedMeter.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -9,10 +9,10 @@
 // A reply written in time but still in the kernel when the program looked is
 // excused only when its bytes turn up on the line afterwards, unread.
 
-#include "ErrorGuard.h"
-#include "EventWait.h"
-#include "Gb2312.h"
-#include "RunFixture.h"
+#include "common/ErrorGuard.h"
+#include "common/Gb2312.h"
+#include "support/EventWait.h"
+#include "support/RunFixture.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "FakeSerialDevice.h"
 
-#include "SerialDeviceError.h"
+#include "serial/SerialDeviceError.h"
 
 #include <algorithm>
 #include <cstring>

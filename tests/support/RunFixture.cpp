@@ -1,8 +1,8 @@
 #include "RunFixture.h"
 
-#include "PosixSerialDevice.h"
 #include "SqlFile.h"
 #include "SyntheticFonts.h"
+#include "serial/PosixSerialDevice.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

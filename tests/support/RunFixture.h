@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ChannelTable.h"
-#include "DeviceNumberSource.h"
-#include "DisplaySettingRun.h"
-#include "FixedRunInputs.h"
-#include "GlyphTransfer.h"
 #include "ReplyPace.h"
-#include "RunConfig.h"
-#include "RunView.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
 #include "SyntheticFonts.h"
-#include "TComm1.h"
+#include "channels/ChannelTable.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "run/DisplaySettingRun.h"
+#include "run/FixedRunInputs.h"
+#include "run/RunConfig.h"
+#include "run/RunView.h"
+#include "serial/TComm1.h"
 
 #include <QTemporaryDir>
 #include <optional>

@@ -1,12 +1,12 @@
 // The window on a real X server (the test command runs these under Xvfb with a
 // window manager): what the window system receives and does, which the
 // offscreen platform cannot show.
-#include "EventWait.h"
-#include "SimulatedMeter.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
-#include "WindowProgram.h"
-#include "X11Window.h"
+#include "support/EventWait.h"
+#include "support/SimulatedMeter.h"
+#include "support/X11Window.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>

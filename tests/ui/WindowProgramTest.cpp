@@ -1,4 +1,4 @@
-#include "WindowProgram.h"
+#include "ui/WindowProgram.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
 

@@ -1,15 +1,15 @@
-#include "EventWait.h"
-#include "FrameLogDialog.h"
-#include "MeterSession.h"
-#include "ScriptedDialogs.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
-#include "SyntheticFonts.h"
-#include "TextRules.h"
-#include "Unit1.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
-#include "WindowProgram.h"
+#include "common/TextRules.h"
+#include "run/MeterSession.h"
+#include "support/EventWait.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
+#include "support/SyntheticFonts.h"
+#include "ui/FrameLogDialog.h"
+#include "ui/Unit1.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "FieldPreview.h"
+#include "ui/FieldPreview.h"
 
 using namespace kiv;
 using kiv::test::control;

@@ -1,10 +1,10 @@
 #include "ArgumentText.h"
 
 #include "CommandOptions.h"
-#include "Gb2312.h"
-#include "Iconv.h"
-#include "ShownText.h"
 #include "TerminalEncoding.h"
+#include "common/Gb2312.h"
+#include "common/Iconv.h"
+#include "common/ShownText.h"
 
 #include <QRegularExpression>
 

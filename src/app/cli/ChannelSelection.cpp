@@ -2,7 +2,7 @@
 
 #include "CommandOptions.h"
 #include "TerminalEncoding.h"
-#include "WholeNumber.h"
+#include "common/WholeNumber.h"
 
 #include <algorithm>
 

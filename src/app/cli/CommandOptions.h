@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DisplayModel.h"
-#include "KivError.h"
-#include "WholeNumber.h"
+#include "common/DisplayModel.h"
+#include "common/KivError.h"
+#include "common/WholeNumber.h"
 
 #include <QCommandLineParser>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "OptionPortChoices.h"
 
 #include "CommandOptions.h"
-#include "PortMap.h"
-#include "SerialSettings.h"
+#include "serial/PortMap.h"
+#include "serial/SerialSettings.h"
 
 namespace kiv {
 

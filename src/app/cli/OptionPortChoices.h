@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PortChoices.h"
+#include "run/PortChoices.h"
 
 #include <QString>
 

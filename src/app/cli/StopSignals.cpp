@@ -1,6 +1,6 @@
 #include "StopSignals.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <QSocketNotifier>
 #include <atomic>

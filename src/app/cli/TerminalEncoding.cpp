@@ -1,8 +1,8 @@
 #include "TerminalEncoding.h"
 
-#include "Gb2312.h"
-#include "Iconv.h"
-#include "ShownText.h"
+#include "common/Gb2312.h"
+#include "common/Iconv.h"
+#include "common/ShownText.h"
 
 #include <algorithm>
 #include <cerrno>

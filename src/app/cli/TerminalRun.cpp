@@ -1,15 +1,15 @@
 #include "TerminalRun.h"
 
-#include "AppSettings.h"
 #include "CommandOptions.h"
-#include "DatabaseError.h"
-#include "ECommError.h"
-#include "ErrorGuard.h"
 #include "ExitStatus.h"
-#include "FrameTrace.h"
 #include "TerminalRunView.h"
-#include "TextRules.h"
-#include "UserFiles.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserFiles.h"
+#include "channels/DatabaseError.h"
+#include "common/ErrorGuard.h"
+#include "common/TextRules.h"
+#include "run/FrameTrace.h"
+#include "serial/ECommError.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FixedRunInputs.h"
-#include "MeterSession.h"
 #include "OptionPortChoices.h"
 #include "StopSignals.h"
 #include "TerminalDialogs.h"
 #include "TerminalLine.h"
+#include "run/FixedRunInputs.h"
+#include "run/MeterSession.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FramePacing.h"
-#include "RunView.h"
+#include "glyph/frame/FramePacing.h"
+#include "run/RunView.h"
 
 #include <QElapsedTimer>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "TerminalStreams.h"
 
-#include "SystemErrorText.h"
 #include "TerminalEncoding.h"
+#include "common/SystemErrorText.h"
 
 #include <QTextStream>
 #include <cerrno>

@@ -1,13 +1,13 @@
 // `kivmeter preview`: what the panel will show, without a port or a meter.
-#include "AppSettings.h"
-#include "ArgumentText.h"
-#include "BitmapImage.h"
-#include "CommandOptions.h"
 #include "Commands.h"
-#include "FieldPreviewer.h"
-#include "FontFolder.h"
-#include "KivError.h"
-#include "OutputFile.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/settings/AppSettings.h"
+#include "common/KivError.h"
+#include "common/OutputFile.h"
+#include "glyph/fonts/FontFolder.h"
+#include "render/image/BitmapImage.h"
+#include "run/FieldPreviewer.h"
 
 #include <QBuffer>
 #include <QImage>

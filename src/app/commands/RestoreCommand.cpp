@@ -1,15 +1,15 @@
 // `kivmeter restore`: every stored name and unit written again, for example
 // into a meter that replaced another.
-#include "ArgumentText.h"
-#include "ChannelSelection.h"
-#include "CommandOptions.h"
 #include "Commands.h"
-#include "ErrorGuard.h"
-#include "ExitStatus.h"
-#include "FieldCheck.h"
-#include "ShownText.h"
-#include "TerminalRun.h"
-#include "TextRules.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/ChannelSelection.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/TerminalRun.h"
+#include "common/ErrorGuard.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
+#include "run/FieldCheck.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,10 +1,10 @@
 // `kivmeter send`: the window's 执行设置, driven by options through the same code.
-#include "ArgumentText.h"
-#include "CommandOptions.h"
 #include "Commands.h"
-#include "ExitStatus.h"
-#include "FieldCheck.h"
-#include "TerminalRun.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/TerminalRun.h"
+#include "run/FieldCheck.h"
 
 namespace kiv {
 namespace {

@@ -1,13 +1,13 @@
 // The window, when kivmeter is started without a command.
-#include "AppSettings.h"
 #include "Commands.h"
-#include "DesktopCheck.h"
-#include "ExitStatus.h"
-#include "KivError.h"
-#include "PlatformStart.h"
-#include "QtDialogs.h"
-#include "TextRules.h"
-#include "WindowProgram.h"
+#include "app/cli/DesktopCheck.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/PlatformStart.h"
+#include "app/settings/AppSettings.h"
+#include "common/KivError.h"
+#include "common/TextRules.h"
+#include "ui/QtDialogs.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <cstdio>

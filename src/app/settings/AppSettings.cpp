@@ -1,10 +1,10 @@
 #include "AppSettings.h"
 
-#include "FileKind.h"
-#include "KivError.h"
 #include "PortsFile.h"
-#include "ShownText.h"
 #include "UserFiles.h"
+#include "common/FileKind.h"
+#include "common/KivError.h"
+#include "common/ShownText.h"
 
 #include <QSettings>
 

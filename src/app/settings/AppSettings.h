@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FramePacing.h"
-#include "PortMap.h"
-#include "RunConfig.h"
-#include "WholeNumber.h"
+#include "common/WholeNumber.h"
+#include "glyph/frame/FramePacing.h"
+#include "run/RunConfig.h"
+#include "serial/PortMap.h"
 
 #include <QProcessEnvironment>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PortsFile.h"
 
-#include "FileKind.h"
-#include "KivError.h"
+#include "common/FileKind.h"
+#include "common/KivError.h"
 
 #include <QDir>
 #include <QFileInfo>

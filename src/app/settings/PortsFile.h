@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommTypes.h"
-#include "PortMap.h"
+#include "serial/CommTypes.h"
+#include "serial/PortMap.h"
 
 #include <QProcessEnvironment>
 #include <QString>

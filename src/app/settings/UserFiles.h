@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FontFolder.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
-#include "ShownText.h"
-#include "SystemErrorText.h"
-#include "UniqueFd.h"
+#include "common/ShownText.h"
+#include "common/SystemErrorText.h"
+#include "common/UniqueFd.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "ChannelSelection.h"
-#include "CommandOptions.h"
+#include "app/cli/ChannelSelection.h"
+#include "app/cli/CommandOptions.h"
 
 #include <gtest/gtest.h>
 

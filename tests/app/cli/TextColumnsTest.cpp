@@ -1,4 +1,4 @@
-#include "TextColumns.h"
+#include "app/cli/TextColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "DamagedTable.h"
-#include "EventWait.h"
-#include "Iconv.h"
-#include "PtyPair.h"
-#include "ReplyPace.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
-#include "SyntheticFonts.h"
+#include "common/Iconv.h"
+#include "support/DamagedTable.h"
+#include "support/EventWait.h"
+#include "support/PtyPair.h"
+#include "support/ReplyPace.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
+#include "support/SyntheticFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

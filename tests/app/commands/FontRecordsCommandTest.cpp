@@ -1,4 +1,4 @@
-#include "SyntheticFonts.h"
+#include "support/SyntheticFonts.h"
 
 #include <QFile>
 #include <QProcess>

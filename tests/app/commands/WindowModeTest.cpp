@@ -1,5 +1,5 @@
-#include "EventWait.h"
-#include "PlatformStart.h"
+#include "app/cli/PlatformStart.h"
+#include "support/EventWait.h"
 
 #include <QFile>
 #include <QProcess>

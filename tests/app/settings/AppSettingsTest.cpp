@@ -1,6 +1,6 @@
-#include "AppSettings.h"
-#include "KivError.h"
-#include "UserFiles.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserFiles.h"
+#include "common/KivError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "PortsFile.h"
-#include "KivError.h"
+#include "app/settings/PortsFile.h"
+#include "common/KivError.h"
 
 #include <QFile>
 #include <QTemporaryDir>
