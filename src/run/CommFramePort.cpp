@@ -36,13 +36,7 @@ bool CommFramePort::portOpen() const {
 }
 
 double CommFramePort::characterMs() const {
-    const CommSettings& s = comm_.settings();
-    const double stop = s.stopBits == TStopBits::SB1   ? 1.0
-                        : s.stopBits == TStopBits::SB2 ? 2.0
-                                                       : 1.5;
-    const double bits =
-        1.0 + (static_cast<int>(s.dataBits) + 5) + (s.parity == TParity::None ? 0.0 : 1.0) + stop;
-    return bits * 1000.0 / baudRateValue(s.baudRate);
+    return kiv::characterMs(serialSettingsFor(comm_.settings()));
 }
 
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
