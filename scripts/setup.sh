@@ -68,4 +68,4 @@ fi
 source "$root/scripts/cmake-tree.sh"
 # shellcheck disable=SC2086 # KIVMETER_CMAKE_ARGS is a list of options
 configure_tree "$build" "KIVMETER_BUILD_TESTS:BOOL=$tests" -DKIVMETER_BUILD_TESTS=$tests ${KIVMETER_CMAKE_ARGS:-}
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${KIVMETER_JOBS:-$(nproc)}"

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kiv::sim {
 namespace {
@@ -238,26 +239,23 @@ void MeterSimulator::serveLine() {
         takenAtMs_ = in.atMs;
         take(QByteArrayView(&in.byte, 1));
     }
+    // What is due goes out at once; a reply counts as written with its last byte.
     QByteArray out;
-    bool written = true;
     while (line_.valid() && !outgoing_.isEmpty() && outgoing_.front().atMs <= now) {
         const TimedByte byte = outgoing_.takeFirst();
         out.append(byte.byte);
         if (byte.endsReply) {
             --pendingReplies_;
-            if (writeReply(out) && written) {
+            if (writeReply(std::exchange(out, {}))) {
                 ++counters_.replies;
             }
-            written = true;
-            out.clear();
             if (options_.storeMs > 0) {
                 busyUntilMs_ = byte.atMs + options_.storeMs;
             }
         }
     }
-    // The first bytes of a reply whose last byte is still on its way.
     if (!out.isEmpty()) {
-        written = writeReply(out);
+        writeReply(out);
     }
     if (!line_.valid()) {
         return;
@@ -348,13 +346,13 @@ void MeterSimulator::answer() {
     }
     if (outbound_.paced()) {
         // Handed to the line once the meter is ready, counted from the moment
-        // the frame was through; each byte then takes its character time.
+        // the frame was through; each byte then takes its character time. The
+        // line, which is taking the frame in now, sends it when it is due.
         ++pendingReplies_;
         const double readyAt = takenAtMs_ + std::max(0, delay);
         for (qsizetype i = 0; i < reply.size(); ++i) {
             outgoing_.append({outbound_.through(readyAt), reply[i], i == reply.size() - 1});
         }
-        serveLine();
         return;
     }
     if (delay <= 0) {
