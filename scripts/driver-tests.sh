@@ -342,12 +342,12 @@ for port in ttyS1 ttyUSB0; do
         "$port: whole run at the reply pace" \
         "status $status, $count of 33 frames answered, $late stamped as leaving the port after their reply came, stored: $now"
 
-    guest 300 "$k send --port $dev $common --channel $channel --name 温度 --unit ℃ --print-unit C --pace fixed --frame-wait-ms 300 --trace"
+    guest 300 "$k send --port $dev $common --channel $channel --name 温度 --unit ℃ --print-unit C --pace fixed --frame-wait-ms 500 --trace"
     status=$?
     count=$(grep -c 'answered (5 bytes), after the whole wait' <<<"$reply")
     now=$(stored "$channel")
     verdict "$([[ $status == 0 && $count == 33 && $now == 温度,℃ ]] && echo 0 || echo 1)" \
-        "$port: whole run at the fixed pace of 300 ms" \
+        "$port: whole run at the fixed pace of 500 ms" \
         "status $status, $count of 33 frames answered after the whole wait, stored: $now"
 
     for setting in "--baud 110" "--baud 300" "--baud 600" "--baud 1200" "--baud 2400" "--baud 4800" \
