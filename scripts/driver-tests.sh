@@ -307,10 +307,13 @@ answered="--pace reply --frame-wait-ms 30000"
 guest 60 "mkdir -p /tmp/db && printf 'td,nameaddr,unitaddr,puaddr,name,unit\n1,0100,0140,0180,旧名,旧单\n2,0200,0240,0280,旧名,旧单\n' >/tmp/channels.csv && $k table init /tmp/db --csv /tmp/channels.csv"
 verdict $? "set-up" "the built program makes a channel table in the guest"
 
-# stored CHANNEL: "name,unit" as the guest's table holds them.
+# stored CHANNEL: "name,unit" as the guest's table holds them, in $now; what
+# the command before printed stays in $reply.
 stored() {
-    guest 30 "$k table export /tmp/db" >/dev/null
-    awk -F, -v c="$1" '$1 == c { print $5 "," $6 }' <<<"$reply"
+    local before=$reply
+    guest 30 "$k table export /tmp/db"
+    now=$(awk -F, -v c="$1" '$1 == c { print $5 "," $6 }' <<<"$reply")
+    reply=$before
 }
 
 # The frames of a trace that had not left the port by the time their reply came.
@@ -337,7 +340,7 @@ for port in ttyS1 ttyUSB0; do
     status=$?
     count=$(grep -c 'answered (5 bytes)' <<<"$reply")
     late=$(late_departures "$reply")
-    now=$(stored "$channel")
+    stored "$channel"
     verdict "$([[ $status == 0 && $count == 33 && $late == 0 && $now == 仪表,kg ]] && echo 0 || echo 1)" \
         "$port: whole run at the reply pace" \
         "status $status, $count of 33 frames answered, $late stamped as leaving the port after their reply came, stored: $now"
@@ -345,7 +348,7 @@ for port in ttyS1 ttyUSB0; do
     guest 300 "$k send --port $dev $common --channel $channel --name 温度 --unit ℃ --print-unit C --pace fixed --frame-wait-ms 500 --trace"
     status=$?
     count=$(grep -c 'answered (5 bytes), after the whole wait' <<<"$reply")
-    now=$(stored "$channel")
+    stored "$channel"
     verdict "$([[ $status == 0 && $count == 33 && $now == 温度,℃ ]] && echo 0 || echo 1)" \
         "$port: whole run at the fixed pace of 500 ms" \
         "status $status, $count of 33 frames answered after the whole wait, stored: $now"
@@ -373,7 +376,7 @@ for port in ttyS1 ttyUSB0; do
     status=$?
     count=$(grep -c 'answered (5 bytes)' <<<"$reply")
     said=$(grep -c '出错!请检查设备号和串口配置是否正确' <<<"$reply")
-    now=$(stored "$channel")
+    stored "$channel"
     verdict "$([[ $status == 4 && $count == 3 && $said -ge 1 && $now == 温度,℃ ]] && echo 0 || echo 1)" \
         "$port: a meter that falls silent" \
         "status $status, $count frames answered before the silence, the no-answer message $((said > 0 ? 1 : 0)) time(s), stored: $now"
@@ -407,7 +410,7 @@ trace=$reply
 notice=$(grep -c '串口已断开，端口已关闭。' <<<"$trace")
 untrue=$(untruthful_end "$trace")
 last=$(grep -E '    (answered|no answer|not counted)' <<<"$trace" | tail -n 1 | sed 's/^ *[0-9]* ms *//')
-now=$(stored 2)
+stored 2
 verdict "$([[ $frames == 17 && $status == 3 && $notice -ge 1 && $untrue == 0 && $now == 电流,℃ ]] && echo 0 || echo 1)" \
     "$port: the adapter unplugged at the unit's first frame" \
     "status $status, the notice 串口已断开，端口已关闭。 $((notice > 0 ? 1 : 0)) time(s), the last frame told as \"$last\", stored: $now (the unit in progress not stored)"
