@@ -22,6 +22,7 @@ packages=(
     libsqlite3-dev zlib1g-dev
     xfonts-intl-chinese console-data # the sources of the generated glyph files
     fonts-wqy-microhei               # a Chinese font for the window's labels
+    fonts-dejavu-extra               # narrow Latin and ℃ for the window's text fields
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
 # the binaries to give it with file(1), which minimal systems lack.
@@ -33,6 +34,9 @@ if [[ $with_tests == 1 ]]; then
     # The package test validates the menu entry, the software-centre
     # description and the manual page.
     packages+=(desktop-file-utils appstream man-db groff-base)
+    # The command-line tests build GB18030, GBK and GB2312 locales of their
+    # own with localedef, from the sources this package ships.
+    packages+=(locales)
     # The window tests run once more on a real X server with a window manager.
     packages+=(xvfb openbox x11-utils libxcb1-dev)
     # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and

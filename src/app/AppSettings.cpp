@@ -1,8 +1,10 @@
 #include "AppSettings.h"
 
 #include "CommandOptions.h"
+#include "FileKind.h"
 #include "FontFolder.h"
 #include "KivError.h"
+#include "ShownText.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,13 +27,18 @@ std::optional<int> AppSettings::frameWait(const QString& text) {
 }
 
 FramePacing AppSettings::pacing() const {
+    // QSettings would open a FIFO and wait for a writer, for ever.
+    if (const auto why = FileKind::notRegular(settingsFile_)) {
+        throw KivError(QStringLiteral("设置文件不能读取!\n%1").arg(*why));
+    }
     const QSettings file(settingsFile_, QSettings::IniFormat);
     const auto fromFile = [&](const char* key) -> std::optional<QString> {
         const QVariant value = file.value(QLatin1String(key));
         return value.isValid() ? std::optional(value.toString().trimmed()) : std::nullopt;
     };
     const auto fault = [&](const QString& source, const QString& value, const QString& rule) {
-        return KivError(QStringLiteral("%1 = \"%2\": %3").arg(source, value, rule));
+        return KivError(
+            QStringLiteral("%1 = %2: %3").arg(source, ShownText::text(value, u'"'), rule));
     };
     const QString inFile = QStringLiteral(" in %1").arg(settingsFile_);
     const QString waitRule =

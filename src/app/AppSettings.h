@@ -26,12 +26,13 @@ public:
     // The frame wait (frameWaitMs, KIVMETER_FRAME_WAIT_MS; 800), the pace
     // (pace: fixed or reply) and the least gap between frames (minGapMs; 0).
     // A value outside its range, or no whole number, raises KivError naming
-    // where it came from.
+    // where it came from; so does a settings file that is not a regular file.
     FramePacing pacing() const;
     // The option's folder when given, else KIVMETER_FONT_DIR, else the first
     // folder that holds both font files.
     QString fontFolder(const QString& option = {}) const;
-    // ports.ini, with KIVMETER_PORT_COMn over it.
+    // ports.ini, with KIVMETER_PORT_COMn over it; KivError when the file is
+    // not a regular file.
     PortMap portMap() const;
     // All of the above, with the table in databaseFolder (empty: its default).
     RunConfig runConfig(const QString& fontOption = {}, const QString& databaseFolder = {}) const;

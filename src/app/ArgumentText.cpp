@@ -2,10 +2,11 @@
 
 #include "CommandOptions.h"
 #include "Gb2312.h"
+#include "Iconv.h"
+#include "ShownText.h"
+#include "TerminalEncoding.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace kiv {
 
@@ -15,36 +16,37 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
     if (encoding.compare(QStringLiteral("gb2312"), Qt::CaseInsensitive) == 0) {
         return bytes;
     }
-    QString text;
-    if (encoding.isEmpty() ||
-        encoding.compare(QStringLiteral("locale"), Qt::CaseInsensitive) == 0) {
-        QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
-        text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            error = QStringLiteral("the text is not valid in the locale's encoding");
-            return std::nullopt;
+    const bool locale =
+        encoding.isEmpty() || encoding.compare(QStringLiteral("locale"), Qt::CaseInsensitive) == 0;
+    const QByteArray from = locale ? TerminalEncoding::name() : encoding.toLatin1();
+    std::optional<QString> text;
+    try {
+        Iconv toUtf8("UTF-8", from.constData());
+        const Iconv::Step step = toUtf8.convert(bytes);
+        if (step.stoppedBy == 0) {
+            text = QString::fromUtf8(step.output);
         }
-    } else {
-        QStringDecoder decoder(encoding.toLatin1().constData());
-        if (!decoder.isValid()) {
-            error = QStringLiteral("unknown text encoding '%1'").arg(encoding);
-            return std::nullopt;
-        }
-        text = decoder.decode(bytes);
-        if (decoder.hasError()) {
-            error = QStringLiteral("the text is not valid %1").arg(encoding);
-            return std::nullopt;
-        }
-    }
-    if (const auto bad = Gb2312::firstUnencodable(text)) {
-        error = QStringLiteral("the character %1 is not in GB2312").arg(Gb2312::describe(*bad));
+    } catch (const KivError&) {
+        error = QStringLiteral("unknown text encoding %1").arg(TerminalEncoding::quote(encoding));
         return std::nullopt;
     }
-    return Gb2312::encode(text);
+    if (!text) {
+        error =
+            QStringLiteral("the text (hex %1) is not valid %2")
+                .arg(ShownText::hex(bytes), locale ? QStringLiteral("in the locale's encoding, %1")
+                                                         .arg(QString::fromLatin1(from))
+                                                   : QString::fromLatin1(from));
+        return std::nullopt;
+    }
+    if (const auto bad = Gb2312::firstUnencodable(*text)) {
+        error = QStringLiteral("the character %1 is not in GB2312").arg(Gb2312::codePoint(*bad));
+        return std::nullopt;
+    }
+    return Gb2312::encode(*text);
 }
 
-QStringList commandArguments() {
-    return QCoreApplication::arguments().mid(1);
+QStringList commandArguments(int argc, char** argv) {
+    return TerminalEncoding::arguments(argc, argv);
 }
 
 std::optional<QByteArray> textOption(const CommandOptions& options, int argc, char** argv,
@@ -52,7 +54,8 @@ std::optional<QByteArray> textOption(const CommandOptions& options, int argc, ch
     if (!options.isSet(option)) {
         return std::nullopt;
     }
-    const QByteArray raw = rawOptionValue(argc, argv, option, options.value(option).toLocal8Bit());
+    const QByteArray raw =
+        rawOptionValue(argc, argv, option, TerminalEncoding::encodeArgument(options.value(option)));
     QString error;
     auto text =
         argumentToGb2312(raw.constData(), options.value(QStringLiteral("text-encoding")), error);

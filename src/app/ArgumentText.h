@@ -9,13 +9,15 @@
 namespace kiv {
 
 // A text argument as GB2312 bytes. The argument arrives in the locale's
-// encoding and is converted strictly; with encoding "gb2312" its bytes are
-// taken as they are. On failure, error says why.
+// encoding (UTF-8 under C and POSIX), or in the one that encoding names (any
+// that iconv knows), and is converted strictly; with encoding "gb2312" its
+// bytes are taken as they are. On failure, error says why.
 std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encoding,
                                            QString& error);
 
-// The command's own arguments, after "kivmeter COMMAND".
-QStringList commandArguments();
+// The command's own arguments, after "kivmeter COMMAND" (argv[0]), decoded in
+// the terminal's encoding; Qt's own would take them as UTF-8.
+QStringList commandArguments(int argc, char** argv);
 
 // The raw bytes of the last value given to --option (as "--option VALUE" or
 // "--option=VALUE"); fallback when argv holds none.

@@ -1,6 +1,7 @@
 #include "ChannelSelection.h"
 
 #include "CommandOptions.h"
+#include "TerminalEncoding.h"
 
 #include <algorithm>
 
@@ -10,8 +11,8 @@ ChannelSelection ChannelSelection::parse(const QString& text) {
     ChannelSelection selection;
     const auto refuse = [&] {
         return UsageError(
-            QStringLiteral("--channels takes channel numbers and ranges such as 1,2,5-8, not '%1'")
-                .arg(text));
+            QStringLiteral("--channels takes channel numbers and ranges such as 1,2,5-8, not %1")
+                .arg(TerminalEncoding::quote(text)));
     };
     const QStringList parts = text.split(u',', Qt::SkipEmptyParts);
     if (parts.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "CommandOptions.h"
 
+#include "TerminalEncoding.h"
+
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -26,6 +28,12 @@ void CommandOptions::addPositional(const QString& name, const QString& help) {
 
 std::optional<int> CommandOptions::parse(const QStringList& arguments) {
     if (!parser_.parse(QStringList{QStringLiteral("kivmeter ") + command_} + arguments)) {
+        if (!parser_.unknownOptionNames().isEmpty()) {
+            // Qt's own text would quote the name as it is, whatever its bytes.
+            throw UsageError(
+                QStringLiteral("Unknown option %1.")
+                    .arg(TerminalEncoding::quote(parser_.unknownOptionNames().first())));
+        }
         throw UsageError(parser_.errorText());
     }
     if (parser_.isSet(QStringLiteral("help"))) {
@@ -41,8 +49,9 @@ std::optional<int> CommandOptions::parse(const QStringList& arguments) {
         return 0;
     }
     if (!positionals_ && !parser_.positionalArguments().isEmpty()) {
-        throw UsageError(QStringLiteral("unexpected argument '%1'")
-                             .arg(parser_.positionalArguments().constFirst()));
+        throw UsageError(
+            QStringLiteral("unexpected argument %1")
+                .arg(TerminalEncoding::quote(parser_.positionalArguments().constFirst())));
     }
     return std::nullopt;
 }
@@ -69,13 +78,17 @@ std::optional<int> CommandOptions::parseWholeNumber(const QString& text, int low
 int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
     const auto value = parseWholeNumber(parser_.value(name), low, high);
     if (!value) {
-        throw UsageError(QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'")
+        throw UsageError(QStringLiteral("--%1 takes a whole number from %2 to %3, not %4")
                              .arg(name)
                              .arg(low)
                              .arg(high)
-                             .arg(parser_.value(name)));
+                             .arg(quoted(name)));
     }
     return *value;
+}
+
+QString CommandOptions::quoted(const QString& name) const {
+    return TerminalEncoding::quote(parser_.value(name));
 }
 
 void CommandOptions::refuse(const QString& command, const QString& text) {

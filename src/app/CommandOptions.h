@@ -56,8 +56,8 @@ public:
             }
             names << text;
         }
-        throw UsageError(QStringLiteral("--%1 must be one of %2, not '%3'")
-                             .arg(name, names.join(QStringLiteral(", ")), parser_.value(name)));
+        throw UsageError(QStringLiteral("--%1 must be one of %2, not %3")
+                             .arg(name, names.join(QStringLiteral(", ")), quoted(name)));
     }
 
     // Runs a command's body: a UsageError is written as the command's refusal
@@ -68,6 +68,10 @@ public:
 
     // A whole decimal number from low to high, or nothing.
     static std::optional<int> parseWholeNumber(const QString& text, int low, int high);
+
+    // The value of the option as a message quotes it: "'COM1'", or its bytes
+    // in hex when it is not all printable ASCII and GB2312.
+    QString quoted(const QString& name) const;
 
 private:
     QString command_;

@@ -3,6 +3,7 @@
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "DeviceNumberSource.h"
+#include "FieldCheck.h"
 #include "FontFolder.h"
 #include "FontRecords.h"
 #include "Gb2312.h"
@@ -121,7 +122,7 @@ int glyph(int argc, char** argv) {
     o.add(QStringLiteral("text-encoding"),
           QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
           QStringLiteral("ENC"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     if (o.positionals().size() != 1) {
@@ -142,6 +143,13 @@ int glyph(int argc, char** argv) {
         argumentToGb2312(raw.value(0).constData(), o.value(QStringLiteral("text-encoding")), error);
     if (!text) {
         throw UsageError(error);
+    }
+    // Refused as send refuses it: a code outside the table has no record of
+    // its own, and whatever stands there would pass for its glyph. The length
+    // and the cell classes bind a field, not this view.
+    if (const auto fault = FieldCheck::textFault(FieldCheck::Field::Name, *text);
+        fault && fault->kind == FieldCheck::TextFault::Kind::NotGb2312) {
+        throw UsageError(fault->detail);
     }
 
     TerminalDialogs dialogs;

@@ -60,8 +60,8 @@ OptionPortChoices::OptionPortChoices(const CommandOptions& o) {
     } else if (port.startsWith(u'/')) {
         devicePath_ = port;
     } else {
-        throw UsageError(
-            QStringLiteral("--port is COM1 to COM16 or a device path, not '%1'").arg(port));
+        throw UsageError(QStringLiteral("--port is COM1 to COM16 or a device path, not %1")
+                             .arg(o.quoted(QStringLiteral("port"))));
     }
     QList<std::pair<QString, TBaudRate>> rates;
     for (int i = 0; i < kBaudRateCount; ++i) {

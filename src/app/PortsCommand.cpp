@@ -6,6 +6,8 @@
 #include "KivError.h"
 #include "PortMap.h"
 #include "SerialPortScan.h"
+#include "TerminalEncoding.h"
+#include "TextColumns.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,21 +44,31 @@ QString sourceText(TComPortNumber port, PortMap::Source source) {
     return {};
 }
 
-// Whether the device is there and this user may open it; nothing is opened,
-// because opening a serial port changes its lines.
-QString deviceState(const QString& device) {
+// Whether the device is there and this user may open it, and when it is not,
+// what to do about it; nothing is opened, because opening a serial port
+// changes its lines.
+struct DeviceState {
+    QString state;
+    QString advice;
+};
+
+DeviceState deviceState(const QString& device) {
     const QByteArray name = QFile::encodeName(device);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
-        return QStringLiteral("missing");
+        return {QStringLiteral("missing"), {}};
     }
     if (!S_ISCHR(st.st_mode)) {
-        return QStringLiteral("present, not a serial device");
+        return {QStringLiteral("present, not a serial device"), {}};
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
-        return QStringLiteral("present, no access. ") + AccessHint::forDevice(name);
+        return {QStringLiteral("present, no access"), AccessHint::forDevice(name)};
     }
-    return QStringLiteral("present, usable");
+    return {QStringLiteral("present, usable"), {}};
+}
+
+QString stateText(const DeviceState& state) {
+    return state.advice.isEmpty() ? state.state : state.state + QStringLiteral(". ") + state.advice;
 }
 
 QString withTarget(const QString& device) {
@@ -93,22 +105,32 @@ int list(QTextStream& out) {
     const PortMap map = AppSettings().portMap();
     out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
         << "\n\n";
+    // The columns of known width first and the device last, so that a long
+    // path pushes nothing out of line; advice on a line of its own.
+    using Align = TextColumns::Align;
+    TextColumns entries({Align::Left, Align::Left, Align::Left, Align::Left});
     for (int i = 0; i < kPortCount; ++i) {
         const auto port = static_cast<TComPortNumber>(i);
         const PortMap::Entry& e = map.entry(port);
-        out << PortMap::entryName(port).leftJustified(7) << withTarget(e.device).leftJustified(24)
-            << " " << sourceText(port, e.source).leftJustified(18) << " " << deviceState(e.device)
-            << "\n";
+        const DeviceState state = deviceState(e.device);
+        entries.addRow({PortMap::entryName(port), sourceText(port, e.source), state.state,
+                        withTarget(e.device)});
+        if (!state.advice.isEmpty()) {
+            entries.addNote(1, state.advice);
+        }
     }
+    out << entries.text();
     const QList<SerialPortInfo> present = SerialPortScan().ports();
     out << "\nSerial devices on this machine:"
         << (present.isEmpty() ? QStringLiteral(" none") : QString()) << "\n";
+    TextColumns devices({Align::Left, Align::Left});
     for (const SerialPortInfo& port : present) {
-        out << "  " << port.device.leftJustified(14) << " " << description(port) << "\n";
+        devices.addRow({port.device, description(port)});
         for (const QString& link : port.byIdLinks) {
-            out << "  " << QString().leftJustified(14) << " " << link << "\n";
+            devices.addRow({QString(), link});
         }
     }
+    out << devices.text(2);
     if (!present.isEmpty()) {
         out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "
                "its name when plugged in elsewhere)\n";
@@ -116,32 +138,40 @@ int list(QTextStream& out) {
     return 0;
 }
 
-int ports() {
+int ports(int argc, char** argv) {
     CommandOptions o(QStringLiteral("ports"),
                      QStringLiteral("[list] | set COMn DEVICE | reset COMn"),
                      QString::fromUtf8(kDescription));
     o.addPositional(QStringLiteral("ACTION"), QStringLiteral("list, set or reset"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = o.positionals();
     if (args.isEmpty() || args == QStringList{QStringLiteral("list")}) {
-        return list(out);
+        try {
+            return list(out);
+        } catch (const KivError& e) {
+            out.flush();
+            err << "kivmeter ports: " << e.message() << "\n";
+            return 1;
+        }
     }
     const QString verb = args[0];
     const bool set = verb == QLatin1String("set") && args.size() == 3;
     const bool reset = verb == QLatin1String("reset") && args.size() == 2;
     if (!set && !reset) {
-        throw UsageError(verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
-                         : verb == QLatin1String("reset")
-                             ? QStringLiteral("reset takes COMn")
-                             : QStringLiteral("unknown action '%1'").arg(verb));
+        throw UsageError(
+            verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
+            : verb == QLatin1String("reset")
+                ? QStringLiteral("reset takes COMn")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
     }
     const auto port = PortMap::parseEntryName(args[1]);
     if (!port) {
-        throw UsageError(QStringLiteral("'%1' is no entry; use COM1 ... COM16").arg(args[1]));
+        throw UsageError(QStringLiteral("%1 is no entry; use COM1 ... COM16")
+                             .arg(TerminalEncoding::quote(args[1])));
     }
     const QString file = PortMap::configFile();
     try {
@@ -150,25 +180,25 @@ int ports() {
         } else {
             PortMap::erase(file, *port);
         }
+        const PortMap map = AppSettings().portMap();
+        const QString device = map.device(*port);
+        out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
+            << stateText(deviceState(device)) << ")\n";
+        if (map.entry(*port).source == PortMap::Source::Environment) {
+            out << "Note: " << PortMap::environmentName(*port)
+                << " is set and overrides the file for this shell.\n";
+        }
     } catch (const KivError& e) {
         err << "kivmeter ports: " << e.message() << "\n";
         return 1;
-    }
-    const PortMap map = AppSettings().portMap();
-    const QString device = map.device(*port);
-    out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
-        << deviceState(device) << ")\n";
-    if (map.entry(*port).source == PortMap::Source::Environment) {
-        out << "Note: " << PortMap::environmentName(*port)
-            << " is set and overrides the file for this shell.\n";
     }
     return 0;
 }
 
 } // namespace
 
-int portsCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("ports"), [] { return ports(); });
+int portsCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("ports"), [&] { return ports(argc, argv); });
 }
 
 } // namespace kiv

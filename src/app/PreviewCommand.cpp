@@ -1,11 +1,15 @@
 // `kivmeter preview`: what the panel will show, without a port or a meter.
 #include "AppSettings.h"
 #include "ArgumentText.h"
+#include "BitmapImage.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldPreviewer.h"
 #include "FontFolder.h"
+#include "KivError.h"
+#include "OutputFile.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -32,7 +36,7 @@ int preview(int argc, char** argv) {
           QStringLiteral("FILE"));
     o.add(QStringLiteral("scale"), QStringLiteral("pixels per dot in the picture (8)"),
           QStringLiteral("N"), QStringLiteral("8"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     const auto model = modelFromCode(o.value(QStringLiteral("model")).toLatin1());
@@ -70,19 +74,22 @@ int preview(int argc, char** argv) {
         const int gap = scale * 4;
         QImage picture(32 * scale, static_cast<int>(shown.size()) * (16 * scale + gap) - gap,
                        QImage::Format_RGB32);
-        picture.fill(Bitmap::kSeamColour);
+        picture.fill(BitmapImage::kSeamColour);
         QPainter painter(&picture);
         for (qsizetype i = 0; i < shown.size(); ++i) {
             painter.drawImage(0, static_cast<int>(i) * (16 * scale + gap),
-                              shown[i].bitmap.toImage(scale));
+                              BitmapImage::of(shown[i].bitmap, scale));
         }
         painter.end();
-        if (!picture.save(o.value(QStringLiteral("png")), "PNG")) {
-            QTextStream(stderr) << "kivmeter preview: cannot write "
-                                << o.value(QStringLiteral("png")) << "\n";
-            return 1;
+        const QString file = o.value(QStringLiteral("png"));
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+            throw KivError(QStringLiteral("The picture for %1 cannot be made").arg(file));
         }
-        out << "wrote " << o.value(QStringLiteral("png")) << "\n";
+        OutputFile::write(file, png);
+        // Only now is the file there, whole.
+        out << "wrote " << file << "\n";
         return 0;
     }
     out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
@@ -95,7 +102,16 @@ int preview(int argc, char** argv) {
 } // namespace
 
 int previewCommand(int argc, char** argv) {
-    return CommandOptions::run(QStringLiteral("preview"), [&] { return preview(argc, argv); });
+    return CommandOptions::run(QStringLiteral("preview"), [&] {
+        try {
+            return preview(argc, argv);
+        } catch (const UsageError&) {
+            throw;
+        } catch (const KivError& e) {
+            QTextStream(stderr) << "kivmeter preview: " << e.message() << "\n";
+            return 1;
+        }
+    });
 }
 
 } // namespace kiv

@@ -7,10 +7,11 @@
 #include "ErrorGuard.h"
 #include "ExitStatus.h"
 #include "FieldCheck.h"
-#include "Gb2312.h"
+#include "ShownText.h"
 #include "TerminalRun.h"
 #include "TextRules.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextStream>
@@ -33,8 +34,7 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
         if (const auto fault = FieldCheck::textFault(field, **text)) {
             QString reason =
                 QStringLiteral("the %1 stored (%2): %3")
-                    .arg(FieldCheck::fieldName(field),
-                         QString::fromLatin1((*text)->toHex(' ').toUpper()), fault->detail);
+                    .arg(FieldCheck::fieldName(field), ShownText::hex(**text), fault->detail);
             // Another tool may have stored the text in UTF-8.
             QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString asUtf8 = utf8.decode(**text);
@@ -42,8 +42,8 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
                 return static_cast<unsigned char>(c) >= 0x80;
             });
             if (!utf8.hasError() && wide) {
-                reason +=
-                    QStringLiteral("; read as UTF-8 it is \"%1\": store it as GB2312").arg(asUtf8);
+                reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
+                              .arg(ShownText::text(asUtf8, u'"'));
             }
             return reason;
         }
@@ -55,7 +55,7 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
     return std::nullopt;
 }
 
-int restore() {
+int restore(int argc, char** argv) {
     CommandOptions o(
         QStringLiteral("restore"),
         QStringLiteral("--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
@@ -63,14 +63,15 @@ int restore() {
             "Writes again, for one meter, the display name and display unit stored in the channel "
             "table for every channel (or the channels given), for example into a meter that "
             "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
-            "that cannot be written is reported as FAILED with the reason and nothing is sent "
-            "for it. Ends with a summary; the exit status is that of the first failure, as for "
+            "that cannot be written, or a channel that has several rows, is reported as FAILED "
+            "with the reason and nothing is sent for it. Ends with a summary; the exit status is "
+            "that of the first failure, as for "
             "`kivmeter send`."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channels"),
           QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
           QStringLiteral("LIST"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     TerminalRun run(o);
@@ -95,14 +96,30 @@ int restore() {
     QStringList lines;
     QSet<int> seen;
     QList<int> inTable;
+    // The name addresses of each channel's rows, in table order.
+    QHash<int, QStringList> rowsOf;
     for (const ChannelRow& row : rows) {
         inTable << row.td;
+        rowsOf[row.td] << QString::fromLatin1(trimControl(row.nameaddr));
     }
     for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
         }
         seen.insert(row.td);
+        if (const QStringList& several = rowsOf.value(row.td); several.size() > 1) {
+            // Which row the meter's texts belong to cannot be told; a run would
+            // send the first row's and store them over every row.
+            lines << QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
+                                    "channel table holds %2 rows with the channel number %1 "
+                                    "(name addresses %4); give each channel one row")
+                         .arg(row.td)
+                         .arg(several.size())
+                         .arg(kExitTableError)
+                         .arg(several.join(QStringLiteral(", ")));
+            failed(kExitTableError);
+            continue;
+        }
         FixedRunInputs inputs;
         inputs.channel = QString::number(row.td);
         if (!trimControl(row.name).isEmpty()) {
@@ -111,9 +128,10 @@ int restore() {
         if (!trimControl(row.unit).isEmpty()) {
             inputs.unit = row.unit;
         }
-        const QString what = QStringLiteral("channel %1: name \"%2\", unit \"%3\"")
-                                 .arg(row.td)
-                                 .arg(Gb2312::decode(row.name), Gb2312::decode(row.unit));
+        const QString what =
+            QStringLiteral("channel %1: name %2, unit %3")
+                .arg(row.td)
+                .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
         if (!inputs.name && !inputs.unit) {
             lines << what + QStringLiteral(" - nothing stored, skipped");
             continue;
@@ -162,8 +180,8 @@ int restore() {
 
 } // namespace
 
-int restoreCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("restore"), [] { return restore(); });
+int restoreCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("restore"), [&] { return restore(argc, argv); });
 }
 
 } // namespace kiv

@@ -38,9 +38,10 @@ int send(int argc, char** argv) {
             "name, unit, print unit, and the name and unit are stored in the channel table.\n"
             "Every field, glyph and address is checked before the first frame.\n"
             "Exit status: 0 all written and stored, 1 a glyph could not be read or the run was "
-            "stopped (Ctrl-C, SIGTERM), 2 an option or text was refused (nothing sent), 3 the "
-            "port could not be opened or was lost, 4 the meter did not answer, 5 the channel "
-            "table could not be read or written, or holds a bad address."));
+            "stopped (Ctrl-C, SIGTERM, SIGHUP), 2 an option or text was refused (nothing sent), "
+            "3 the port could not be opened or was lost, 4 the meter did not answer, 5 the "
+            "channel table could not be read or written, or holds a bad address, or the "
+            "channel's row went missing during the run."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N"));
     o.add(QStringLiteral("name"),
@@ -56,7 +57,7 @@ int send(int argc, char** argv) {
           QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes the bytes "
                          "as they are"),
           QStringLiteral("ENC"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     TerminalRun run(o);

@@ -1,12 +1,17 @@
 #include "ArgumentText.h"
+#include "BitmapImage.h"
 #include "CommandOptions.h"
 #include "Commands.h"
 #include "FieldRenderer.h"
+#include "FileKind.h"
 #include "KivError.h"
 #include "MeterSimulator.h"
 #include "OptionPortChoices.h"
+#include "OutputFile.h"
 #include "StopSignals.h"
+#include "TerminalEncoding.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,8 +52,8 @@ Dump parseDump(const QString& text) {
     if (parts.size() != 2 || !address || !ok || length <= 0 ||
         *address + length > static_cast<int>(sim::DisplayMemory::kSize)) {
         throw UsageError(QStringLiteral("--dump takes ADDR:LEN, a hex address and a length that "
-                                        "stays within the 64 KiB memory, not \"%1\".")
-                             .arg(text));
+                                        "stays within the 64 KiB memory, not %1.")
+                             .arg(TerminalEncoding::quote(text)));
     }
     return {*address, length};
 }
@@ -195,8 +200,31 @@ Setup readSetup(const CommandOptions& o) {
     return setup;
 }
 
-// Serves until Ctrl-C, SIGTERM or a hang-up.
-void serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
+// The pictures that report() writes, by field name.
+QString picturePath(const Setup& setup, const char* name) {
+    return QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// Files that cannot take the log or the pictures are refused before the meter serves.
+void checkOutputs(const Setup& setup) {
+    if (!setup.log.isEmpty() && setup.log != u'-') {
+        if (const auto why = FileKind::notRegular(setup.log)) {
+            throw KivError(QStringLiteral("无法写入日志文件!\n%1: it is left as it is").arg(*why));
+        }
+    }
+    if (setup.model && !setup.pictures.isEmpty()) {
+        for (const auto& [name, address] :
+             {std::pair{"name", setup.nameAddress}, std::pair{"unit", setup.unitAddress}}) {
+            if (address) {
+                OutputFile::checkTarget(picturePath(setup, name));
+            }
+        }
+    }
+}
+
+// Serves until Ctrl-C, SIGTERM, SIGHUP or a hang-up. False when the log could
+// not be written (the meter served on without it).
+bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
     if (!setup.path.isEmpty()) {
         meter.openDevice(setup.path, setup.baud);
     } else {
@@ -210,6 +238,7 @@ void serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
 
     std::unique_ptr<QFile> logFile;
     std::unique_ptr<QTextStream> log;
+    bool logWhole = true;
     if (!setup.log.isEmpty()) {
         logFile = std::make_unique<QFile>(setup.log);
         const bool opened = setup.log == u'-'
@@ -221,6 +250,14 @@ void serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
         log = std::make_unique<QTextStream>(logFile.get());
         QObject::connect(&meter, &MeterSimulator::frameReceived, [&](const sim::FrameRecord& r) {
             *log << sim::describeFrame(r) << Qt::endl;
+            if (logWhole &&
+                (log->status() != QTextStream::Ok || logFile->error() != QFileDevice::NoError)) {
+                // Said once; a meter that vanished would fail the run it serves.
+                logWhole = false;
+                QTextStream(stderr) << "kivmeter simulate: 日志文件写入失败!\nthe log " << setup.log
+                                    << " cannot be written: " << logFile->errorString()
+                                    << "; the meter serves on without it" << Qt::endl;
+            }
         });
     }
 
@@ -231,6 +268,7 @@ void serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
         QCoreApplication::quit();
     });
     QCoreApplication::exec();
+    return logWhole;
 }
 
 // What the meter took in, and what its fields and memory now show.
@@ -249,11 +287,14 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
             << modelCode(*setup.model) << ":\n"
             << shown.toText();
         if (!setup.pictures.isEmpty()) {
-            const QString file =
-                QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
-            if (!shown.toImage(setup.scale).save(file, "PNG")) {
-                throw KivError(QStringLiteral("Cannot write the picture %1.").arg(file));
+            const QString file = picturePath(setup, name);
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) ||
+                !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
+                throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
             }
+            OutputFile::write(file, png);
             out << "picture: " << file << "\n";
         }
     }
@@ -263,31 +304,33 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
     out.flush();
 }
 
-int simulate() {
-    CommandOptions o(QStringLiteral("simulate"), QStringLiteral("[options]"),
-                     QStringLiteral("Serves as a panel meter on a pseudo-terminal (or a serial "
-                                    "device) until stopped with Ctrl-C or SIGTERM. The first line "
-                                    "of output is the device path to open."));
+int simulate(int argc, char** argv) {
+    CommandOptions o(
+        QStringLiteral("simulate"), QStringLiteral("[options]"),
+        QStringLiteral("Serves as a panel meter on a pseudo-terminal (or a serial "
+                       "device) until stopped with Ctrl-C, SIGTERM or SIGHUP. The first line "
+                       "of output is the device path to open."));
     addOptions(o);
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     const Setup setup = readSetup(o);
+    checkOutputs(setup);
     MeterSimulator meter(setup.meter);
     QTextStream out(stdout);
-    serve(setup, meter, out);
+    const bool logWhole = serve(setup, meter, out);
     report(setup, meter, out);
-    return 0;
+    return logWhole ? 0 : 1;
 }
 
 } // namespace
 
-int simulateCommand(int /*argc*/, char** /*argv*/) {
+int simulateCommand(int argc, char** argv) {
     // A reader that goes away must not keep the link from being removed.
     std::signal(SIGPIPE, SIG_IGN);
-    return CommandOptions::run(QStringLiteral("simulate"), [] {
+    return CommandOptions::run(QStringLiteral("simulate"), [&] {
         try {
-            return simulate();
+            return simulate(argc, argv);
         } catch (const UsageError&) {
             throw;
         } catch (const KivError& e) {

@@ -4,23 +4,33 @@
 
 #include <QSocketNotifier>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace kiv {
 namespace {
 
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
 std::atomic<int> gWriteEnd{-1};
-struct sigaction gOldInt {};
-struct sigaction gOldTerm {};
+std::atomic<int> gFirst{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read and written in a signal handler");
+struct sigaction gOld[std::size(kStopSignals)]{};
 
 extern "C" void onStopSignal(int signalNumber) {
+    // The code it interrupts may be about to read errno.
+    const int savedErrno = errno;
+    int none = 0;
+    gFirst.compare_exchange_strong(none, signalNumber);
     const int fd = gWriteEnd.load();
     if (fd >= 0) {
         const auto byte = static_cast<unsigned char>(signalNumber);
         [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
     }
+    errno = savedErrno;
 }
 
 } // namespace
@@ -40,16 +50,23 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, &gOldInt);
-    ::sigaction(SIGTERM, &action, &gOldTerm);
+    gFirst.store(0);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        ::sigaction(kStopSignals[i], &action, &gOld[i]);
+    }
     notifier_ = std::make_unique<QSocketNotifier>(readEnd_.get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &StopSignals::drain);
 }
 
 StopSignals::~StopSignals() {
-    ::sigaction(SIGINT, &gOldInt, nullptr);
-    ::sigaction(SIGTERM, &gOldTerm, nullptr);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        ::sigaction(kStopSignals[i], &gOld[i], nullptr);
+    }
     gWriteEnd.store(-1);
+}
+
+int StopSignals::pending() const {
+    return gFirst.load();
 }
 
 void StopSignals::drain() {

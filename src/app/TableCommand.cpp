@@ -7,10 +7,14 @@
 #include "CsvText.h"
 #include "Gb2312.h"
 #include "LegacyImport.h"
+#include "OutputFile.h"
+#include "TerminalEncoding.h"
+#include "TerminalStreams.h"
+#include "TextColumns.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QHash>
 #include <QTextStream>
 
 namespace kiv {
@@ -22,12 +26,13 @@ const char* const kDescription =
     "\n"
     "  init FOLDER [--csv FILE]\n"
     "          writes a new table (never replaces one) from a CSV file with the header\n"
-    "          td,nameaddr,unitaddr,puaddr[,name][,unit], texts in UTF-8 or GB18030;\n"
-    "          without --csv the table is empty\n"
+    "          td,nameaddr,unitaddr,puaddr[,name][,unit], one row per channel, texts in\n"
+    "          UTF-8 or GB18030; without --csv the table is empty\n"
     "  export FOLDER [--csv FILE]\n"
     "          writes the table as such a CSV, to stdout or to FILE\n"
     "  show FOLDER\n"
-    "          lists the rows, texts decoded from GB2312\n"
+    "          lists the rows, texts decoded from GB2312; rows that share a channel\n"
+    "          number are marked\n"
     "  import-paradox LEGACY_FILE FOLDER\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
     "          older installation, which is only read; when LEGACY_FILE is that very\n"
@@ -60,20 +65,18 @@ int init(const QString& folder, const QString& csv) {
 }
 
 int exportCsv(const QString& folder, const QString& csv) {
+    if (!csv.isEmpty()) {
+        OutputFile::checkTarget(csv);
+    }
     ChannelTable table;
     openTable(table, folder);
     const QByteArray text = ChannelCsv::write(table.rows());
     if (csv.isEmpty()) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size()) {
-            throw KivError(QStringLiteral("Writing to the standard output failed"));
-        }
+        // UTF-8 whatever the terminal's encoding, as the file would be.
+        TerminalStreams::writeRaw(text);
         return 0;
     }
-    QSaveFile file(csv);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        throw KivError(QStringLiteral("%1 cannot be written: %2").arg(csv, file.errorString()));
-    }
+    OutputFile::write(csv, text);
     return 0;
 }
 
@@ -81,28 +84,40 @@ int show(const QString& folder) {
     ChannelTable table;
     openTable(table, folder);
     const QList<ChannelRow> rows = table.rows();
-    QTextStream out(stdout);
-    out << table.tablePath() << ": " << rows.size() << " channel(s)\n";
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-               .arg(QStringLiteral("td"), 5)
-               .arg(QStringLiteral("nameaddr"), -9)
-               .arg(QStringLiteral("unitaddr"), -9)
-               .arg(QStringLiteral("puaddr"), -9)
-               .arg(QStringLiteral("name"), -6)
-               .arg(QStringLiteral("unit"));
+    QHash<int, int> rowsOf;
     for (const ChannelRow& row : rows) {
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                   .arg(row.td, 5)
-                   .arg(Gb2312::decode(row.nameaddr), -9)
-                   .arg(Gb2312::decode(row.unitaddr), -9)
-                   .arg(Gb2312::decode(row.puaddr), -9)
-                   .arg(QStringLiteral("[%1]").arg(Gb2312::decode(row.name)), -6)
-                   .arg(QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)));
+        ++rowsOf[row.td];
+    }
+    const bool shared = rowsOf.size() < rows.size();
+    QTextStream out(stdout);
+    out << table.tablePath() << ": "
+        << (shared ? QStringLiteral("%1 rows for %2 channels").arg(rows.size()).arg(rowsOf.size())
+                   : QStringLiteral("%1 channel(s)").arg(rows.size()))
+        << "\n";
+    using Align = TextColumns::Align;
+    TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
+                         Align::Left, Align::Left});
+    columns.addRow({QStringLiteral("td"), QStringLiteral("nameaddr"), QStringLiteral("unitaddr"),
+                    QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
+    for (const ChannelRow& row : rows) {
+        const int count = rowsOf.value(row.td);
+        columns.addRow({QString::number(row.td), Gb2312::decode(row.nameaddr),
+                        Gb2312::decode(row.unitaddr), Gb2312::decode(row.puaddr),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.name)),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)),
+                        count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
+    }
+    out << columns.text();
+    if (shared) {
+        out << QStringLiteral(
+            "重复通道号: these rows share a channel number. send and the window use the first "
+            "row's addresses and store the texts into every row; restore sends nothing for such "
+            "a channel. Give each channel one row.\n");
     }
     return 0;
 }
 
-int table() {
+int table(int argc, char** argv) {
     CommandOptions o(QStringLiteral("table"),
                      QStringLiteral("init|export|show FOLDER [--csv FILE] | import-paradox "
                                     "LEGACY_FILE FOLDER"),
@@ -113,7 +128,7 @@ int table() {
     o.add(QStringLiteral("csv"),
           QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
           QStringLiteral("FILE"));
-    if (const auto done = o.parse(commandArguments())) {
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     const QStringList args = o.positionals();
@@ -121,9 +136,11 @@ int table() {
     const bool takesCsv = verb == u"init" || verb == u"export";
     const bool import = verb == u"import-paradox";
     if (!takesCsv && !import && verb != u"show") {
-        throw UsageError(verb.isEmpty() ? QStringLiteral("give an action: init, export, show or "
-                                                         "import-paradox")
-                                        : QStringLiteral("unknown action '%1'").arg(verb));
+        throw UsageError(
+            verb.isEmpty()
+                ? QStringLiteral("give an action: init, export, show or "
+                                 "import-paradox")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
     }
     if (args.size() != (import ? 3 : 2)) {
         throw UsageError(import ? QStringLiteral("import-paradox takes LEGACY_FILE and FOLDER")
@@ -156,8 +173,8 @@ int table() {
 
 } // namespace
 
-int tableCommand(int /*argc*/, char** /*argv*/) {
-    return CommandOptions::run(QStringLiteral("table"), [] { return table(); });
+int tableCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("table"), [&] { return table(argc, argv); });
 }
 
 } // namespace kiv

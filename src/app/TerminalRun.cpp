@@ -6,6 +6,7 @@
 #include "ExitStatus.h"
 #include "FrameTrace.h"
 #include "TerminalRunView.h"
+#include "TextRules.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,6 +20,9 @@ RunConfig configFrom(const CommandOptions& o) {
     try {
         config = AppSettings().runConfig(o.value(QStringLiteral("font-dir")),
                                          o.value(QStringLiteral("db-folder")));
+        // A port map file that cannot serve is refused with the other
+        // settings, not first at the port.
+        config.portMap();
     } catch (const UsageError&) {
         throw;
     } catch (const KivError& e) {
@@ -94,7 +98,10 @@ std::optional<int> TerminalRun::start() {
     bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
-            if (!session_->start()) {
+            const auto tellReason = [this](const QString& reason) {
+                dialogs_.message(reason, kMessageCaption, MessageIcon::Error);
+            };
+            if (!session_->start(tellReason)) {
                 status = kExitTableError;
                 return;
             }
@@ -102,6 +109,9 @@ std::optional<int> TerminalRun::start() {
             status = kExitTableError;
             throw;
         }
+        // Only from here: before the table is open (the folder prompt among
+        // it) a signal ends the program as usual, and nothing has been sent.
+        watchStopSignals();
         status = kExitPortError;
         try {
             if (!session_->portCommand().BtnopencomClick(ports_)) {
@@ -121,37 +131,70 @@ std::optional<int> TerminalRun::start() {
         QTextStream(stderr) << "'kivmeter ports' shows the port map and the serial devices present"
                             << Qt::endl;
     }
-    if (!status) {
-        // Only from here: before the port is open (the folder prompt among
-        // it) there is nothing to stop cleanly, and a signal ends the program.
-        stopSignals_ = std::make_unique<StopSignals>();
-        QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
-            if (stoppedBy_ == 0) {
-                stoppedBy_ = signalNumber;
-            }
-            session_->stop();
-        });
+    if (!status && takeStop()) {
+        reportStop(false);
+        status = kExitFailed;
     }
     return status;
+}
+
+void TerminalRun::reportStop(bool fieldUnderWay) const {
+    QTextStream(stderr) << stopText()
+                        << (fieldUnderWay ? ": the port is closed, nothing more was sent and the "
+                                            "field in progress was not stored"
+                            : sentAny_    ? ": the port is closed and nothing more was sent"
+                                          : ": the port is closed and nothing was sent")
+                        << Qt::endl;
+}
+
+void TerminalRun::watchStopSignals() {
+    stopSignals_ = std::make_unique<StopSignals>();
+    // A check that waits for a table another program has locked gives up as
+    // soon as a stop comes.
+    session_->table().setWaitGivenUp([this] { return stopSignals_->pending() != 0; });
+    QObject::connect(stopSignals_.get(), &StopSignals::stopRequested, [this](int signalNumber) {
+        if (stoppedBy_ == 0) {
+            stoppedBy_ = signalNumber;
+        }
+        session_->stop();
+    });
+}
+
+bool TerminalRun::takeStop() {
+    if (stoppedBy_ == 0 && stopSignals_ && stopSignals_->pending() != 0) {
+        stoppedBy_ = stopSignals_->pending();
+        session_->stop();
+    }
+    return stoppedBy_ != 0;
 }
 
 QString TerminalRun::stopText() const {
     const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
                          : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
+                         : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
                                                  : QStringLiteral("signal %1").arg(stoppedBy_);
     return QStringLiteral("stopped by %1").arg(name);
 }
 
 int TerminalRun::runOnce(FixedRunInputs inputs) {
-    // A signal that came while no event loop ran (between two runs, during
-    // the checks) is taken now, before anything is sent.
-    QCoreApplication::processEvents();
-    if (stoppedBy_ != 0) {
+    // A signal that came while no event loop ran (between two runs) is taken
+    // now, before anything is sent.
+    if (takeStop()) {
+        reportStop(false);
         return kExitFailed;
     }
     inputs.chosenModel = model_;
     inputs.device = device_;
-    TerminalRunView view(inputs.frames(), session_->transfer().pacing());
+    TerminalRunView view(line_, inputs.frames(), session_->frameLog().pacing());
+    // And one that came during the checks, which run without the event loop
+    // and may block (a table locked by another program).
+    bool stoppedFirst = false;
+    bool firstFrameReached = false;
+    view.setBeforeFirstFrame([&] {
+        firstFrameReached = true;
+        stoppedFirst = takeStop();
+        sentAny_ = sentAny_ || !stoppedFirst;
+    });
     QTextStream err(stderr);
     session_->frameLog().setOnExchange([&](const FrameExchange& e) {
         view.frameDone();
@@ -179,12 +222,22 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
             case DisplaySettingRun::Outcome::NoReply:
                 status = kExitNoReply;
                 break;
+            case DisplaySettingRun::Outcome::NotStored:
+                status = kExitTableError;
+                break;
             case DisplaySettingRun::Outcome::Stopped:
             case DisplaySettingRun::Outcome::Busy:
                 status = kExitFailed;
                 break;
             }
         } catch (const DatabaseError&) {
+            // The table's failure under a stop (a lock wait given up for it)
+            // is the stop's.
+            if (takeStop()) {
+                stoppedFirst = !firstFrameReached;
+                status = kExitFailed;
+                return;
+            }
             status = kExitTableError;
             throw;
         } catch (const ECommError&) {
@@ -194,10 +247,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     });
     session_->frameLog().setOnExchange({});
     if (stoppedBy_ != 0 && status == kExitFailed) {
-        err << stopText()
-            << ": the port is closed, nothing more was sent and the field in progress was not "
-               "stored"
-            << Qt::endl;
+        reportStop(!stoppedFirst);
     }
     return status;
 }

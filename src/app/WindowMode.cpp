@@ -1,18 +1,32 @@
 // The window, when kivmeter is started without a command.
 #include "AppSettings.h"
 #include "Commands.h"
+#include "DesktopCheck.h"
 #include "ExitStatus.h"
 #include "KivError.h"
+#include "PlatformStart.h"
 #include "QtDialogs.h"
 #include "TextRules.h"
 #include "WindowProgram.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <memory>
 
 namespace kiv {
 
 int windowMode(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (const std::optional<QString> missing = DesktopCheck::unnamed()) {
+        const QByteArray out = DesktopCheck::message(*missing).toUtf8() + '\n';
+        std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stderr);
+        return kExitFailed;
+    }
+    std::unique_ptr<QApplication> app;
+    {
+        // A display that is named but cannot be reached ends the process here.
+        const PlatformStart watch;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     RunConfig config;
     try {
         config = AppSettings().runConfig();
@@ -28,7 +42,7 @@ int windowMode(int argc, char** argv) {
     if (!program.start()) {
         return 1;
     }
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace kiv

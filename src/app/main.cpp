@@ -1,4 +1,6 @@
 #include "Commands.h"
+#include "TerminalEncoding.h"
+#include "TerminalStreams.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -58,24 +60,32 @@ int main(int argc, char** argv) {
                 arguments.push_back(nullptr);
                 int count = argc - 1;
                 QCoreApplication app(count, arguments.data());
-                return c.run(argc - 1, argv + 1);
+                kiv::TerminalStreams streams;
+                const int status = c.run(argc - 1, argv + 1);
+                return streams.finish(QString::fromLatin1(c.name), status);
             }
         }
     }
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    kiv::TerminalStreams streams;
+    const auto finish = [&](int status) { return streams.finish({}, status); };
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        out << "kivmeter " << KIVMETER_VERSION << "\n";
-        return 0;
+        QTextStream(stdout) << "kivmeter " << KIVMETER_VERSION << "\n";
+        return finish(0);
     }
     const bool asked =
         argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     if (argc >= 2 && !asked) {
         QTextStream err(stderr);
-        err << "kivmeter: unknown command '" << argv[1] << "'\n\n";
+        err << "kivmeter: unknown command "
+            << kiv::TerminalEncoding::quote(kiv::TerminalEncoding::decodeArgument(argv[1]))
+            << "\n\n";
         printUsage(err);
         return 2;
     }
-    printUsage(out);
-    return 0;
+    {
+        QTextStream out(stdout);
+        printUsage(out);
+    }
+    return finish(0);
 }

@@ -3,8 +3,10 @@
 #include "CsvText.h"
 #include "Gb2312.h"
 #include "KivError.h"
+#include "ShownText.h"
 #include "TextRules.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -86,8 +88,8 @@ QByteArray encodeText(const QString& text, const QString& where) {
     const auto bytes = Gb2312::encode(text);
     if (!bytes) {
         const QString bad = *Gb2312::firstUnencodable(text);
-        throw KivError(QStringLiteral("%1: the character '%2' has no GB2312 code (%3)")
-                           .arg(where, bad, Gb2312::codePoint(bad)));
+        throw KivError(QStringLiteral("%1: the character %2 has no GB2312 code")
+                           .arg(where, Gb2312::codePoint(bad)));
     }
     return *bytes;
 }
@@ -96,9 +98,9 @@ QByteArray address(const QString& text, const QString& where) {
     static const QRegularExpression form(QStringLiteral("^[0-9A-F]{4}H?$"));
     const QString trimmed = trimControl(text);
     if (!trimmed.isEmpty() && !form.match(trimmed).hasMatch()) {
-        throw KivError(QStringLiteral("%1: '%2' is not an address (four upper-case hexadecimal "
+        throw KivError(QStringLiteral("%1: %2 is not an address (four upper-case hexadecimal "
                                       "digits, optionally followed by H)")
-                           .arg(where, text));
+                           .arg(where, ShownText::text(text)));
     }
     return trimmed.toLatin1();
 }
@@ -142,10 +144,10 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
     }
     for (const QString& h : header) {
         if (!kRequired.contains(h) && !kOptional.contains(h)) {
-            throw KivError(QStringLiteral("%1, line %2: unknown column '%3' (the columns are %4)")
+            throw KivError(QStringLiteral("%1, line %2: unknown column %3 (the columns are %4)")
                                .arg(source)
                                .arg(all.first().line)
-                               .arg(h, (kRequired + kOptional).join(u',')));
+                               .arg(ShownText::text(h), (kRequired + kOptional).join(u',')));
         }
         if (header.count(h) > 1) {
             throw KivError(QStringLiteral("%1, line %2: the column %3 is given twice")
@@ -163,6 +165,9 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
         }
     }
     QList<ChannelRow> rows;
+    // The line of each channel number: a channel has one row, else which
+    // row's addresses a run uses and which it stores into is a guess.
+    QHash<int, int> lineOf;
     for (qsizetype i = 1; i < all.size(); ++i) {
         const Record& record = all[i];
         const QString where = QStringLiteral("%1, line %2").arg(source).arg(record.line);
@@ -180,9 +185,17 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
         try {
             row.td = toInteger(trimControl(value(QStringLiteral("td"))));
         } catch (const ConversionError&) {
-            throw KivError(QStringLiteral("%1: the channel number '%2' is not a whole number")
-                               .arg(where, value(QStringLiteral("td"))));
+            throw KivError(QStringLiteral("%1: the channel number %2 is not a whole number")
+                               .arg(where, ShownText::text(value(QStringLiteral("td")))));
         }
+        if (const auto first = lineOf.constFind(row.td); first != lineOf.cend()) {
+            throw KivError(QStringLiteral("%1: the channel number %2 is given again; line %3 has "
+                                          "it already (each channel takes one row)")
+                               .arg(where)
+                               .arg(row.td)
+                               .arg(*first));
+        }
+        lineOf.insert(row.td, record.line);
         row.nameaddr = address(value(QStringLiteral("nameaddr")), where);
         row.unitaddr = address(value(QStringLiteral("unitaddr")), where);
         row.puaddr = address(value(QStringLiteral("puaddr")), where);

@@ -13,7 +13,8 @@ namespace kiv {
 // (see CsvText), written in UTF-8.
 class ChannelCsv {
 public:
-    // Raises KivError naming the line of the first fault.
+    // Raises KivError naming the line of the first fault; a channel number
+    // given twice names both lines.
     static QList<ChannelRow> parse(const QByteArray& bytes, const QString& source);
     static QList<ChannelRow> parseText(const QString& text, const QString& source);
     // Raises KivError when a stored text is not GB2312.

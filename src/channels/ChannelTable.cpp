@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
+#include "ShownText.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 #include "TextRules.h"
@@ -90,7 +91,8 @@ void wholeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 
 // kiv_store(column, stored td, value): the write behind the view. It matches
 // rows by the td value exactly as stored, so it reaches every row the view
-// showed under that channel number.
+// showed under that channel number. It runs once for each row of the view
+// that an update matched, and counts itself in its user data.
 void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3* db = sqlite3_context_db_handle(context);
     const QByteArray column(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
@@ -114,6 +116,7 @@ void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         return;
     }
     sqlite3_finalize(stmt);
+    ++*static_cast<qint64*>(sqlite3_user_data(context));
     sqlite3_result_null(context);
 }
 
@@ -144,6 +147,22 @@ const QStringList kColumns = {QStringLiteral("td"),       QStringLiteral("namead
                               QStringLiteral("name"),     QStringLiteral("unit")};
 
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+
+// A damaged file can read as rows without a single error (a cut-off page of
+// zeros is a row without a channel number), so that a channel seems to be
+// missing. SQLite's own check of the whole file tells it; the table is small.
+void checkIntact(SqliteConnection& db) {
+    const QString doing = QStringLiteral("Checking the channel table");
+    SqliteStatement check(db, QStringLiteral("PRAGMA main.integrity_check(1)"), doing);
+    QByteArray verdict = check.step() ? check.bytes(0) : QByteArray("no verdict");
+    if (verdict != "ok") {
+        verdict.replace("*** in database main ***", "");
+        throw DatabaseError(QStringLiteral("The channel table %1 is damaged (SQLite's integrity "
+                                           "check: %2); restore it from a backup, or make it "
+                                           "again with kivmeter table init")
+                                .arg(db.path(), QString::fromUtf8(verdict).simplified()));
+    }
+}
 
 } // namespace
 
@@ -241,14 +260,14 @@ void ChannelTable::openDatabase() {
     }
 
     auto db = std::make_unique<SqliteConnection>(path, false);
-    sqlite3_busy_timeout(db->handle(), busyTimeoutMs_);
+    sqlite3_busy_handler(db->handle(), &ChannelTable::waitForLock, this);
     db->exec("PRAGMA temp_store=MEMORY; PRAGMA synchronous=FULL",
              QStringLiteral("Opening the channel table"));
     sqlite3_create_function_v2(db->handle(), "kiv_whole", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                wholeFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db->handle(), "kiv_store", 3, SQLITE_UTF8 | SQLITE_DIRECTONLY,
-                               nullptr, storeFunction, nullptr, nullptr, nullptr);
+                               &storedRows_, storeFunction, nullptr, nullptr, nullptr);
 
     QStringList have;
     {
@@ -277,6 +296,7 @@ void ChannelTable::openDatabase() {
                            "column(s) %2")
                 .arg(path, missing.join(QStringLiteral(", "))));
     }
+    checkIntact(*db);
     db->exec(kViewSql, QStringLiteral("Opening the channel table"));
     db_ = std::move(db);
     indexChecked_ = false;
@@ -324,8 +344,8 @@ void ChannelTable::indexOnce(SqliteConnection& db, const QString& doing) {
     }
 }
 
-void ChannelTable::run(ChannelQuery& query, const QString& statement, const QString& channelText,
-                       const QByteArray& textName, const QByteArray* text, bool select) {
+int ChannelTable::run(ChannelQuery& query, const QString& statement, const QString& channelText,
+                      const QByteArray& textName, const QByteArray* text, bool select) {
     // Close, clear, one line, parameters by name (td first), open or execute.
     query.close();
     query.clearSql();
@@ -346,31 +366,57 @@ void ChannelTable::run(ChannelQuery& query, const QString& statement, const QStr
     }
     if (select) {
         query.open(db, doing);
-    } else {
-        query.execSql(db, doing, [&] { indexOnce(db, doing); });
+        return 0;
     }
+    // SQLite counts no change for an update of the view; its trigger counts
+    // the rows it reached.
+    storedRows_ = 0;
+    query.execSql(db, doing, [&] { indexOnce(db, doing); });
+    return static_cast<int>(storedRows_);
+}
+
+int ChannelTable::waitForLock(void* table, int tries) {
+    auto* self = static_cast<ChannelTable*>(table);
+    if (tries == 0) {
+        self->waitingSince_.start();
+    }
+    if ((self->waitGivenUp_ && self->waitGivenUp_()) ||
+        self->waitingSince_.elapsed() >= self->busyTimeoutMs_) {
+        return 0;
+    }
+    sqlite3_sleep(5);
+    return 1;
 }
 
 void ChannelTable::probe() {
     run(query1_, kProbe, QString(), {}, nullptr, true);
 }
 
-bool ChannelTable::ConnectChannelTable(Dialogs& dialogs) {
+bool ChannelTable::ConnectChannelTable(
+    Dialogs& dialogs, const std::function<void(const QString& reason)>& probeFailed) {
     if (!connected_) {
         connect();
     }
     for (;;) {
+        // Every failure of the probe leads to the folder prompt.
+        QString reason;
         try {
             probe();
             return true;
-        } catch (const LegacyTableFound&) {
+        } catch (const LegacyTableFound& e) {
             if (offerImport(dialogs)) {
                 continue;
             }
-        } catch (const std::exception&) {
-            // Every failure of the probe leads to the folder prompt.
+            reason = e.message();
+        } catch (const KivError& e) {
+            reason = e.message();
+        } catch (const std::exception& e) {
+            reason = QString::fromLocal8Bit(e.what());
         }
         dialogs.message(kCannotConnect, kMessageCaption, MessageIcon::Error);
+        if (probeFailed) {
+            probeFailed(reason);
+        }
         disconnect();
         parameters_.clear();
         const std::optional<QString> entry =
@@ -424,12 +470,12 @@ ChannelAddresses ChannelTable::ReadChannelAddresses(const QString& channelText) 
             trimControl(query1_.field("puaddr"))};
 }
 
-void ChannelTable::StoreDisplayName(const QString& channelText, const QByteArray& name) {
-    run(query2_, kStoreName, channelText, "name", &name, false);
+int ChannelTable::StoreDisplayName(const QString& channelText, const QByteArray& name) {
+    return run(query2_, kStoreName, channelText, "name", &name, false);
 }
 
-void ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray& unit) {
-    run(query2_, kStoreUnit, channelText, "unit", &unit, false);
+int ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray& unit) {
+    return run(query2_, kStoreUnit, channelText, "unit", &unit, false);
 }
 
 void ChannelTable::checkWritable(const QString& channelText, bool name, bool unit) {
@@ -503,9 +549,9 @@ QList<ChannelRow> ChannelTable::rows() {
         if (!statement.isInteger(0) || statement.integer(0) < INT_MIN ||
             statement.integer(0) > INT_MAX) {
             throw DatabaseError(
-                QStringLiteral("The channel table %1 holds a row whose channel number '%2' is not "
+                QStringLiteral("The channel table %1 holds a row whose channel number %2 is not "
                                "a whole number")
-                    .arg(tablePath(), QString::fromUtf8(statement.bytes(1))));
+                    .arg(tablePath(), ShownText::bytes(statement.bytes(1))));
         }
         rows.append({static_cast<int>(statement.integer(0)), statement.bytes(2), statement.bytes(3),
                      statement.bytes(4), statement.bytes(5), statement.bytes(6)});

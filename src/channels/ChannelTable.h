@@ -4,9 +4,11 @@
 #include "ChannelRow.h"
 #include "DatabaseError.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace kiv {
@@ -48,12 +50,18 @@ public:
 
     // Waiting on a lock held by another program is bounded by this.
     void setBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
+    // Asked while such a wait goes on: true ends it at once (a stop signal
+    // came), and the statement fails as locked.
+    void setWaitGivenUp(std::function<bool()> givenUp) { waitGivenUp_ = std::move(givenUp); }
 
     // The start-up probe and, while it fails, the message, the folder prompt and
     // a new connection. Offers to import a legacy Paradox table found in the
     // folder. True once the probe succeeded; false when the operator cancelled
-    // the prompt, which ends the program.
-    bool ConnectChannelTable(Dialogs& dialogs);
+    // the prompt, which ends the program. probeFailed, when given, hears why
+    // each probe failed, right after the message (the window keeps the
+    // message alone; a terminal names the reason).
+    bool ConnectChannelTable(Dialogs& dialogs,
+                             const std::function<void(const QString& reason)>& probeFailed = {});
     // The probe statement alone; raises DatabaseError (LegacyTableFound for a
     // Paradox table).
     void probe();
@@ -61,8 +69,10 @@ public:
     // The channel texts are converted by toInteger; ConversionError escapes.
     bool CheckChannel(const QString& channelText);
     ChannelAddresses ReadChannelAddresses(const QString& channelText);
-    void StoreDisplayName(const QString& channelText, const QByteArray& name);
-    void StoreDisplayUnit(const QString& channelText, const QByteArray& unit);
+    // Each returns how many rows it changed: 0 when the channel has no row
+    // any more (another program deleted or renumbered it meanwhile).
+    int StoreDisplayName(const QString& channelText, const QByteArray& name);
+    int StoreDisplayUnit(const QString& channelText, const QByteArray& unit);
 
     // Whether the names and units of the channel can be stored, found out
     // without changing anything: the store statements run for the fields
@@ -79,9 +89,12 @@ public:
 
 private:
     SqliteConnection& database();
+    // SQLite's busy handler: 1 to wait on, 0 to give up.
+    static int waitForLock(void* table, int tries);
     void openDatabase();
-    void run(ChannelQuery& query, const QString& statement, const QString& channelText,
-             const QByteArray& textName, const QByteArray* text, bool select);
+    // For an update, the number of rows it changed.
+    int run(ChannelQuery& query, const QString& statement, const QString& channelText,
+            const QByteArray& textName, const QByteArray* text, bool select);
     bool offerImport(Dialogs& dialogs);
     void tryStores(const QString& channelText, bool name, bool unit);
     // A table made by another tool gets its index at the first store of a
@@ -92,6 +105,10 @@ private:
     bool connected_ = false;
     int busyTimeoutMs_ = 5000;
     bool indexChecked_ = false;
+    std::function<bool()> waitGivenUp_;
+    QElapsedTimer waitingSince_;
+    // The rows of the view that the last store reached.
+    qint64 storedRows_ = 0;
     std::unique_ptr<SqliteConnection> db_;
     ChannelQuery query1_;
     ChannelQuery query2_;

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ int ChannelTableFile::renameNoReplace(const QString& from, const QString& to) {
 }
 
 QString ChannelTableFile::errorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemErrorText::of(error);
 }
 
 void ChannelTableFile::syncFolder(const QString& folder) {

@@ -4,6 +4,7 @@
 #include "ChannelTableFile.h"
 #include "DatabaseError.h"
 #include "ParadoxTable.h"
+#include "ShownText.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,11 +25,11 @@ int channelNumber(const QByteArray& record, const ParadoxTable::Field& td, int r
         bool ok = false;
         const int n = text ? text->trimmed().toInt(&ok) : 0;
         if (text && !ok) {
-            throw DatabaseError(QStringLiteral("%1: record %2 has the channel number '%3', which "
+            throw DatabaseError(QStringLiteral("%1: record %2 has the channel number %3, which "
                                                "is not a whole number")
                                     .arg(path)
                                     .arg(recordNumber)
-                                    .arg(QString::fromLatin1(*text)));
+                                    .arg(ShownText::bytes(*text)));
         }
         if (text) {
             value = n;

@@ -105,14 +105,6 @@ QString Gb2312::codePoint(const QString& character) {
         .toUpper();
 }
 
-QString Gb2312::describe(const QString& character) {
-    // A lone surrogate or a control character has no glyph of its own to show.
-    if (!character.isValidUtf16() || !QChar::isPrint(firstPoint(character))) {
-        return codePoint(character);
-    }
-    return QStringLiteral("'%1' (%2)").arg(character, codePoint(character));
-}
-
 std::optional<QByteArray> Gb2312::firstInvalidCode(const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {

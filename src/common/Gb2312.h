@@ -18,8 +18,6 @@ public:
     static std::optional<QString> firstUnencodable(const QString& text);
     // The code point of a character: "U+1F600".
     static QString codePoint(const QString& character);
-    // The character as the operator sees it and its code point: "'😀' (U+1F600)".
-    static QString describe(const QString& character);
     // The first code of bytes that is no GB2312 character, as hex ("A1A0",
     // "80"): a byte of 128 or more that does not start a character of the
     // table, or a pair that the table does not hold. Nothing when every byte

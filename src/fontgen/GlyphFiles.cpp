@@ -1,10 +1,10 @@
 #include "GlyphFiles.h"
 
 #include "FontFileError.h"
+#include "OutputFile.h"
 #include "PcfFont.h"
 #include "PsfFont.h"
 
-#include <QSaveFile>
 #include <cstdint>
 
 namespace kiv {
@@ -81,9 +81,10 @@ QByteArray ascFileFrom(const PsfFont& font) {
 }
 
 void writeFileAtomically(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        throw FontFileError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    try {
+        OutputFile::write(path, data);
+    } catch (const KivError& e) {
+        throw FontFileError(e.message());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "DeviceNumberSource.h"
 #include "Dialogs.h"
+#include "FontFile.h"
 #include "FontRecords.h"
 #include "FramePort.h"
 #include "GlyphArrangement.h"
@@ -9,16 +10,10 @@
 #include "ProgressSink.h"
 #include "RunAborted.h"
 #include "TextRules.h"
+#include "WriteFrame.h"
 
-#include "UniqueFd.h"
-
-#include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace kiv {
@@ -50,44 +45,6 @@ std::vector<int> frameSteps(GlyphKind kind, DisplayModel model) {
     return {};
 }
 
-// A font file opened for one glyph. The open does not wait: a FIFO or a
-// device in the file's place would otherwise hold the run (and the port) until
-// someone writes to it; what is not a regular file is refused instead.
-struct FontFile {
-    UniqueFd fd;
-    QString problem; // why it is refused when it was there to open
-};
-
-FontFile openFontFile(const QString& path) {
-    UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid()) {
-        return {};
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {UniqueFd(), QStringLiteral("%1 is not a regular file").arg(path)};
-    }
-    return {std::move(fd), {}};
-}
-
-// Reads exactly the area's size at position; anything less is a failed read.
-bool readRecord(const UniqueFd& fd, std::int64_t position, std::span<std::uint8_t> area) {
-    std::size_t done = 0;
-    while (done < area.size()) {
-        const ssize_t n = ::pread(fd.get(), area.data() + done, area.size() - done,
-                                  static_cast<off_t>(position + static_cast<std::int64_t>(done)));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 GlyphTransfer::GlyphTransfer(Dialogs& dialogs, const DeviceNumberSource& deviceNumber,
@@ -117,40 +74,20 @@ bool GlyphTransfer::OffsetHexAddress(const QByteArray& addressText, std::int32_t
 void GlyphTransfer::BuildWriteFrame(const QByteArray& addressText,
                                     const std::array<std::uint8_t, 4>& data) {
     requireAddressText(addressText);
-    auto frame = buffer_.frameArea();
-    std::fill(frame.begin(), frame.end(), std::uint8_t{4});
-    frame[0] = '@';
+    const auto frame = buffer_.frameArea();
+    WriteFrame::start(frame);
+    // Read at every build, so that a changed device number counts from the next
+    // frame; a text that is no number raises here and leaves only the "@".
     const int device = toInteger(deviceNumber_->deviceNumberText());
-    for (int k = 2; k >= 1; --k) {
-        const auto digit = hexDigitChar(hexDigitValue(device, k));
-        if (!digit) {
-            showError(kOutOfRange);
-            return;
-        }
-        frame[static_cast<std::size_t>(3 - k)] = static_cast<std::uint8_t>(*digit);
+    if (!WriteFrame::build(frame, device, addressText, data)) {
+        showError(kOutOfRange);
     }
-    frame[3] = 'W';
-    frame[4] = '4';
-    for (std::size_t i = 0; i < 4; ++i) {
-        frame[5 + i] = static_cast<std::uint8_t>(addressText[static_cast<qsizetype>(i)]);
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        frame[9 + 2 * i] = static_cast<std::uint8_t>(*hexDigitChar(data[i] >> 4));
-        frame[10 + 2 * i] = static_cast<std::uint8_t>(*hexDigitChar(data[i] & 0x0F));
-    }
-    std::uint8_t check = 0;
-    for (std::size_t i = 1; i <= 16; ++i) {
-        check ^= frame[i];
-    }
-    frame[17] = static_cast<std::uint8_t>(*hexDigitChar(check >> 4));
-    frame[18] = static_cast<std::uint8_t>(*hexDigitChar(check & 0x0F));
-    frame[19] = 0x0D;
 }
 
 bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
-    const FontFile file = openFontFile(fonts_.hanziFile());
-    if (!file.fd.valid()) {
-        showError(withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem));
+    const FontFile file = FontFile::open(fonts_.hanziFile());
+    if (!file.isOpen()) {
+        showError(withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem()));
         return false;
     }
     const auto lead = static_cast<std::uint8_t>(characterText.size() > 0 ? characterText[0] : 0);
@@ -161,7 +98,7 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
     }
     // Read into a copy: a record that cannot be read whole leaves the area as it was.
     std::array<std::uint8_t, WorkBuffer::kHanziSize> record{};
-    if (!readRecord(file.fd, hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
+    if (!file.read(hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
         showError(QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!"));
         return false;
     }
@@ -170,13 +107,13 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
 }
 
 bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
-    const FontFile file = openFontFile(fonts_.asciiFile());
-    if (!file.fd.valid()) {
-        showError(withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem));
+    const FontFile file = FontFile::open(fonts_.asciiFile());
+    if (!file.isOpen()) {
+        showError(withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem()));
         return false;
     }
     std::array<std::uint8_t, WorkBuffer::kAsciiSize> record{};
-    if (!readRecord(file.fd, std::int64_t{code} * kAsciiRecordSize, record)) {
+    if (!file.read(std::int64_t{code} * kAsciiRecordSize, record)) {
         showError(QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!"));
         return false;
     }
@@ -264,7 +201,7 @@ void GlyphTransfer::transmitFrame() {
     // Only an answer to this frame counts, not one left over from an earlier frame.
     port_->discardInput();
     port_->SendBytes(frame.data(), last);
-    port_->awaitReply(pacing_);
+    port_->awaitReply();
     if (stopRequested_) {
         // Asked during the wait (the exit button closes the port meanwhile).
         throw RunAborted(RunAborted::Reason::Stopped);

@@ -2,7 +2,6 @@
 
 #include "DisplayModel.h"
 #include "FontFolder.h"
-#include "FramePacing.h"
 #include "GlyphKind.h"
 #include "WorkBuffer.h"
 
@@ -18,9 +17,11 @@ class DeviceNumberSource;
 class FramePort;
 class ProgressSink;
 
-// Turns characters into write frames in the work buffer: address texts, the
-// frame builder, the two font files and the glyph arrangement. Messages go
-// through Dialogs; the device number is read from its source at every build.
+// The cell sender: reads a character's glyph from the font folder into the
+// work buffer, arranges it for the panel and writes it frame by frame, each
+// built in the buffer's frame area and sent through the frame port with its
+// reply check. Messages go through Dialogs; the device number is read from its
+// source at every build; the frame port keeps its own pace.
 class GlyphTransfer {
 public:
     // Frames outside a run take the device number from deviceNumber.
@@ -61,9 +62,6 @@ public:
 
     void setProgressStep(int step) { progressStep_ = step; }
     int progressStep() const { return progressStep_; }
-    // How long each frame waits for its reply; the meter's pace is 800 ms.
-    void setPacing(const FramePacing& pacing) { pacing_ = pacing; }
-    const FramePacing& pacing() const { return pacing_; }
     // Ends the program after the no-reply message. When it returns (a test, the
     // command line), the sender raises RunAborted instead.
     void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
@@ -79,8 +77,6 @@ public:
     // Writes four raw bytes in one frame.
     void SendPrintUnit(const QByteArray& addressText, const std::array<std::uint8_t, 4>& data);
 
-    Dialogs& dialogs() { return dialogs_; }
-
 private:
     void showError(const QString& text);
     void transmitFrame();
@@ -94,7 +90,6 @@ private:
     FramePort* port_ = nullptr;
     ProgressSink* progress_ = nullptr;
     int progressStep_ = 0;
-    FramePacing pacing_;
     std::function<void()> exit_;
     bool stopRequested_ = false;
 };

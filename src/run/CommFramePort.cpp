@@ -141,7 +141,9 @@ void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pa
     }
 }
 
-void CommFramePort::awaitReply(const FramePacing& pacing) {
+void CommFramePort::awaitReply() {
+    // Taken for the whole frame: a pace changed meanwhile counts from the next one.
+    const FramePacing pacing = pacing_;
     pace_ = pacing.pace;
     wait_.reset();
     ended_ = pacing.pace == Pace::Fixed ? ReplyEnd::FixedWait : ReplyEnd::Ceiling;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventLoopWait.h"
+#include "FramePacing.h"
 #include "FramePort.h"
 
 #include <QByteArray>
@@ -63,9 +64,13 @@ public:
     bool portOpen() const override;
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
     void discardInput() override;
-    void awaitReply(const FramePacing& pacing) override;
+    void awaitReply() override;
     int ReceiveFreshBytes(const QByteArray*& bytes) override;
     bool lineLost() override;
+
+    // How each frame waits for its reply; the meter's pace unless told.
+    void setPacing(const FramePacing& pacing) { pacing_ = pacing; }
+    const FramePacing& pacing() const { return pacing_; }
 
     void clearLog();
     const QList<FrameExchange>& log() const { return log_; }
@@ -89,6 +94,7 @@ private:
     void finish(ReplyEnd why);
 
     TComm& comm_;
+    FramePacing pacing_;
     QElapsedTimer clock_;
     QList<FrameExchange> log_;
     std::function<void(const FrameExchange&)> onExchange_;

@@ -205,20 +205,37 @@ QByteArray DisplaySettingRun::RunPlan::address(FieldCheck::Field field) const {
 DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
                                                    DisplayModel model, const RunPlan& plan) {
     view.showPanel(Panel::Sending);
+    // False when the store found no row to change.
     const auto glyphField = [&](FieldKind field, const std::optional<QByteArray>& text) {
         if (!text) {
-            return;
+            return true;
         }
         SendFieldCells(transfer_, field, model, plan.address(FieldCheck::of(field)), *text,
                        ClassifyCellText(*text));
-        if (field == FieldKind::Name) {
-            table_.StoreDisplayName(inputs.channelText(), trimControl(*text));
-        } else {
-            table_.StoreDisplayUnit(inputs.channelText(), trimControl(*text));
-        }
+        const int changed = field == FieldKind::Name
+                                ? table_.StoreDisplayName(inputs.channelText(), trimControl(*text))
+                                : table_.StoreDisplayUnit(inputs.channelText(), trimControl(*text));
+        return changed > 0;
     };
-    glyphField(FieldKind::Name, plan.name);
-    glyphField(FieldKind::Unit, plan.unit);
+    for (const FieldKind field : {FieldKind::Name, FieldKind::Unit}) {
+        if (!glyphField(field, field == FieldKind::Name ? plan.name : plan.unit)) {
+            // The meter shows the field; the table that records it has lost the
+            // channel. The run ends here, as at any other fault, and comes to rest.
+            view.showPanel(Panel::Idle);
+            const bool later = plan.printUnit || (field == FieldKind::Name && plan.unit);
+            error(QStringLiteral("通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
+                                 "请检查通道设置数据库!\nChannel %1: the display %2 was sent to "
+                                 "the meter, but storing it changed no row of the channel table "
+                                 "%3: another program deleted the channel's row or changed its "
+                                 "channel number during the run.%4")
+                      .arg(inputs.channelText(), FieldCheck::fieldName(FieldCheck::of(field)),
+                           table_.tablePath(),
+                           later ? QStringLiteral(" The fields after it were not sent.")
+                                 : QString()));
+            view.setProgressPosition(0);
+            return Outcome::NotStored;
+        }
+    }
     if (plan.printUnit) {
         transfer_.SendPrintUnit(plan.addresses.puaddr, fourBytes(*plan.printUnit));
     }

@@ -32,6 +32,8 @@ public:
         Unsupported,   // an LCD model
         PortClosed,    // the port was not open, or the line was hung up during the run
         NoReply,       // the meter did not answer a frame
+        NotStored,     // a field was sent, but its store changed no row: the channel's row
+                       // was deleted or renumbered meanwhile
         Stopped,       // a glyph could not be read, or a stop was asked for
         Busy,          // a run is sending already
     };

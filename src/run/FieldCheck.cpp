@@ -2,6 +2,7 @@
 
 #include "FieldSequences.h"
 #include "Gb2312.h"
+#include "ShownText.h"
 
 #include <QRegularExpression>
 
@@ -9,8 +10,9 @@ namespace kiv {
 namespace {
 
 constexpr int kFieldBytes = 4;
-// A name or unit covers 64 addresses from its start.
+// A name or unit covers 64 addresses from its start, a print unit 4.
 constexpr int kGlyphFieldSpan = 64;
+constexpr int kPrintUnitSpan = 4;
 
 } // namespace
 
@@ -85,16 +87,20 @@ std::optional<QString> FieldCheck::addressFault(Field field, const QByteArray& a
     static const QRegularExpression kForm(QStringLiteral("^[0-9A-F]{4}H?$"));
     const QString text = QString::fromLatin1(address);
     if (!kForm.match(text).hasMatch()) {
-        return QStringLiteral("the %1 address '%2' is not an address (four upper-case "
+        return QStringLiteral("the %1 address %2 is not an address (four upper-case "
                               "hexadecimal digits, optionally followed by H)")
-            .arg(fieldName(field), text);
+            .arg(fieldName(field), ShownText::bytes(address));
     }
+    // The meter wraps a write past FFFF into 0000, over another field.
     const int start = text.left(4).toInt(nullptr, 16);
-    if (field != Field::PrintUnit && start + kGlyphFieldSpan - 1 > 0xFFFF) {
+    const int span = field == Field::PrintUnit ? kPrintUnitSpan : kGlyphFieldSpan;
+    if (start + span - 1 > 0xFFFF) {
         return QStringLiteral("the %1 address %2 leaves no room for the field's %3 bytes below "
-                              "FFFF")
+                              "FFFF (the write would wrap past FFFF into 0000, over another "
+                              "field; the last start it takes is %4)")
             .arg(fieldName(field), text.left(4))
-            .arg(kGlyphFieldSpan);
+            .arg(span)
+            .arg(QStringLiteral("%1").arg(0x10000 - span, 4, 16).toUpper());
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "GlyphTransfer.h"
 #include "ProgressSink.h"
 #include "RunAborted.h"
+#include "WriteFrame.h"
 
 namespace kiv {
 namespace {
@@ -31,21 +32,22 @@ class MemoryPort : public FramePort, public ProgressSink {
 public:
     bool portOpen() const override { return true; }
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
-        if (lastIndex != 19) {
+        const auto frame = WriteFrame::read(
+            QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype{lastIndex} + 1));
+        if (!frame) {
             return true;
         }
-        const QByteArray frame(reinterpret_cast<const char*>(bytes), 20);
-        bool ok = false;
-        const int address = frame.mid(5, 4).toInt(&ok, 16) - kBase;
-        const QByteArray data = QByteArray::fromHex(frame.mid(9, 8));
-        for (int i = 0; ok && i < 4; ++i) {
-            if (address + i >= 0 && address + i < 64) {
-                bytes_[static_cast<std::size_t>(address + i)] = static_cast<std::uint8_t>(data[i]);
+        for (int i = 0; i < 4; ++i) {
+            const int at = frame->address - kBase + i;
+            if (at >= 0 && at < 64) {
+                bytes_[static_cast<std::size_t>(at)] = frame->data[static_cast<std::size_t>(i)];
             }
         }
         return true;
     }
     void discardInput() override {}
+    // A memory answers at once.
+    void awaitReply() override {}
     int ReceiveFreshBytes(const QByteArray*& bytes) override {
         bytes = &reply_;
         return 1;
@@ -75,7 +77,6 @@ FieldPreviewer::fieldBytes(const FontFolder& fonts, DisplayModel model, FieldKin
     FixedDeviceNumber device(QStringLiteral("0"));
     GlyphTransfer transfer(dialogs, device, fonts);
     MemoryPort memory;
-    transfer.setPacing({Pace::Fixed, 0, 0});
     transfer.attach(memory, memory);
     try {
         SendFieldCells(transfer, field, model, QByteArray::number(kBase, 16).toUpper(), text,

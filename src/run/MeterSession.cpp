@@ -15,17 +15,17 @@ MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config,
     // Comm1 as the window holds it; the port command replaces every setting.
     comm_.setCommPort(TComPortNumber::pnCOM1);
     comm_.setBaudRate(TBaudRate::br1200);
-    transfer_.setPacing(config.pacing);
+    run_.framePort().setPacing(config.pacing);
     if (!config.databaseFolder.isEmpty()) {
         table_.setFolder(config.databaseFolder);
     }
     setExitFunction({});
 }
 
-bool MeterSession::start() {
+bool MeterSession::start(const std::function<void(const QString& reason)>& probeFailed) {
     table_.connect();
     comm_.setPortOpen(false);
-    return table_.ConnectChannelTable(dialogs_);
+    return table_.ConnectChannelTable(dialogs_, probeFailed);
 }
 
 void MeterSession::setExitFunction(std::function<void()> exitFunction) {

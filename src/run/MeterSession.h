@@ -39,7 +39,8 @@ public:
     // The start-up: connect the table, close the port, probe the table
     // (asking for its folder while it fails). False when the operator
     // cancelled the prompt. A failing connect escapes to the caller's report.
-    bool start();
+    // probeFailed hears why each probe failed, after the system's message.
+    bool start(const std::function<void(const QString& reason)>& probeFailed = {});
     // Ends the program after the no-reply message, the port closed first.
     // Without one (the command line, tests) the run returns NoReply instead.
     void setExitFunction(std::function<void()> exitFunction);

@@ -1,5 +1,6 @@
 #include "PortMap.h"
 
+#include "FileKind.h"
 #include "KivError.h"
 
 #include <QDir>
@@ -17,6 +18,14 @@ std::size_t indexOf(TComPortNumber port) {
 
 TComPortNumber portAt(int index) {
     return static_cast<TComPortNumber>(index);
+}
+
+// QSettings would open a FIFO and wait for a writer, for ever, and its save
+// would put a plain file in place of a device.
+void checkRegular(const QString& iniFile) {
+    if (const auto why = FileKind::notRegular(iniFile)) {
+        throw KivError(QStringLiteral("端口映射文件不能使用!\n%1").arg(*why));
+    }
 }
 
 void checkWritten(QSettings& settings, const QString& iniFile) {
@@ -37,6 +46,7 @@ PortMap::PortMap() {
 PortMap PortMap::load(const QString& iniFile, const QProcessEnvironment& environment) {
     PortMap map;
     std::optional<QSettings> file;
+    checkRegular(iniFile);
     if (QFileInfo::exists(iniFile)) {
         file.emplace(iniFile, QSettings::IniFormat);
     }
@@ -95,6 +105,7 @@ QString PortMap::normalisedDevice(const QString& device) {
 }
 
 void PortMap::store(const QString& iniFile, TComPortNumber port, const QString& device) {
+    checkRegular(iniFile);
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
     QSettings settings(iniFile, QSettings::IniFormat);
     settings.setValue(entryName(port), normalisedDevice(device));
@@ -105,6 +116,7 @@ void PortMap::erase(const QString& iniFile, TComPortNumber port) {
     if (!QFileInfo::exists(iniFile)) {
         return;
     }
+    checkRegular(iniFile);
     QSettings settings(iniFile, QSettings::IniFormat);
     settings.remove(entryName(port));
     checkWritten(settings, iniFile);

@@ -24,7 +24,8 @@ public:
     // The default map.
     PortMap();
 
-    // The map in force: the user's file, then the environment.
+    // The map in force: the user's file, then the environment. Raises
+    // KivError when the file is there but is not a regular file.
     static PortMap load(const QString& iniFile, const QProcessEnvironment& environment);
 
     // ~/.config/kivmeter/ports.ini, or where the platform keeps configuration.
@@ -37,7 +38,8 @@ public:
     // A bare device name such as "ttyUSB0" means the device in /dev.
     static QString normalisedDevice(const QString& device);
 
-    // Set or remove an entry in the file; throws KivError when the file cannot be written.
+    // Set or remove an entry in the file; throws KivError when the file cannot
+    // be written or is not a regular file.
     static void store(const QString& iniFile, TComPortNumber port, const QString& device);
     static void erase(const QString& iniFile, TComPortNumber port);
 

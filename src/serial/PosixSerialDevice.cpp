@@ -2,6 +2,7 @@
 
 #include "AccessHint.h"
 #include "SerialDeviceError.h"
+#include "SystemErrorText.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ namespace {
 using Reason = SerialDeviceError::Reason;
 
 QString systemText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return SystemErrorText::of(error);
 }
 
 [[noreturn]] void throwOpenError(int error, const QString& path) {

@@ -13,6 +13,7 @@ enum class RtsLine : std::uint8_t { Low, High, Handshake };
 // A line set-up as a device takes it: the rate in bits per second and the
 // framing, flow control and DTR level. Handshake means RTS/CTS in both
 // directions; xonXoff means XON/XOFF in both directions, nothing else resumes.
+// Input is checked for parity whenever there is a parity bit.
 struct SerialSettings {
     std::uint32_t baudRate = 9600;
     int dataBits = 8;

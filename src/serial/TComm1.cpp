@@ -156,7 +156,6 @@ void TComm::ClosePort() {
 }
 
 void TComm::ApplyPortSettings() {
-    parityCheck_ = settings_.parity != TParity::None;
     device_->apply(serialSettingsFor(settings_));
 }
 

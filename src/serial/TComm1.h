@@ -172,7 +172,6 @@ private:
     TComPortNumber commPort_ = TComPortNumber::pnCOM2;
     QString portPath_;
     CommSettings settings_;
-    bool parityCheck_ = false;
     std::uint32_t inputLen_ = 0;
     std::uint32_t rThreshold_ = 0;
     bool dtrEnabled_ = false;

@@ -1,6 +1,7 @@
 #include "MeterOptions.h"
 
 #include "KivError.h"
+#include "ShownText.h"
 
 #include <QStringList>
 
@@ -63,8 +64,8 @@ void parseFault(const QString& text, MeterOptions& options) {
     for (const FaultName& f : kFaults) {
         names << QString::fromLatin1(f.name) + (f.takesValue ? QStringLiteral(":N") : QString());
     }
-    throw KivError(QStringLiteral("Unknown fault \"%1\"; the faults are %2.")
-                       .arg(text, names.join(QStringLiteral(", "))));
+    throw KivError(QStringLiteral("Unknown fault %1; the faults are %2.")
+                       .arg(ShownText::text(text, u'"'), names.join(QStringLiteral(", "))));
 }
 
 QString faultText(const MeterOptions& options) {

@@ -1,6 +1,7 @@
 #include "MeterSimulator.h"
 
 #include "KivError.h"
+#include "SystemErrorText.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -18,7 +19,7 @@ namespace kiv::sim {
 namespace {
 
 QString systemError(const QString& what) {
-    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(what, SystemErrorText::of(errno));
 }
 
 tcflag_t framingFlags(const SerialSettings& line) {

@@ -1,5 +1,6 @@
 #include "FieldHint.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
@@ -49,6 +50,7 @@ QRect FieldHint::placeFor(const QWidget* field) const {
     };
     addOthers(window->findChildren<QLineEdit*>());
     addOthers(window->findChildren<QComboBox*>());
+    addOthers(window->findChildren<QAbstractButton*>());
 
     const QRect candidates[] = {
         QRect(left, at.bottom() + 1, width, height),

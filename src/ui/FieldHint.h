@@ -8,8 +8,8 @@ namespace kiv {
 
 // A short note at a field about what it refused or will not send, looking
 // like a tooltip but drawn inside the window: below the field, else above it,
-// else along the window's bottom edge, wherever it covers no other field. It
-// goes by itself after a few seconds.
+// else along the window's bottom edge, wherever it covers no other field and
+// no button. It goes by itself after a few seconds.
 class FieldHint : public QLabel {
     Q_OBJECT
 

@@ -16,12 +16,16 @@ class FrameLogDialog : public QDialog {
 public:
     FrameLogDialog(const CommFramePort& port, QWidget* parent = nullptr);
 
+    // Wide enough for every line of a frame, whole.
+    QSize sizeHint() const override { return preferred_; }
+
 public Q_SLOTS:
     void refresh();
 
 private:
     const CommFramePort& port_;
     QPlainTextEdit* text_;
+    QSize preferred_;
 };
 
 } // namespace kiv

@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "CentredDialog.h"
+
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -23,7 +25,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::Information;
 }
 
-// A dialog of the window blocks the window alone and opens centred on it.
+// A dialog of the window blocks the window alone (and opens centred on it).
 void belongToParent(QDialog& dialog) {
     if (dialog.parentWidget() != nullptr) {
         dialog.setWindowModality(Qt::WindowModal);
@@ -57,7 +59,7 @@ void makeRoomForCaption(QMessageBox& box) {
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent_);
+    CentredDialog<QMessageBox> box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent_);
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
@@ -69,7 +71,7 @@ void QtDialogs::message(const QString& text, const QString& caption, MessageIcon
 
 std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& label,
                                          const QString& preset, int maxLength) {
-    QInputDialog dialog(parent_);
+    CentredDialog<QInputDialog> dialog(parent_);
     belongToParent(dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
@@ -98,7 +100,8 @@ std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& 
 }
 
 bool QtDialogs::confirm(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent_);
+    CentredDialog<QMessageBox> box(QMessageBox::Question, caption, text, QMessageBox::NoButton,
+                                   parent_);
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);

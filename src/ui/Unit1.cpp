@@ -12,10 +12,12 @@
 #include "KivError.h"
 #include "MeterSession.h"
 #include "TextRules.h"
+#include "WindowPlacement.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <algorithm>
 #include <array>
@@ -38,6 +40,20 @@ QByteArray fieldBytes(const QLineEdit* field, const QString& fieldName) {
 bool isKeyboardFocus(Qt::FocusReason reason) {
     return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
            reason == Qt::ShortcutFocusReason;
+}
+
+// The text fields' faces, in order. The window's Chinese font leaves a few
+// GB2312 characters blank (℃, Ⅴ, Ⅹ, the pinyin vowels with a caron) and sets
+// Latin too wide for four bold letters in a field; a narrow Latin face that
+// has those symbols comes first, a Chinese one for everything it lacks.
+const QStringList kFieldFamilies = {
+    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+
+// Enter and the keypad's Enter, with no other modifier.
+bool isEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // Each entry carries the setting it stands for, in the order of its list.
@@ -105,6 +121,10 @@ QString firstWideCharacter(const QString& text) {
 TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), session_(session), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
+    // The window keeps its size: its title bar offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     hint_ = std::make_unique<FieldHint>(this);
     move(129, 38);
     setUpChoices();
@@ -127,7 +147,9 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     }
 
     ui_->Panel1->installEventFilter(this);
-    ui_->btnpop->installEventFilter(this);
+    for (QPushButton* button : {ui_->Btnopencom, ui_->btnpop, ui_->btnclear, ui_->btnquit}) {
+        button->installEventFilter(this);
+    }
     setFixedSize(ui_->Panel1->size());
 
     connect(ui_->Btnopencom, &QPushButton::clicked, this, &TForm1::BtnopencomClick);
@@ -157,6 +179,12 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
     });
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this), &QShortcut::activated,
             this, [this] {
+                if (!frameLog_->isVisible()) {
+                    // Beside the window, so that both can be seen.
+                    const WindowPlacement placement(*this);
+                    frameLog_->resize(placement.fitting(frameLog_->sizeHint()));
+                    placement.place(*frameLog_, placement.beside(frameLog_->size()));
+                }
                 frameLog_->refresh();
                 frameLog_->show();
                 frameLog_->raise();
@@ -223,6 +251,9 @@ FieldPreview* TForm1::unitPreview() const {
 TForm1::~TForm1() = default;
 
 void TForm1::setUpField(QLineEdit* field) {
+    QFont font = field->font();
+    font.setFamilies(kFieldFamilies);
+    field->setFont(font);
     auto* validator = new Gb2312Validator(kFieldBytes, field);
     field->setValidator(validator);
     connect(validator, &Gb2312Validator::refused, field,
@@ -325,9 +356,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == ui_->Panel1 && event->type() == QEvent::Resize) {
         // The window's client area is the panel: it grows and shrinks with it.
         setFixedSize(ui_->Panel1->size());
-    } else if (watched == ui_->btnpop && event->type() == QEvent::FocusIn && !lockingPortButton_ &&
+    } else if (watched == ui_->btnpop && event->type() == QEvent::FocusIn &&
                isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason())) {
         btnpopClick();
+    } else if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        // Enter presses the focused button as Space does; held down, it
+        // presses it once.
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+                button->click();
+            }
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -387,13 +427,33 @@ int TForm1::progressPosition() const {
 }
 
 void TForm1::setSending(bool sending) {
-    // While a run sends, a second start would be refused; the button shows it.
-    // Disabling the focused port button hands the focus on along the Tab
-    // order; that must not start another run.
-    lockingPortButton_ = true;
-    ui_->btnpop->setEnabled(!sending);
-    ui_->Btnopencom->setEnabled(!sending);
-    lockingPortButton_ = false;
+    // While a run sends, a second start would be refused and the run has
+    // taken its texts: the port command, 执行设置, 清除 and the three fields are
+    // locked until it ends, whatever ends it.
+    QWidget* const locked[] = {ui_->Btnopencom,   ui_->btnpop,       ui_->btnclear,
+                               ui_->shownameEdit, ui_->showunitEdit, ui_->puedit};
+    if (sending) {
+        // Locking the focused control would hand the focus on along the Tab
+        // order (a Tab move onto 执行设置 starts a run; onto 清除, the next
+        // Space would empty the fields). The focus rests on the panel, where
+        // no key does anything.
+        focusParked_ =
+            std::find(std::begin(locked), std::end(locked), focusWidget()) != std::end(locked);
+        if (focusParked_) {
+            ui_->Panel1->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (QWidget* control : locked) {
+        control->setEnabled(!sending);
+    }
+    if (!sending && focusParked_) {
+        focusParked_ = false;
+        // Back to 执行设置, unless the operator has put it elsewhere meanwhile;
+        // by no keyboard move, so that it starts no run.
+        if (focusWidget() == ui_->Panel1) {
+            ui_->btnpop->setFocus(Qt::OtherFocusReason);
+        }
+    }
 }
 
 // --- PortChoices

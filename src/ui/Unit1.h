@@ -112,7 +112,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<FrameLogDialog> frameLog_;
     std::unique_ptr<FieldHint> hint_;
-    bool lockingPortButton_ = false;
+    // The focus was moved off the controls a run locked.
+    bool focusParked_ = false;
     bool cancelled_ = false;
 };
 

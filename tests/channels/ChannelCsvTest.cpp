@@ -52,10 +52,15 @@ TEST(ChannelCsv, RefusesFaultsNamingTheLine) {
         {header + "x,1000,1040,1080,,\n", "line 2: the channel number 'x'"},
         {header + "1,1000,1040,1080,,\n2,10000,1040,1080,,\n", "line 3: '10000' is not an address"},
         {header + "1,abcd,1040,1080,,\n", "'abcd' is not an address"},
-        {header + "1,1000,1040,1080,€,\n", "'€' has no GB2312 code"},
+        {header + "1,1000,1040,1080,€,\n", "the character U+20AC has no GB2312 code"},
+        // What is not printable ASCII or GB2312 is shown in hex, not as it would garble.
+        {header + "1,10\t00,1040,1080,,\n", "line 2: hex 31 30 09 30 30 is not an address"},
+        {header + "1,０１００,1040,1080,,\n", "line 2: '０１００' is not an address"},
         {header + "1,1000,1040\n", "3 fields where the header has 6"},
         {header + "1,1000,1040,1080,\"open,\n", "not closed"},
         {header + "1,1000,1040,1080,\xFF,\n", "not UTF-8 text, nor GB18030"},
+        {header + "1,1000,1040,1080,,\n2,1100,1140,1180,,\n\n\" 1\",1200,1240,1280,,\n",
+         "c.csv, line 5: the channel number 1 is given again; line 2 has it already"},
     };
     for (const auto& c : cases) {
         try {

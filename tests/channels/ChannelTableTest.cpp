@@ -1,6 +1,8 @@
 #include "ChannelTable.h"
 #include "ChannelTableFile.h"
+#include "DamagedTable.h"
 #include "Gb2312.h"
+#include "SqlFile.h"
 #include "TableFiles.h"
 #include "TextBytes.h"
 
@@ -23,21 +25,6 @@ QStringList pathLines(const QString& folder) {
     return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
             QStringLiteral("ENABLE BCD=FALSE")};
 }
-
-// A second program holding the table: its own connection.
-class OtherProgram {
-public:
-    explicit OtherProgram(const QString& path) {
-        sqlite3_open(QFile::encodeName(path).constData(), &db_);
-    }
-    ~OtherProgram() { sqlite3_close(db_); }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
-    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class ChannelTableTest : public ::testing::Test {
 protected:
@@ -94,9 +81,11 @@ TEST_F(ChannelTableTest, StoresUpdateEveryMatchingRowAsBytes) {
     make(kRows);
     open();
     const QByteArray name = gb("温度");
-    table.StoreDisplayName(QStringLiteral("7"), name);
-    table.StoreDisplayUnit(QStringLiteral("0"), gb("℃"));
-    table.StoreDisplayName(QStringLiteral("3"), "XX"); // no row: nothing changes, no error
+    // Each store says how many rows it changed: a run takes none as a failure.
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("7"), name), 2);
+    EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("0"), gb("℃")), 1);
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("3"), "XX"), 0);    // no row: nothing changes
+    EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("0"), gb("℃")), 1); // the same text again
 
     EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where td=7 and name=x'CEC2B6C8' "
                      "and typeof(name)='blob'"),
@@ -120,7 +109,7 @@ TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {
     table.ReadChannelAddresses(QStringLiteral("5"));
     table.CheckChannel(QStringLiteral("5"));
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         EXPECT_EQ(other.exec("BEGIN IMMEDIATE; UPDATE Kiv_ChanDisplay SET puaddr='9999' "
                              "WHERE td=5; COMMIT"),
                   SQLITE_OK);
@@ -205,8 +194,8 @@ TEST_P(ForeignColumnType, TdComparesAsAWholeNumber) {
     }
     EXPECT_FALSE(table.CheckChannel(QStringLiteral("0"))); // 'abc' is no number, not 0
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("7")).nameaddr, "2000");
-    table.StoreDisplayName(QStringLiteral("7"), gb("通道"));
-    table.StoreDisplayUnit(QStringLiteral("5"), "kPa");
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("7"), gb("通道")), 1);
+    EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("5"), "kPa"), 1);
     EXPECT_EQ(stored("select name from Kiv_ChanDisplay where nameaddr='2000'"), gb("通道"));
     EXPECT_EQ(stored("select unit from Kiv_ChanDisplay where nameaddr='1000'"), "kPa");
     EXPECT_EQ(stored("select count(*) from Kiv_ChanDisplay where length(name)>0 or length(unit)>0"),
@@ -281,6 +270,12 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
          "not a channel table"},
         {"a folder in its place", [](const QString& f) { QDir(f).mkdir(ChannelTable::kFileName); },
          "is not a file"},
+        // Reads as rows without an error, the channel numbers of a page lost.
+        {"a page of rows zeroed",
+         [](const QString& f) { writeDamagedTable(f, Damage::ZeroedRows); },
+         "is damaged (SQLite's integrity check: On tree page"},
+        {"cut short", [](const QString& f) { writeDamagedTable(f, Damage::CutShort); },
+         "is damaged"},
     };
     for (const BadFile& c : cases) {
         QTemporaryDir folder;
@@ -343,7 +338,7 @@ TEST_F(ChannelTableTest, LockedTableFailsClearlyAndWorksOnceReleased) {
     table.setBusyTimeout(0);
     table.probe();
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         ASSERT_EQ(other.exec("BEGIN EXCLUSIVE; UPDATE Kiv_ChanDisplay SET unit='x'"), SQLITE_OK);
         try {
             table.StoreDisplayName(QStringLiteral("5"), "AB");
@@ -401,7 +396,7 @@ TEST_F(ChannelTableTest, TheWriteCheckFindsWhatAStoreWouldMeetAndChangesNothing)
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     {
-        OtherProgram other(path());
+        SqlFile other(path()); // a second program holding the table
         ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
         EXPECT_EQ(checkWritableIn(dir.path(), "locked by another program"), 0);
         other.exec("ROLLBACK");

@@ -81,7 +81,18 @@ TEST_F(ConnectChannelTableTest, CancelEndsInsteadOfAskingForever) {
     table.setParameters(pathLines(folder("missing")));
     table.connect();
     dialogs.answerPrompts({folder("also missing"), std::nullopt});
-    EXPECT_FALSE(table.ConnectChannelTable(dialogs));
+    // Why each probe failed comes after its message, for a terminal to name.
+    QStringList reasons;
+    const auto probeFailed = [&](const QString& reason) {
+        EXPECT_EQ(dialogs.messages.size(), reasons.size() + 1);
+        reasons << reason;
+    };
+    EXPECT_FALSE(table.ConnectChannelTable(dialogs, probeFailed));
+    EXPECT_EQ(
+        reasons,
+        (QStringList{
+            QStringLiteral("The database folder %1 does not exist").arg(folder("missing")),
+            QStringLiteral("The database folder %1 does not exist").arg(folder("also missing"))}));
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.prompts.size(), 2);
     EXPECT_FALSE(table.connected());

@@ -153,33 +153,54 @@ TEST(PcfFont, DamagedFieldsAreRefusedWithTheirReason) {
     }
 }
 
-// Whatever single byte is changed, the reader either refuses the file cleanly
-// or gives a font whose every glyph can be drawn (run with sanitizers to see
-// stray reads).
+// Whatever single byte is changed, the reader either refuses the file with a
+// message that names it, or gives a font whose every glyph can be drawn within
+// its own bitmap (run with sanitizers to see stray reads). Both outcomes occur.
 TEST(PcfFont, NoChangedByteLeadsOutsideTheFile) {
     for (bool compressed : {false, true}) {
         const QByteArray good = buildPcf(kGlyphs, {compressed, 1, 0, compressed, true}).data;
+        int refused = 0;
+        int read = 0;
         for (qsizetype at = 0; at < good.size(); ++at) {
             for (char value : {'\x00', '\x01', '\x7F', '\x80', '\xFF'}) {
                 QByteArray data = good;
                 data[at] = value;
+                const auto where = [&] {
+                    return QStringLiteral("byte %1 set to %2%3")
+                        .arg(at)
+                        .arg(static_cast<std::uint8_t>(value))
+                        .arg(compressed ? " (compressed)" : "")
+                        .toStdString();
+                };
                 try {
                     const PcfFont font = PcfFont::parse(data, QStringLiteral("changed.pcf"));
+                    ++read;
                     for (int code = 0x2020; code <= 0x2324; ++code) {
                         const std::optional<int> g =
                             font.glyphIndex(static_cast<std::uint16_t>(code));
-                        if (g) {
-                            const PcfFont::Metrics& m = font.metrics(*g);
-                            for (int y = 0; y < std::min(m.height(), 40); ++y) {
-                                for (int x = 0; x < std::min(m.width(), 40); ++x) {
-                                    font.pixel(*g, x, y);
-                                }
+                        if (!g) {
+                            continue;
+                        }
+                        ASSERT_GE(*g, 0) << where();
+                        ASSERT_LT(*g, font.glyphCount()) << where();
+                        const PcfFont::Metrics& m = font.metrics(*g);
+                        for (int y = 0; y < std::min(m.height(), 40); ++y) {
+                            for (int x = 0; x < std::min(m.width(), 40); ++x) {
+                                font.pixel(*g, x, y);
                             }
                         }
+                        // Outside its bitmap a glyph has no dots.
+                        EXPECT_FALSE(font.pixel(*g, -1, 0)) << where();
+                        EXPECT_FALSE(font.pixel(*g, 0, std::max(m.height(), 0))) << where();
                     }
-                } catch (const FontFileError&) {
+                } catch (const FontFileError& e) {
+                    ++refused;
+                    EXPECT_TRUE(e.message().contains(QStringLiteral("changed.pcf")))
+                        << where() << ": " << e.message().toStdString();
                 }
             }
         }
+        EXPECT_GT(refused, 0) << compressed;
+        EXPECT_GT(read, 0) << compressed;
     }
 }

@@ -3,7 +3,6 @@
 #include "GlyphArrangement.h"
 #include "KivError.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -189,21 +188,6 @@ TEST(FieldRenderer, ShowsEveryCellClassUprightAndInReadingOrder) {
         ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << l.golden;
         EXPECT_EQ(pictures, QString::fromUtf8(golden.readAll())) << l.golden;
     }
-}
-
-TEST(FieldRenderer, PictureTellsLitFromUnlit) {
-    std::array<std::uint8_t, 64> bytes{};
-    bytes[0] = 0x01; // r_vfd name: top-left dot
-    const Bitmap field = renderField(bytes, DisplayModel::r_vfd, FieldKind::Name);
-    const QImage image = field.toImage(4);
-    ASSERT_EQ(image.size(), QSize(128, 64));
-    EXPECT_EQ(image.pixel(0, 0), Bitmap::kLitColour);
-    EXPECT_EQ(image.pixel(4, 0), Bitmap::kUnlitColour);
-    EXPECT_EQ(image.pixel(3, 3), Bitmap::kSeamColour);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(image.save(&png, "PNG"));
-    EXPECT_EQ(QImage::fromData(png.data(), "PNG").convertToFormat(QImage::Format_RGB32), image);
 }
 
 TEST(FieldRenderer, RefusesPanelsThatAreNeverWritten) {

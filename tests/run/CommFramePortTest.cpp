@@ -1,6 +1,7 @@
 #include "CommFramePort.h"
 #include "FakeSerialDeviceFactory.h"
 #include "FrameTrace.h"
+#include "ReplyPace.h"
 #include "ScriptedDialogs.h"
 #include "TComm1.h"
 
@@ -31,7 +32,8 @@ struct Line {
         port->SendBytes(reinterpret_cast<const std::uint8_t*>(kFrame.constData()),
                         static_cast<int>(kFrame.size()) - 1);
         fake->incoming = reply;
-        port->awaitReply(pacing);
+        port->setPacing(pacing);
+        port->awaitReply();
         const QByteArray* bytes = nullptr;
         port->ReceiveFreshBytes(bytes);
         return port->log().back();
@@ -109,7 +111,7 @@ TEST(CommFramePort, TheReplyPaceGoesOnWhenTheReplyIsCompleteAndJudgesAtTheCeilin
     for (const auto& c : cases) {
         Line line;
         // A reply that comes completes long before this ceiling; the others reach it.
-        const int ceiling = c.ended == ReplyEnd::Ceiling ? 20 : 30000;
+        const int ceiling = c.ended == ReplyEnd::Ceiling ? 20 : kReplyCeilingMs;
         const FrameExchange& e = line.exchange(c.reply, {Pace::Reply, ceiling, 0});
         EXPECT_EQ(e.ended, c.ended) << c.reply.toStdString();
         EXPECT_EQ(e.answered, c.answered) << c.reply.toStdString();
@@ -120,7 +122,7 @@ TEST(CommFramePort, TheReplyPaceGoesOnWhenTheReplyIsCompleteAndJudgesAtTheCeilin
 
 TEST(CommFramePort, TheLeastGapKeepsTheNextFrameAwayFromTheReply) {
     Line line;
-    const FrameExchange& e = line.exchange("01OK\r", {Pace::Reply, 30000, 150});
+    const FrameExchange& e = line.exchange("01OK\r", {Pace::Reply, kReplyCeilingMs, 150});
     ASSERT_FALSE(e.pieces.isEmpty());
     EXPECT_EQ(e.ended, ReplyEnd::Carriage);
     EXPECT_GE(e.checkedAtMs - e.pieces.back().atMs, 150);
@@ -128,11 +130,12 @@ TEST(CommFramePort, TheLeastGapKeepsTheNextFrameAwayFromTheReply) {
 
 TEST(CommFramePort, TheTraceTellsWhenTheFrameWentAndEachPieceOfTheReplyCame) {
     Line line;
-    const FrameExchange& e = line.exchange("01OK\r", {Pace::Reply, 30000, 0});
+    const FrameExchange& e = line.exchange("01OK\r", kAnsweredPace);
     const QStringList lines = frameTraceLines(e);
     ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral("> 40 30 31 57 34")));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("reply pace, at most 30000 ms")));
+    EXPECT_TRUE(
+        lines[0].contains(QStringLiteral("reply pace, at most %1 ms").arg(kReplyCeilingMs)));
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("left the port")));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("< 30 31 4F 4B 0D  \"01OK<CR>\"")));
     EXPECT_TRUE(lines[3].contains(QStringLiteral("answered (5 bytes), complete at its CR")));

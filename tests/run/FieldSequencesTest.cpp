@@ -6,6 +6,7 @@
 #include "RunAborted.h"
 #include "ScriptedDialogs.h"
 #include "SyntheticFonts.h"
+#include "WriteFrame.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,14 +30,15 @@ public:
     bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
         const QByteArray raw(reinterpret_cast<const char*>(bytes), lastIndex + 1);
         Frame f{-1, {}, raw};
-        if (raw.size() == 20) {
-            f.address = raw.mid(5, 4).toInt(nullptr, 16);
-            f.data = QByteArray::fromHex(raw.mid(9, 8));
+        if (const auto frame = WriteFrame::read(raw)) {
+            f.address = frame->address;
+            f.data = QByteArray(reinterpret_cast<const char*>(frame->data.data()), 4);
         }
         frames.append(f);
         return true;
     }
     void discardInput() override { ++discards; }
+    void awaitReply() override {}
     int ReceiveFreshBytes(const QByteArray*& bytes) override {
         reply = replies.isEmpty() ? QByteArray("OK") : replies.takeFirst();
         bytes = &reply;
@@ -58,7 +60,6 @@ public:
 struct Bench {
     Bench() {
         test::writeSyntheticFonts(dir.path());
-        transfer.setPacing({Pace::Fixed, 0, 0});
         transfer.setProgressStep(2);
         transfer.attach(port, progress);
     }

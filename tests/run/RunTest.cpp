@@ -2,12 +2,13 @@
 #include "FieldSequences.h"
 #include "GlyphArrangement.h"
 #include "RunFixture.h"
+#include "SqlFile.h"
+#include "TextRules.h"
 
 #include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -67,15 +68,13 @@ QByteArray arrangedHanzi(int record, DisplayModel model, GlyphDirection directio
 TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
     const QByteArray texts[] = {"\xB0\xA1kg", "A\xB0\xA1Z", "AB\xB0\xA1", "m/s",
                                 "\xB0\xA1\xB0\xA2"};
-    for (int model : {0, 1}) {
-        const DisplayModel typed = model == 0 ? DisplayModel::r_vfd : DisplayModel::c_vfd;
+    for (DisplayModel typed : {DisplayModel::r_vfd, DisplayModel::c_vfd}) {
         for (FieldKind field : {FieldKind::Name, FieldKind::Unit}) {
             for (const QByteArray& text : texts) {
                 RunWorld w;
-                w.inputs.modelEntry = model;
+                w.inputs.chosenModel = typed;
                 const bool name = field == FieldKind::Name;
-                (name ? w.inputs.name : w.inputs.unit) = true;
-                (name ? w.inputs.nameBytes : w.inputs.unitBytes) = text;
+                (name ? w.inputs.name : w.inputs.unit) = text;
                 const int base = name ? 0x100 : 0x200;
                 ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
                     << w.dialogs.texts().join(u'|').toStdString();
@@ -96,10 +95,9 @@ TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
 
 TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
     RunWorld w;
-    w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
-    w.inputs.nameBytes = "\xB0\xA1\xB0\xA2";
-    w.inputs.unitBytes = "\xB0\xA1\xB0\xA2";
-    w.inputs.printUnitBytes = "kg";
+    w.inputs.name = "\xB0\xA1\xB0\xA2";
+    w.inputs.unit = "\xB0\xA1\xB0\xA2";
+    w.inputs.printUnit = "kg";
     ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(memoryAt(w, 0x100, 64),
               arrangedHanzi(1410, DisplayModel::r_vfd, GlyphDirection::lr) +
@@ -116,14 +114,15 @@ TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
     EXPECT_EQ(w.view.progressHistory[32], 64);
     EXPECT_EQ(w.view.progressHistory[33], 64);
     EXPECT_EQ(w.view.progressHistory.back(), 0);
-    EXPECT_EQ(w.view.panelHistory, (QList<int>{238, 218}));
+    EXPECT_EQ(w.view.panelHistory,
+              (QList<RunView::Panel>{RunView::Panel::Sending, RunView::Panel::Idle}));
     EXPECT_FALSE(w.view.sending);
 }
 
 TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
     struct Case {
         const char* what;
-        int model;
+        std::optional<DisplayModel> model;
         QString channel;
         QString device;
         bool closePort;
@@ -131,25 +130,29 @@ TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
         int progressAfter;
     };
     const Case cases[] = {
-        {"no model", -1, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
-        {"model index 4", 4, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
+        {"no model", std::nullopt, "1", "1", false, {QStringLiteral("出错!仪表类型不正确")}, 7},
         {"missing channel, port closed",
-         0,
+         DisplayModel::r_vfd,
          "9",
          "1",
          true,
          {QStringLiteral("本仪表不存在此通道!")},
          7},
-        {"empty device, port closed", 0, "1", "", true, {QStringLiteral("请输入设备号!")}, 7},
-        {"port closed", 0, "1", "1", true, {QStringLiteral("串口未打开！")}, 0},
+        {"empty device, port closed",
+         DisplayModel::r_vfd,
+         "1",
+         "",
+         true,
+         {QStringLiteral("请输入设备号!")},
+         7},
+        {"port closed", DisplayModel::r_vfd, "1", "1", true, {QStringLiteral("串口未打开！")}, 0},
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.modelEntry = c.model;
+        w.inputs.chosenModel = c.model;
         w.inputs.channel = c.channel;
         w.inputs.device = c.device;
-        w.inputs.name = true;
-        w.inputs.nameBytes = "AB";
+        w.inputs.name = "AB";
         w.view.progress = 7;
         if (c.closePort) {
             w.comm.setPortOpen(false);
@@ -164,11 +167,10 @@ TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
 }
 
 TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
-    for (int model : {2, 3}) {
+    for (DisplayModel model : {DisplayModel::r_lcd, DisplayModel::c_lcd}) {
         RunWorld w;
-        w.inputs.modelEntry = model;
-        w.inputs.name = true;
-        w.inputs.nameBytes = "AB";
+        w.inputs.chosenModel = model;
+        w.inputs.name = "AB";
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Unsupported);
         ASSERT_EQ(w.dialogs.messages.size(), 1);
         EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
@@ -179,7 +181,8 @@ TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
 TEST(DisplaySettingRun, NothingTickedReadsTheAddressesAndSaysSo) {
     RunWorld w;
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NothingChosen);
-    EXPECT_EQ(w.view.panelHistory, (QList<int>{238, 218}));
+    EXPECT_EQ(w.view.panelHistory,
+              (QList<RunView::Panel>{RunView::Panel::Sending, RunView::Panel::Idle}));
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("请选择要在仪表显示的项目!")});
     EXPECT_TRUE(w.meter.frameLog().isEmpty());
 }
@@ -206,18 +209,18 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.name = w.inputs.printUnit = true;
-        w.inputs.unit = c.tickUnit;
-        w.inputs.nameBytes = c.name;
-        w.inputs.unitBytes = c.unit;
-        w.inputs.printUnitBytes = c.printUnit;
+        w.inputs.name = c.name;
+        if (c.tickUnit) {
+            w.inputs.unit = c.unit;
+        }
+        w.inputs.printUnit = c.printUnit;
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
         const QString expected =
             c.detail != nullptr ? c.message + u'\n' + QLatin1String(c.detail) : c.message;
         EXPECT_EQ(w.dialogs.texts(), QStringList{expected});
         EXPECT_EQ(w.meter.counters().accepted, 0);
         EXPECT_EQ(w.view.progress, 0);
-        EXPECT_EQ(w.view.panel, 218);
+        EXPECT_EQ(w.view.panel, RunView::Panel::Idle);
         EXPECT_TRUE(w.view.panelHistory.isEmpty());
         EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
         EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
@@ -226,8 +229,7 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
 
 TEST(DisplaySettingRun, TextsAreSentUntrimmedAndStoredTrimmed) {
     RunWorld w;
-    w.inputs.name = true;
-    w.inputs.nameBytes = "AB ";
+    w.inputs.name = "AB ";
     ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
     QByteArray blank = asciiRecord(' ');
@@ -256,9 +258,8 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
         options.faultValue = c.value;
         RunWorld w(options);
         w.expectSilenceAfter(c.fault == sim::FaultMode::SilentAfter ? c.value : 0);
-        w.inputs.name = w.inputs.unit = true;
-        w.inputs.nameBytes = "AB";
-        w.inputs.unitBytes = "kg";
+        w.inputs.name = "AB";
+        w.inputs.unit = "kg";
         EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply) << c.what;
         EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply}) << c.what;
         EXPECT_EQ(w.exits, 1) << c.what;
@@ -275,15 +276,14 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
 TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
     RunWorld w;
     QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
-    w.inputs.name = w.inputs.unit = true;
-    w.inputs.nameBytes = "AB";
-    w.inputs.unitBytes = "\xB0\xA1";
+    w.inputs.name = "AB";
+    w.inputs.unit = "\xB0\xA1";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 0);
     EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
     EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
-    EXPECT_EQ(w.view.panel, 218);
+    EXPECT_EQ(w.view.panel, RunView::Panel::Idle);
     EXPECT_TRUE(w.view.panelHistory.isEmpty());
 }
 
@@ -291,9 +291,8 @@ TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
 // sends stops it there, with the fields before it sent and stored.
 TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
     RunWorld w;
-    w.inputs.name = w.inputs.unit = true;
-    w.inputs.nameBytes = "AB";
-    w.inputs.unitBytes = "\xB0\xA1";
+    w.inputs.name = "AB";
+    w.inputs.unit = "\xB0\xA1";
     w.run.framePort().setOnExchange([&](const FrameExchange&) {
         if (w.run.framePort().log().size() == 16) {
             QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
@@ -304,13 +303,12 @@ TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
     EXPECT_TRUE(w.stored(1)[0].second.isEmpty());
-    EXPECT_EQ(w.view.panel, 218);
+    EXPECT_EQ(w.view.panel, RunView::Panel::Idle);
 }
 
 TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     RunWorld w;
-    w.inputs.name = true;
-    w.inputs.nameBytes = "AB";
+    w.inputs.name = "AB";
     QList<Outcome> inner;
     w.meter.simulator().connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
         if (w.meter.frameLog().size() == 3) {
@@ -332,8 +330,7 @@ TEST(DisplaySettingRun, AReplyPacedRunLosesAFrameToAMeterThatStoresAfterItAnswer
     slow.storeMs = 600000; // the second frame comes while the first is being stored
     RunWorld w(slow);
     w.expectSilenceAfter(1);
-    w.inputs.name = true;
-    w.inputs.nameBytes = "AB";
+    w.inputs.name = "AB";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply);
     EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply});
     ASSERT_TRUE(w.meter.waitForFrames(2));
@@ -346,9 +343,8 @@ TEST(DisplaySettingRun, ALeastGapLongerThanTheMeterStoresLosesNothing) {
     sim::MeterOptions slow;
     slow.storeMs = 40;
     // The gap counts from when the reply was read, never earlier than it was written.
-    RunWorld w(slow, FramePacing{Pace::Reply, 30000, 60});
-    w.inputs.name = true;
-    w.inputs.nameBytes = "AB";
+    RunWorld w(slow, FramePacing{Pace::Reply, kReplyCeilingMs, 60});
+    w.inputs.name = "AB";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.meter.counters().lost, 0);
@@ -370,15 +366,8 @@ void makeTableReadOnly(RunWorld& w) {
 
 // Replaces the world's table by a view of another table with the same rows.
 void makeTableAView(RunWorld& w) {
-    sqlite3* db = nullptr;
-    const QByteArray file = w.database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
-    ASSERT_EQ(sqlite3_open(file.constData(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "ALTER TABLE Kiv_ChanDisplay RENAME TO rows;"
-                           "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    execSql(w.tableFile(), "ALTER TABLE Kiv_ChanDisplay RENAME TO rows;"
+                           "CREATE VIEW Kiv_ChanDisplay AS SELECT * FROM rows");
 }
 
 } // namespace
@@ -393,9 +382,10 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
         std::optional<Outcome> outcome; // nothing: an error for the standard report
         QString message;
     };
-    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr) {
+    const auto channel2 = [](const QByteArray& nameaddr, const QByteArray& unitaddr,
+                             const QByteArray& puaddr = "0380") {
         return [=](RunWorld& w) {
-            w.addChannel(2, nameaddr, unitaddr, "0380");
+            w.addChannel(2, nameaddr, unitaddr, puaddr);
             w.inputs.channel = QStringLiteral("2");
         };
     };
@@ -424,6 +414,10 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
          "the name address '0a00' is not an address"},
         {"a field past FFFF", "AB", "kg", channel2("0200", "FFF0H"), std::nullopt,
          "the unit address FFF0 leaves no room"},
+        {"a print unit past FFFF", "AB", "kg", channel2("0200", "0240", "FFFE"), std::nullopt,
+         "the print unit address FFFE leaves no room for the field's 4 bytes below FFFF (the "
+         "write would wrap past FFFF into 0000, over another field; the last start it takes is "
+         "FFFC)"},
         {"a glyph past the end of hzk16", "AB", "\xB0\xA1",
          [](RunWorld& w) {
              QFile::resize(w.fonts.filePath(QStringLiteral("hzk16")), 1410 * 32 + 16);
@@ -442,10 +436,9 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.name = w.inputs.unit = w.inputs.printUnit = true;
-        w.inputs.nameBytes = c.name;
-        w.inputs.unitBytes = c.unit;
-        w.inputs.printUnitBytes = "kg";
+        w.inputs.name = c.name;
+        w.inputs.unit = c.unit;
+        w.inputs.printUnit = "kg";
         c.prepare(w);
         std::optional<Outcome> outcome;
         runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
@@ -474,16 +467,86 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
 // after a refused one goes through.
 TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
     RunWorld w;
-    w.inputs.name = w.inputs.unit = true;
-    w.inputs.nameBytes = "AB";
-    w.inputs.unitBytes = "kg";
+    w.inputs.name = "AB";
+    w.inputs.unit = "kg";
     ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
-    w.inputs.nameBytes = "CD";
-    w.inputs.unitBytes = "\xA1\xA0";
+    w.inputs.name = "CD";
+    w.inputs.unit = "\xA1\xA0";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"AB", "kg"}}));
     EXPECT_EQ(w.meter.counters().accepted, 32);
-    w.inputs.unitBytes = "m";
+    w.inputs.unit = "m";
     EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
+}
+
+// The last start that leaves each field its room below FFFF is taken: the
+// fields end at FFFF and nothing wraps into 0000.
+TEST(DisplaySettingRun, TheLastStartsThatLeaveEachFieldItsRoomAreTaken) {
+    RunWorld w;
+    w.addChannel(2, "FFC0", "FF80H", "FFFC");
+    w.inputs.channel = QStringLiteral("2");
+    w.inputs.name = "AB";
+    w.inputs.unit = "kg";
+    w.inputs.printUnit = "kg";
+    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+        << w.dialogs.texts().join(u'|').toStdString();
+    const QList<int> sent = w.acceptedAddresses();
+    ASSERT_EQ(sent.size(), 33);
+    EXPECT_EQ(*std::min_element(sent.begin(), sent.end()), 0xFF80);
+    EXPECT_EQ(sent.back(), 0xFFFC);
+    EXPECT_EQ(memoryAt(w, 0xFFFC, 4), QByteArray("kg\0\0", 4));
+}
+
+// A store that changes no row (another program deleted or renumbered the
+// channel's row during the run) is a failure of the table: the run ends there
+// with its message, never the success message, and the window comes to rest
+// with the port still open.
+TEST(DisplaySettingRun, AStoreThatChangesNoRowEndsTheRunAsAFailure) {
+    struct Case {
+        const char* what;
+        bool printUnit;
+        int atFrame;
+        const char* sql;
+        int frames;
+        const char* field;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"the row deleted while the name is sent", true, 3,
+         "DELETE FROM Kiv_ChanDisplay WHERE td = 1", 16, "name",
+         " The fields after it were not sent."},
+        {"the row renumbered while the unit is sent", false, 20,
+         "UPDATE Kiv_ChanDisplay SET td = 9 WHERE td = 1", 32, "unit", ""},
+    };
+    for (const auto& c : cases) {
+        RunWorld w;
+        w.inputs.name = "AB";
+        w.inputs.unit = "kg";
+        if (c.printUnit) {
+            w.inputs.printUnit = "kg";
+        }
+        w.run.framePort().setOnExchange([&](const FrameExchange&) {
+            if (w.run.framePort().log().size() == c.atFrame) {
+                w.alterTable(c.sql);
+            }
+        });
+        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NotStored) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        EXPECT_EQ(w.dialogs.texts()[0],
+                  QStringLiteral("通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
+                                 "请检查通道设置数据库!\nChannel 1: the display %1 was sent to "
+                                 "the meter, but storing it changed no row of the channel table "
+                                 "%2: another program deleted the channel's row or changed its "
+                                 "channel number during the run.%3")
+                      .arg(QLatin1String(c.field), w.table.tablePath(), QLatin1String(c.after)))
+            << c.what;
+        EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error) << c.what;
+        EXPECT_EQ(w.dialogs.messages[0].caption, kMessageCaption) << c.what;
+        EXPECT_EQ(w.meter.counters().accepted, c.frames) << c.what;
+        EXPECT_EQ(w.view.panel, RunView::Panel::Idle) << c.what;
+        EXPECT_EQ(w.view.progress, 0) << c.what;
+        EXPECT_FALSE(w.view.sending) << c.what;
+        EXPECT_TRUE(w.comm.PortOpen()) << c.what;
+    }
 }

@@ -1,3 +1,4 @@
+#include "EventWait.h"
 #include "MeterLine.h"
 #include "SimulatedMeter.h"
 
@@ -15,6 +16,7 @@ using namespace kiv;
 using namespace kiv::sim;
 using kiv::test::MeterLine;
 using kiv::test::SimulatedMeter;
+using kiv::test::waitUntil;
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST(MeterSimulator, RefusedAndForeignFramesGetNoAnswerAndStoreNothing) {
     QByteArray badCheck = frame(7, 0x0200, {9, 9, 9, 9});
     badCheck[17] = badCheck[17] == '0' ? '1' : '0';
     line.send(frame(1, 0x0200, {9, 9, 9, 9}) + badCheck + "@07W4\r" + "noise" + "@");
-    ASSERT_TRUE(meter.waitUntil([&] { return meter.counters().noiseBytes == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return meter.counters().noiseBytes == 5; }));
     EXPECT_EQ(meter.counters().otherDevice, 1);
     EXPECT_EQ(meter.counters().badCheck, 1);
     EXPECT_EQ(meter.counters().badLength, 1);
@@ -96,7 +98,7 @@ TEST(MeterSimulator, RefusedAndForeignFramesGetNoAnswerAndStoreNothing) {
 
     // The dangling "@" is cut by the next frame, which is answered in full.
     line.send(frame(7, 0x0200, {9, 9, 9, 9}));
-    ASSERT_TRUE(meter.waitUntil([&] { return meter.counters().accepted == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return meter.counters().accepted == 1; }));
     ASSERT_TRUE(line.waitForBytes(5));
     EXPECT_EQ(line.take(), "07OK\r");
     EXPECT_EQ(meter.counters().badLength, 2);

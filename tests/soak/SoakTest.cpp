@@ -149,7 +149,7 @@ struct FieldPlan {
 };
 
 struct RunPlan {
-    int model = 0;
+    std::optional<DisplayModel> model = DisplayModel::r_vfd;
     FieldPlan name, unit, printUnit;
     FaultMode fault = FaultMode::None;
     int faultValue = 0; // frames answered in this run before SilentAfter / HangUpAfter bite
@@ -194,7 +194,7 @@ struct RunPlan {
                             : QString();
         };
         return QStringLiteral("model %1%2%3%4 fault %5 value %6")
-            .arg(model)
+            .arg(model ? QString::fromLatin1(modelCode(*model)) : QStringLiteral("none"))
             .arg(field("name", name), field("unit", unit), field("pu", printUnit))
             .arg(static_cast<int>(fault))
             .arg(faultValue)
@@ -205,10 +205,12 @@ struct RunPlan {
 RunPlan makePlan(Random& random) {
     RunPlan plan;
     if (random.chance(8)) {
-        static const int kOdd[] = {-1, 2, 3, 4};
+        // None chosen twice over, so that the seeds draw as they always have.
+        static const std::optional<DisplayModel> kOdd[] = {std::nullopt, DisplayModel::r_lcd,
+                                                           DisplayModel::c_lcd, std::nullopt};
         plan.model = kOdd[random.between(0, 3)];
     } else {
-        plan.model = random.between(0, 1);
+        plan.model = random.between(0, 1) == 0 ? DisplayModel::r_vfd : DisplayModel::c_vfd;
     }
     const auto glyphField = [&](FieldPlan& f, const QString& invalid) {
         f.ticked = random.chance(70);
@@ -270,14 +272,14 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     }
     w.meter.setOptions(options);
 
-    FakeInputs inputs;
-    inputs.modelEntry = plan.model;
-    inputs.name = plan.name.ticked;
-    inputs.unit = plan.unit.ticked;
-    inputs.printUnit = plan.printUnit.ticked;
-    inputs.nameBytes = plan.name.text;
-    inputs.unitBytes = plan.unit.text;
-    inputs.printUnitBytes = plan.printUnit.text;
+    FixedRunInputs inputs = w.inputs;
+    inputs.chosenModel = plan.model;
+    const auto taken = [](const FieldPlan& f) {
+        return f.ticked ? std::optional(f.text) : std::nullopt;
+    };
+    inputs.name = taken(plan.name);
+    inputs.unit = taken(plan.unit);
+    inputs.printUnit = taken(plan.printUnit);
     FakeView view;
 
     const qsizetype logStart = w.meter.frameLog().size();
@@ -330,14 +332,14 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
         EXPECT_EQ(log[i].device, 1);
     }
 
-    if (plan.model < 0 || plan.model > 3) {
+    if (!plan.model) {
         EXPECT_EQ(*outcome, Outcome::Refused);
         EXPECT_EQ(messages, QStringList{kBadModel});
         EXPECT_EQ(s, 0);
         EXPECT_TRUE(view.panelHistory.isEmpty());
         return;
     }
-    if (plan.model >= 2) {
+    if (!isVfd(*plan.model)) {
         EXPECT_EQ(*outcome, Outcome::Unsupported);
         EXPECT_EQ(messages, QStringList{kLcd});
         EXPECT_EQ(s, 0);
@@ -389,7 +391,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
             EXPECT_EQ(messages, QStringList{hangUpText(w.meter.path())});
             EXPECT_FALSE(w.comm.PortOpen());
             EXPECT_EQ(w.exits, exitsStart);
-            EXPECT_EQ(view.panel, 218);
+            EXPECT_EQ(view.panel, RunView::Panel::Idle);
             EXPECT_EQ(view.progress, 0);
         } else {
             EXPECT_EQ(*outcome, Outcome::NoReply);
@@ -397,7 +399,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
             EXPECT_EQ(w.exits, exitsStart + 1);
             EXPECT_TRUE(!inTime(s - 1) || lagSeen) << "a reply was on the line";
             // The program ends here; the wait label and the bar stay until it does.
-            EXPECT_EQ(view.panel, 238);
+            EXPECT_EQ(view.panel, RunView::Panel::Sending);
             EXPECT_EQ(view.progress, std::min(64, plan.progressStep() * static_cast<int>(s)));
         }
         if (s != expectedStop) {
@@ -431,7 +433,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
             EXPECT_EQ(messages, QStringList{any ? kDone : kNothing});
             EXPECT_EQ(view.progress, 0);
         }
-        EXPECT_EQ(view.panel, 218);
+        EXPECT_EQ(view.panel, RunView::Panel::Idle);
     }
     EXPECT_FALSE(view.sending);
 
@@ -465,9 +467,8 @@ TEST(Soak, AHangUpMidFieldIsToldOnceByThePort) {
             QObject::connect(&w.meter.simulator(), &sim::MeterSimulator::hungUp,
                              [&] { w.comm.PollTimerTick(); });
         }
-        w.inputs.name = w.inputs.unit = true;
-        w.inputs.nameBytes = "\xB0\xA1kg";
-        w.inputs.unitBytes = "m/s";
+        w.inputs.name = "\xB0\xA1kg";
+        w.inputs.unit = "m/s";
         std::optional<Outcome> outcome;
         runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
         EXPECT_EQ(outcome, Outcome::PortClosed) << pollFirst;
@@ -475,7 +476,7 @@ TEST(Soak, AHangUpMidFieldIsToldOnceByThePort) {
         EXPECT_FALSE(w.comm.PortOpen());
         EXPECT_EQ(w.exits, 0);
         EXPECT_EQ(w.meter.frameLog().size(), 6);
-        EXPECT_EQ(w.view.panel, 218);
+        EXPECT_EQ(w.view.panel, RunView::Panel::Idle);
         EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
     }
 }
@@ -509,7 +510,7 @@ TEST(Soak, RandomRunsWithRandomFaultsKeepTheRules) {
             // A hung-up line is gone; a late reply still on its way would land in the next run.
             runsLeftInWorld = 0;
         }
-        sending += plan.model == 0 || plan.model == 1 ? 1 : 0;
+        sending += plan.model && isVfd(*plan.model) ? 1 : 0;
     }
     // Excuses need evidence, but a soak that excused most runs tested little.
     EXPECT_LT(ledger.slow * 2, sending)

@@ -1,12 +1,26 @@
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Tests of widgets need a QApplication. They run on the offscreen platform,
 // also when ctest lists them, which it does without the tests' environment,
-// unless the environment chooses another (xcb, on an X server).
+// unless the environment chooses another (xcb, on an X server). The offscreen
+// screen is as large as the X server's, so that windows find the same room
+// beside each other on both.
 int main(int argc, char** argv) {
+    QTemporaryDir dir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QFile config(dir.filePath(QStringLiteral("offscreen.json")));
+        if (dir.isValid() && config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0,)"
+                         R"( "width": 1280, "height": 1024}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
     }
     if (qEnvironmentVariableIsEmpty("KIVMETER_BUILD_DIR")) {
         qputenv("KIVMETER_BUILD_DIR", KIVMETER_DEFAULT_BUILD_DIR);

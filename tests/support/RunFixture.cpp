@@ -1,10 +1,10 @@
 #include "RunFixture.h"
 
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
-#include "sqlite3.h"
 
-#include <QFile>
-#include <stdexcept>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace kiv::test {
 namespace {
@@ -19,30 +19,21 @@ RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
     return config;
 }
 
-void exec(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error != nullptr ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(text);
-    }
-}
-
 } // namespace
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
     : meter(meterOptions), session(dialogs, configFor(fonts, database, pacing)),
       comm(session.comm()), table(session.table()), transfer(session.transfer()),
       run(session.run()) {
+    inputs.chosenModel = DisplayModel::r_vfd;
+    inputs.channel = QStringLiteral("1");
+    inputs.device = QStringLiteral("1");
 
     // A table as another tool would make it.
-    sqlite3* db = nullptr;
-    const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
-    sqlite3_open(file.constData(), &db);
-    exec(db, "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, puaddr text, "
-             "name blob, unit blob)");
-    exec(db, "insert into Kiv_ChanDisplay values (1, '0100', '0200H', ' 0300 ', NULL, NULL)");
-    sqlite3_close(db);
+    execSql(tableFile(), "create table Kiv_ChanDisplay (td integer, nameaddr text, unitaddr text, "
+                         "puaddr text, name blob, unit blob);"
+                         "insert into Kiv_ChanDisplay values (1, '0100', '0200H', ' 0300 ', NULL, "
+                         "NULL)");
     table.connect();
 
     transfer.setExitFunction([this] { ++exits; });
@@ -54,55 +45,42 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
 void RunWorld::expectSilenceAfter(int answers) {
     static constexpr FramePacing kMoment{Pace::Reply, 1, 0};
     if (answers <= 0) {
-        transfer.setPacing(kMoment);
+        session.frameLog().setPacing(kMoment);
         return;
     }
     run.framePort().setOnExchange([this, answers, seen = 0](const FrameExchange&) mutable {
         if (++seen == answers) {
-            transfer.setPacing(kMoment);
+            session.frameLog().setPacing(kMoment);
         }
     });
 }
 
+QString RunWorld::tableFile() const {
+    return database.filePath(QStringLiteral("Kiv_ChanDisplay.db"));
+}
+
 void RunWorld::addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,
                           const QByteArray& puaddr) {
-    sqlite3* db = nullptr;
-    const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
-    sqlite3_open(file.constData(), &db);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(
-        db, "insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (?,?,?,?)", -1,
-        &stmt, nullptr);
-    sqlite3_bind_int(stmt, 1, td);
-    sqlite3_bind_text(stmt, 2, nameaddr.constData(), static_cast<int>(nameaddr.size()),
-                      SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 3, unitaddr.constData(), static_cast<int>(unitaddr.size()),
-                      SQLITE_TRANSIENT);
-    sqlite3_bind_text(stmt, 4, puaddr.constData(), static_cast<int>(puaddr.size()),
-                      SQLITE_TRANSIENT);
-    sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    SqlFile file(tableFile());
+    EXPECT_EQ(file.exec("insert into Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr) values (" +
+                            QByteArray::number(td) + ", ?, ?, ?)",
+                        {nameaddr, unitaddr, puaddr}),
+              SQLITE_OK)
+        << file.lastError().constData();
+}
+
+void RunWorld::alterTable(const char* sql) {
+    execSql(tableFile(), sql);
 }
 
 QList<std::pair<QByteArray, QByteArray>> RunWorld::stored(int td) const {
     QList<std::pair<QByteArray, QByteArray>> rows;
-    sqlite3* db = nullptr;
-    const QByteArray file = database.filePath(QStringLiteral("Kiv_ChanDisplay.db")).toUtf8();
-    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "select name, unit from Kiv_ChanDisplay where td = ? order by rowid", -1,
-                       &stmt, nullptr);
-    sqlite3_bind_int(stmt, 1, td);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto column = [&](int i) {
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                              sqlite3_column_bytes(stmt, i));
-        };
-        rows.append({column(0), column(1)});
+    const QByteArray sql =
+        "select name, unit from Kiv_ChanDisplay where td = " + QByteArray::number(td) +
+        " order by rowid";
+    for (const auto& row : SqlFile(tableFile(), SqlFile::Access::ReadOnly).rows(sql)) {
+        rows.append({row.value(0), row.value(1)});
     }
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
     return rows;
 }
 

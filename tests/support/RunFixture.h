@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FixedRunInputs.h"
 #include "MeterSession.h"
-#include "RunInputs.h"
+#include "ReplyPace.h"
 #include "RunView.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
@@ -12,42 +13,18 @@
 
 namespace kiv::test {
 
-// The operator's choices as plain values; the model as the index of the
-// window's entry (0 r_vfd, 1 c_vfd, 2 r_lcd, 3 c_lcd), any other for none.
-class FakeInputs : public RunInputs {
-public:
-    int modelEntry = 0;
-    bool name = false, unit = false, printUnit = false;
-    QString channel = QStringLiteral("1");
-    QString device = QStringLiteral("1");
-    QByteArray nameBytes, unitBytes, printUnitBytes;
-
-    std::optional<DisplayModel> model() const override {
-        return modelEntry >= 0 && modelEntry < 4
-                   ? std::optional(kDisplayModels[static_cast<std::size_t>(modelEntry)])
-                   : std::nullopt;
-    }
-    bool nameTicked() const override { return name; }
-    bool unitTicked() const override { return unit; }
-    bool printUnitTicked() const override { return printUnit; }
-    QString channelText() const override { return channel; }
-    QString deviceNumberText() const override { return device; }
-    QByteArray nameText() const override { return nameBytes; }
-    QByteArray unitText() const override { return unitBytes; }
-    QByteArray printUnitText() const override { return printUnitBytes; }
-};
-
-// Shows the panel in the window's heights: 238 while sending, 218 otherwise.
+// What the run shows, kept for the test: the panel as the run last showed it
+// and every change of it, the bar's position and every move of it.
 class FakeView : public RunView {
 public:
-    int panel = 218;
+    Panel panel = Panel::Idle;
     int progress = 0;
     QList<int> progressHistory;
-    QList<int> panelHistory;
+    QList<Panel> panelHistory;
     bool sending = false;
 
     void showPanel(Panel shown) override {
-        panel = shown == Panel::Sending ? 238 : 218;
+        panel = shown;
         panelHistory << panel;
     }
     void setProgressPosition(int position) override {
@@ -62,13 +39,8 @@ public:
 // a pty and the port opened to it.
 class RunWorld {
 public:
-    // The pace of the tests: on as soon as the meter has answered, with a
-    // ceiling no scheduling delay reaches, so that whether a frame was answered
-    // never depends on how fast this process runs.
-    static constexpr FramePacing kPacing{Pace::Reply, 30000, 0};
-
     // Channel 1: name at 0100, unit at 0200, print unit at 0300.
-    explicit RunWorld(sim::MeterOptions meter = {}, FramePacing pacing = kPacing);
+    explicit RunWorld(sim::MeterOptions meter = {}, FramePacing pacing = kAnsweredPace);
 
     // The meter falls silent after this many answers. The frames after them
     // wait only a moment: nothing will come for them, however long they wait.
@@ -77,9 +49,13 @@ public:
     // Rows beyond channel 1: (td, nameaddr, unitaddr, puaddr).
     void addChannel(int td, const QByteArray& nameaddr, const QByteArray& unitaddr,
                     const QByteArray& puaddr);
+    // Changes the table as another program would.
+    void alterTable(const char* sql);
     // The stored name and unit of every row with the channel number.
     QList<std::pair<QByteArray, QByteArray>> stored(int td) const;
     QString fontDir() const { return fonts.path(); }
+    // The channel table's file.
+    QString tableFile() const;
     // Addresses of the accepted frames, in order.
     QList<int> acceptedAddresses() const;
 
@@ -93,7 +69,8 @@ public:
     ChannelTable& table;
     GlyphTransfer& transfer;
     DisplaySettingRun& run;
-    FakeInputs inputs;
+    // r_vfd, channel 1, device 1, no field.
+    FixedRunInputs inputs;
     FakeView view;
     int exits = 0;
 };

@@ -15,12 +15,8 @@ Bitmap SimulatedMeter::field(DisplayModel model, FieldKind kind, std::uint16_t a
     return renderField(memory().range(address, 64).first<64>(), model, kind);
 }
 
-bool SimulatedMeter::waitForFrames(qsizetype count, int timeoutMs) {
-    return waitUntil([&] { return frameLog().size() >= count; }, timeoutMs);
-}
-
-bool SimulatedMeter::waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    return test::waitUntil(done, std::chrono::milliseconds(timeoutMs));
+bool SimulatedMeter::waitForFrames(qsizetype count) {
+    return waitUntil([&] { return frameLog().size() >= count; });
 }
 
 } // namespace kiv::test

@@ -4,7 +4,6 @@
 #include "MeterSimulator.h"
 
 #include <QString>
-#include <functional>
 
 namespace kiv::test {
 
@@ -27,10 +26,8 @@ public:
     Bitmap field(DisplayModel model, FieldKind kind, std::uint16_t address) const;
 
     // Runs the event loop until the log holds at least count records; false
-    // when the deadline passed first.
-    bool waitForFrames(qsizetype count, int timeoutMs = 10000);
-    // Runs the event loop until done() holds after a record was logged.
-    bool waitUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+    // when test::waitUntil's limit passed first.
+    bool waitForFrames(qsizetype count);
 
 private:
     sim::MeterSimulator meter_;

@@ -77,6 +77,112 @@ std::optional<WId> X11Window::window(const char* name) const {
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
 }
 
+QStringList X11Window::atoms(const char* name) const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return {};
+    }
+    const auto reply = property(c, static_cast<xcb_window_t>(window_), name);
+    if (!reply || reply->type != XCB_ATOM_ATOM || reply->format != 32) {
+        return {};
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    QStringList names;
+    for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
+        const Reply<xcb_get_atom_name_reply_t> atomName(
+            xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr), &std::free);
+        if (atomName) {
+            names << QString::fromLatin1(xcb_get_atom_name_name(atomName.get()),
+                                         xcb_get_atom_name_name_length(atomName.get()));
+        }
+    }
+    return names;
+}
+
+QList<quint32> X11Window::numbers(const char* name) const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return {};
+    }
+    const auto reply = property(c, static_cast<xcb_window_t>(window_), name);
+    if (!reply || reply->type == XCB_ATOM_NONE || reply->format != 32) {
+        return {};
+    }
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    return QList<quint32>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+std::optional<QRect> X11Window::frame() const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    auto outer = static_cast<xcb_window_t>(window_);
+    for (;;) {
+        const Reply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, outer), nullptr), &std::free);
+        if (!tree) {
+            return std::nullopt;
+        }
+        if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        outer = tree->parent;
+    }
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr), &std::free);
+    if (!geometry) {
+        return std::nullopt;
+    }
+    // The border, if the manager draws one with the server, is part of the frame.
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                 geometry->height + 2 * border);
+}
+
+void X11Window::typeKey(quint32 keysym) const {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return;
+    }
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const Reply<xcb_get_keyboard_mapping_reply_t> map(
+        xcb_get_keyboard_mapping_reply(
+            c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)),
+            nullptr),
+        &std::free);
+    if (!map) {
+        return;
+    }
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perCode = map->keysyms_per_keycode;
+    std::optional<xcb_keycode_t> code;
+    for (int i = 0; i < count && !code; ++i) {
+        if (syms[i * perCode] == keysym) {
+            code = static_cast<xcb_keycode_t>(setup->min_keycode + i);
+        }
+    }
+    if (!code) {
+        return;
+    }
+    for (const std::uint8_t type : {std::uint8_t{XCB_KEY_PRESS}, std::uint8_t{XCB_KEY_RELEASE}}) {
+        xcb_key_press_event_t event{};
+        event.response_type = type;
+        event.detail = *code;
+        event.time = XCB_CURRENT_TIME;
+        event.root = root(c);
+        event.event = static_cast<xcb_window_t>(window_);
+        event.child = XCB_WINDOW_NONE;
+        event.same_screen = 1;
+        xcb_send_event(c, 0, static_cast<xcb_window_t>(window_),
+                       type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS
+                                             : XCB_EVENT_MASK_KEY_RELEASE,
+                       reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(c);
+}
+
 void X11Window::requestClose() const {
     xcb_connection_t* c = connection();
     if (c == nullptr) {

@@ -1,6 +1,7 @@
 // The window on a real X server (the test command runs these under Xvfb with a
 // window manager): what the window system receives and does, which the
 // offscreen platform cannot show.
+#include "EventWait.h"
 #include "SimulatedMeter.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
@@ -10,37 +11,59 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace kiv;
 using kiv::test::control;
 using kiv::test::onNextModal;
 using kiv::test::X11Window;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Keysyms, as the X protocol numbers them.
+constexpr quint32 kTab = 0xff09;
+constexpr quint32 kReturn = 0xff0d;
+constexpr quint32 kKeypadEnter = 0xff8d;
 
 #define REQUIRE_X11()                                                                              \
     if (!X11Window::onX11()) {                                                                     \
         GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb)";                                 \
     }
 
-// The caption the window manager shows, and the window the box belongs to.
+// The caption the window manager shows, the window the box belongs to, and
+// where it shows the box, frame and all.
 struct Seen {
     std::optional<QString> caption;
     std::optional<WId> owner;
+    std::optional<QRect> frame;
 };
 
-Seen seen(const QWidget* w) {
+Seen seen(QWidget* w) {
+    // Framed and placed by the window manager once the server shows it.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     const X11Window x(w->winId());
-    return {x.text("_NET_WM_NAME"), x.window("WM_TRANSIENT_FOR")};
+    return {x.text("_NET_WM_NAME"), x.window("WM_TRANSIENT_FOR"), x.frame()};
+}
+
+// How far the centre of one frame lies from the other's, in both directions.
+int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on) {
+    if (!frame || !on) {
+        return std::numeric_limits<int>::max();
+    }
+    return (frame->center() - on->center()).manhattanLength();
 }
 
 // Reads a dialog as the X server holds it, then closes it.
@@ -90,9 +113,123 @@ TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("Kiv_仪表显示设置程序!"));
     EXPECT_EQ(boxes[2].caption, QStringLiteral("KIV仪表通讯软件"));
+    const std::optional<QRect> window = X11Window(form.winId()).frame();
     for (const Seen& s : boxes) {
         EXPECT_EQ(s.owner, form.winId());
+        // Centred on the window as the screen shows both, to the pixel that
+        // halving an odd size leaves.
+        EXPECT_LE(offCentre(s.frame, window), 2) << s.caption.value_or(QString()).toStdString();
     }
+}
+
+// The window asks the window manager for a title bar without a maximise
+// button. Managers that follow the Motif hints leave the button out; openbox
+// draws its three buttons whatever a window asks, but offers no maximise.
+TEST(WindowOnX11, TheFixedSizeWindowAsksForNoMaximiseButton) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to decorate the window";
+    }
+    test::WindowAccount account(true);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.form()));
+    const X11Window window(program.form().winId());
+    // The decorations asked for (Motif hints: flags, functions, decorations):
+    // a title with its minimise and close, no maximise.
+    constexpr quint32 kDecorationsGiven = 2, kTitle = 0x08, kMinimise = 0x20, kMaximise = 0x40;
+    constexpr quint32 kMaximiseFunction = 0x10, kCloseFunction = 0x20;
+    const QList<quint32> hints = window.numbers("_MOTIF_WM_HINTS");
+    ASSERT_GE(hints.size(), 3);
+    ASSERT_TRUE(hints[0] & kDecorationsGiven);
+    EXPECT_EQ(hints[2] & (kTitle | kMinimise | kMaximise), kTitle | kMinimise);
+    EXPECT_EQ(hints[1] & (kMaximiseFunction | kCloseFunction), kCloseFunction);
+    // What the window manager then offers.
+    const QStringList actions = window.atoms("_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.join(' ').toStdString();
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_MINIMIZE")) << actions.join(' ').toStdString();
+    for (const char* maximise : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_FALSE(actions.contains(maximise)) << maximise;
+    }
+}
+
+// Keys as the window system delivers them. Tab from 打开端口 onto 执行设置
+// starts a run; after it, and after its message is closed and the window is
+// active again, the focus is back on 执行设置 without a second run; the
+// keypad's Enter starts the next; Tab and Enter on 清除 empty the fields.
+TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to give the window back its focus";
+    }
+    test::WindowAccount account(true);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    test::SimulatedMeter meter;
+    account.ports.set(TComPortNumber::pnCOM1, meter.path());
+    test::chooseWorkingLine(form);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(program.session().comm().PortOpen());
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    control<QLineEdit>(form, "tdedit")->setText("1");
+    control<QCheckBox>(form, "shownamecb")->setChecked(true);
+    auto* name = control<QLineEdit>(form, "shownameEdit");
+    name->setText("AB");
+
+    // Every message is read, then closed by Return typed on it once it has
+    // the focus: Qt gives a key to the window that has.
+    QStringList messages;
+    QSet<const QWidget*> closing;
+    QTimer answer;
+    QDeadlineTimer focusCeiling;
+    QObject::connect(&answer, &QTimer::timeout, &form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || closing.contains(box)) {
+            focusCeiling = QDeadlineTimer(30s);
+        } else if (QApplication::activeWindow() == box) {
+            closing << box;
+            messages << box->text();
+            X11Window(box->winId()).typeKey(kReturn);
+        } else if (focusCeiling.hasExpired()) {
+            messages << QStringLiteral("(never had the focus) ") + box->text();
+            box->reject();
+        }
+    });
+    answer.start(10);
+    // The runs so far have ended, their messages are closed and the window is
+    // active again, which gives the focus back to the window.
+    const auto settled = [&](int runs) {
+        return test::waitUntil(
+            [&] {
+                return messages.size() == runs && !program.session().run().sending() &&
+                       QApplication::activeWindow() == &form;
+            },
+            60s);
+    };
+    const X11Window window(form.winId());
+    auto* btnpop = control<QPushButton>(form, "btnpop");
+    const QString done = QStringLiteral("您的显示设置成功完成!");
+
+    control<QPushButton>(form, "Btnopencom")->setFocus(Qt::OtherFocusReason);
+    window.typeKey(kTab);
+    ASSERT_TRUE(settled(1)) << messages.join(u'|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), btnpop);
+    EXPECT_EQ(meter.counters().accepted, 16);
+
+    window.typeKey(kKeypadEnter);
+    ASSERT_TRUE(settled(2)) << messages.join(u'|').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), btnpop);
+    EXPECT_EQ(meter.counters().accepted, 32);
+
+    window.typeKey(kTab);
+    window.typeKey(kReturn);
+    EXPECT_TRUE(test::waitUntil([&] { return name->text().isEmpty(); }, 60s));
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(form, "btnclear"));
+    EXPECT_EQ(messages, (QStringList{done, done}));
+    EXPECT_EQ(meter.counters().accepted, 32);
+    answer.stop();
 }
 
 TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {

@@ -1,22 +1,29 @@
+#include "EventWait.h"
 #include "FrameLogDialog.h"
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
+#include "SqlFile.h"
 #include "SyntheticFonts.h"
 #include "TextRules.h"
 #include "Unit1.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,6 +41,9 @@ using Account = test::WindowAccount;
 
 struct Window {
     explicit Window(bool withTable = true) : account(withTable) {}
+    // With another frame wait: a meter that stays silent gives the same
+    // verdict after any wait.
+    explicit Window(const FramePacing& pacing) : account(true), pacing(pacing) {}
 
     // The creation handler; true when the folder prompt was not cancelled.
     bool start() {
@@ -65,10 +75,24 @@ struct Window {
         control<QLineEdit>(form, "shownameEdit")->setText(name);
     }
 
+    bool showActive() {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        return QTest::qWaitForWindowActive(&form);
+    }
+    RunConfig config() {
+        RunConfig c = account.config();
+        if (pacing) {
+            c.pacing = *pacing;
+        }
+        return c;
+    }
+
     Account account;
+    std::optional<FramePacing> pacing;
     test::ScriptedDialogs dialogs;
     int exits = 0;
-    MeterSession session{dialogs, account.config()};
+    MeterSession session{dialogs, config()};
     TForm1 form{dialogs, session};
     const bool exitSet = [this] {
         session.setExitFunction([this] { ++exits; });
@@ -187,6 +211,37 @@ TEST(WindowSession, ARunFromTheWindowReachesTheMeterAndTheTable) {
     EXPECT_EQ(form.panelHeight(), 218);
     // The frame log holds the run's frames.
     EXPECT_EQ(w.session.frameLog().log().size(), 16);
+    EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
+}
+
+// Another program deletes the channel's row while the window sends: the run
+// says so in the window's message instead of its success, and the window comes
+// to rest with the port open for the next run.
+TEST(WindowSession, AStoreThatFindsNoRowIsToldAndTheWindowComesToRest) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    w.chooseName(QStringLiteral("AB"));
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+        if (meter.frameLog().size() == 3) {
+            test::execSql(w.account.folder() + "/Kiv_ChanDisplay.db",
+                          "DELETE FROM Kiv_ChanDisplay");
+        }
+    });
+    w.button("btnpop")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(w.dialogs.texts()[0].startsWith(QStringLiteral(
+        "通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，请检查通道设置数据库!\n"
+        "Channel 1: the display name was sent to the meter, but storing it changed no row")))
+        << w.dialogs.texts()[0].toStdString();
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(meter.counters().accepted, 16);
+    EXPECT_EQ(w.form.progressPosition(), 0);
+    EXPECT_EQ(w.form.panelHeight(), 218);
+    EXPECT_TRUE(w.session.comm().PortOpen());
+    EXPECT_TRUE(w.button("btnpop")->isEnabled());
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
 
@@ -324,6 +379,119 @@ TEST(WindowSession, WhileARunSendsBtnpopLooksDisabledAndTakesNoClick) {
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("您的显示设置成功完成!")});
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_TRUE(btnpop->isEnabled());
+}
+
+// While a run sends, its texts taken, 清除 and the text fields are locked with
+// the port command and 执行设置, and the focus rests where Space and Enter do
+// nothing. Whatever ends the run, all is unlocked and the focus is back on
+// 执行设置 (unless the operator put it elsewhere meanwhile) without a run of its own.
+TEST(WindowSession, ARunLocksClearAndTheFieldsThenGivesTheFocusBackToBtnpop) {
+    const char* const locked[] = {"Btnopencom",   "btnpop",       "btnclear",
+                                  "shownameEdit", "showunitEdit", "puedit"};
+    const struct {
+        const char* ending;
+        sim::FaultMode fault;
+        int faultValue;
+        const char* focusMovedTo; // by the operator during the run
+        QString message;
+    } cases[] = {
+        {"done", sim::FaultMode::None, 0, nullptr, QStringLiteral("您的显示设置成功完成!")},
+        {"done, the focus moved", sim::FaultMode::None, 0, "tdedit",
+         QStringLiteral("您的显示设置成功完成!")},
+        {"hung up", sim::FaultMode::HangUpAfter, 1, nullptr, QStringLiteral("串口已断开")},
+        {"no answer", sim::FaultMode::NeverAnswer, 0, nullptr, QStringLiteral("出错!请检查设备号")},
+    };
+    for (const auto& c : cases) {
+        const bool silent = c.fault == sim::FaultMode::NeverAnswer;
+        Window w = silent ? Window(FramePacing{Pace::Fixed, 5, 0}) : Window();
+        ASSERT_TRUE(w.start());
+        sim::MeterOptions options;
+        options.fault = c.fault;
+        options.faultValue = c.faultValue;
+        test::SimulatedMeter meter(options);
+        ASSERT_TRUE(w.openPortTo(meter));
+        ASSERT_TRUE(w.showActive());
+        w.chooseName("AB");
+        auto* btnpop = w.button("btnpop");
+        QStringList lockedWhileSending;
+        QWidget* focusWhileSending = nullptr;
+        QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+            if (meter.frameLog().size() != 1) {
+                return;
+            }
+            for (const char* name : locked) {
+                if (!control<QWidget>(w.form, name)->isEnabled()) {
+                    lockedWhileSending << name;
+                }
+            }
+            focusWhileSending = QApplication::focusWidget();
+            QTest::keyClick(focusWhileSending, Qt::Key_Space);
+            QTest::keyClick(focusWhileSending, Qt::Key_Return);
+            if (c.focusMovedTo != nullptr) {
+                control<QWidget>(w.form, c.focusMovedTo)->setFocus(Qt::MouseFocusReason);
+            }
+        });
+        btnpop->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(btnpop, Qt::Key_Space);
+
+        EXPECT_EQ(lockedWhileSending.size(), std::size(locked)) << c.ending;
+        EXPECT_EQ(focusWhileSending, control<QWidget>(w.form, "Panel1")) << c.ending;
+        for (const char* name : locked) {
+            EXPECT_TRUE(control<QWidget>(w.form, name)->isEnabled()) << c.ending << " " << name;
+        }
+        const QWidget* focusAfter =
+            c.focusMovedTo != nullptr ? control<QWidget>(w.form, c.focusMovedTo) : btnpop;
+        EXPECT_EQ(QApplication::focusWidget(), focusAfter) << c.ending;
+        // One run, one message; the keys meanwhile emptied nothing.
+        ASSERT_EQ(w.dialogs.texts().size(), 1) << w.dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(w.dialogs.texts()[0].startsWith(c.message)) << c.ending;
+        EXPECT_EQ(control<QLineEdit>(w.form, "shownameEdit")->text(), QStringLiteral("AB"));
+        EXPECT_EQ(w.exits, silent ? 1 : 0) << c.ending;
+    }
+}
+
+// Ctrl+L opens the frame log beside the window, not over it, on the screen,
+// with every line read whole: a frame's lines fit, a longer reply wraps.
+TEST(WindowSession, TheFrameLogOpensBesideTheWindowWithEveryLineWhole) {
+    Window w;
+    ASSERT_TRUE(w.start());
+    sim::MeterOptions options;
+    options.reply = QByteArray(200, 'K') + '\r';
+    test::SimulatedMeter meter(options);
+    ASSERT_TRUE(w.openPortTo(meter));
+    ASSERT_TRUE(w.showActive());
+    w.chooseName("AB");
+    w.button("btnpop")->click();
+    ASSERT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("您的显示设置成功完成!")});
+
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    auto* log = w.form.findChild<FrameLogDialog*>();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    // A window manager's frame is known a little after the window is shown.
+    ASSERT_TRUE(test::waitUntil([&] {
+        const QRect frame = log->frameGeometry();
+        return frame != log->geometry() && frame.contains(log->geometry());
+    }));
+    const QRect window = w.form.frameGeometry();
+    const QRect shown = log->frameGeometry();
+    EXPECT_FALSE(shown.intersects(window)) << shown.x() << "," << shown.y();
+    EXPECT_TRUE(w.form.screen()->availableGeometry().contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+
+    auto* text = log->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+    const int room = text->viewport()->width() - 2 * int(text->document()->documentMargin());
+    const QFontMetrics metrics(text->font());
+    int frames = 0;
+    for (const QString& line : text->toPlainText().split(u'\n')) {
+        if (line.contains(QStringLiteral("  > "))) {
+            ++frames;
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(frames, 16);
 }
 
 TEST(WindowSession, APreviewOfTextThatIsNotGb2312EndsInTheStandardReport) {

@@ -1,4 +1,5 @@
 #include "FieldHint.h"
+#include "Gb2312.h"
 #include "KivError.h"
 #include "MeterSession.h"
 #include "ScriptedDialogs.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -22,7 +24,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -97,14 +102,16 @@ QString focusedName(const QStringList& names) {
     return QStringLiteral("<none>");
 }
 
-// The window's fields (edits and combo boxes) other than except that lie under area.
-QStringList fieldsUnder(const QWidget& form, const QRect& area, const QWidget* except) {
+// The window's fields (edits and combo boxes) and buttons (check boxes too),
+// other than except, that lie under area.
+QStringList controlsUnder(const QWidget& form, const QRect& area, const QWidget* except) {
     QStringList names;
     for (const QWidget* w : form.findChildren<QWidget*>()) {
-        const bool field = qobject_cast<const QComboBox*>(w) != nullptr ||
-                           (qobject_cast<const QLineEdit*>(w) != nullptr &&
-                            qobject_cast<const QComboBox*>(w->parentWidget()) == nullptr);
-        if (field && w != except && w->isVisible() &&
+        const bool control = qobject_cast<const QComboBox*>(w) != nullptr ||
+                             qobject_cast<const QAbstractButton*>(w) != nullptr ||
+                             (qobject_cast<const QLineEdit*>(w) != nullptr &&
+                              qobject_cast<const QComboBox*>(w->parentWidget()) == nullptr);
+        if (control && w != except && w->isVisible() &&
             QRect(w->mapTo(&form, QPoint(0, 0)), w->size()).intersects(area)) {
             names << w->objectName();
         }
@@ -114,6 +121,63 @@ QStringList fieldsUnder(const QWidget& form, const QRect& area, const QWidget* e
 
 const char* const kFields[] = {"shownameEdit", "showunitEdit", "puedit"};
 const char* const kFieldChecks[] = {"shownamecb", "showunitcb", "pucb"};
+
+// Every character of GB2312, in code order.
+QStringList gb2312Characters() {
+    QStringList all;
+    for (int lead = 0xA1; lead <= 0xFE; ++lead) {
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const QByteArray code(pair, 2);
+            if (!Gb2312::firstInvalidCode(code)) {
+                all << Gb2312::decode(code);
+            }
+        }
+    }
+    return all;
+}
+
+// Whether text set in the font leaves ink for every glyph, as a widget draws
+// it: with the fonts Qt falls back on for what the font itself lacks.
+bool inked(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) {
+        return false;
+    }
+    for (const QGlyphRun& run : runs) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+            const QImage mask = run.rawFont().alphaMapForGlyph(glyph);
+            bool ink = false;
+            for (int y = 0; y < mask.height() && !ink; ++y) {
+                const uchar* line = mask.constScanLine(y);
+                ink = std::any_of(line, line + mask.bytesPerLine(), [](uchar b) { return b != 0; });
+            }
+            if (glyph == 0 || !ink) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether the field shows the whole text: with the cursor after its end, the
+// text has not scrolled away to the left.
+bool showsWhole(QLineEdit* edit, const QString& text) {
+    const auto cursorX = [edit] {
+        edit->grab(); // the edit scrolls its text as it paints
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    edit->clear();
+    const int start = cursorX();
+    edit->setText(text);
+    edit->end(false);
+    const int advance = QFontMetrics(edit->font()).horizontalAdvance(text);
+    return std::abs(cursorX() - start - advance) <= 1;
+}
 
 } // namespace
 
@@ -269,7 +333,7 @@ TEST(Window, ReadOnlyFieldsLookReadOnly) {
     }
 }
 
-TEST(Window, FlowControlAndSignalChoicesSitInsideTheirFrames) {
+TEST(Window, ChoicesAndPreviewsSitInsideTheirFrames) {
     Window w;
     const QWidget* panel = w.get<QWidget>("Panel1");
     const auto inPanel = [panel](const QWidget* c) {
@@ -285,6 +349,7 @@ TEST(Window, FlowControlAndSignalChoicesSitInsideTheirFrames) {
     } cases[] = {
         {"hwhand", {"hwhandItem0", "hwhandItem1", "swhand"}},
         {"GroupBox3", {"DTRcb", "RTScb"}},
+        {"GroupBox4", {"namePreview", "unitPreview"}},
     };
     const int indicator =
         std::max(w.form.style()->pixelMetric(QStyle::PM_IndicatorHeight),
@@ -400,6 +465,88 @@ TEST(Window, BtnpopStartsOneRunPerClickOrKeyboardMoveOntoIt) {
     EXPECT_EQ(w.runs(), 3);
 }
 
+TEST(Window, EnterAndTheKeypadsEnterPressTheFocusedButtonOnce) {
+    const struct {
+        const char* button;
+        std::function<bool(Window&)> pressed;
+    } buttons[] = {
+        {"Btnopencom",
+         [](Window& w) {
+             return w.dialogs.texts() ==
+                    QStringList{QStringLiteral("无法打开串口!端口号设置不正确")};
+         }},
+        {"btnpop", [](Window& w) { return w.runs() == 1 && w.dialogs.messages.size() == 1; }},
+        {"btnclear", [](Window& w) { return w.edit("shownameEdit")->text().isEmpty(); }},
+        {"btnquit", [](Window& w) { return !w.form.isVisible(); }},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& b : buttons) {
+        for (const auto& [key, modifiers] : enters) {
+            Window w;
+            ASSERT_TRUE(w.showActive());
+            w.edit("shownameEdit")->setText(QStringLiteral("ab"));
+            auto* button = w.get<QPushButton>(b.button);
+            button->setFocus(Qt::OtherFocusReason);
+            // Held down: the key repeats, the button is pressed once.
+            QTest::keyPress(button, key, modifiers);
+            QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+            QTest::keyRelease(button, key, modifiers);
+            EXPECT_TRUE(b.pressed(w))
+                << b.button << " " << key << ": " << w.dialogs.texts().join(u'|').toStdString();
+        }
+    }
+}
+
+TEST(Window, EveryGb2312CharacterIsDrawnInTheTextFields) {
+    const QStringList characters = gb2312Characters();
+    ASSERT_EQ(characters.size(), 7445);
+    Window w;
+    QList<QFont> checked;
+    for (const char* name : kFields) {
+        const QFont font = w.edit(name)->font();
+        if (checked.contains(font)) {
+            continue;
+        }
+        checked << font;
+        QStringList blank;
+        for (const QString& c : characters) {
+            // The ideographic space (A1A1) is blank by nature.
+            if (!c.front().isSpace() && !inked(c, font)) {
+                blank << c + u' ' + Gb2312::codePoint(c);
+            }
+        }
+        EXPECT_TRUE(blank.isEmpty()) << name << " in " << font.toString().toStdString() << ": "
+                                     << blank.join(u' ').toStdString();
+    }
+}
+
+// Four bytes of the widest characters: the field shows them all at once.
+TEST(Window, TheWidestTextsShowWholeInTheTextFields) {
+    Window w;
+    for (const char* name : kFields) {
+        QLineEdit* edit = w.edit(name);
+        const QFontMetrics metrics(edit->font());
+        const auto widest = [&metrics](const QStringList& characters) {
+            return *std::max_element(
+                characters.begin(), characters.end(), [&](const QString& a, const QString& b) {
+                    return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+                });
+        };
+        QStringList ascii;
+        for (char c = 0x21; c < 0x7F; ++c) {
+            ascii << QString(QLatin1Char(c));
+        }
+        const QString letter = widest(ascii);
+        const QString hanzi = widest(gb2312Characters());
+        for (const QString& text : {letter.repeated(4), hanzi.repeated(2), hanzi + letter + letter,
+                                    letter + letter + hanzi}) {
+            EXPECT_TRUE(showsWhole(edit, text)) << name << " " << text.toStdString();
+        }
+    }
+}
+
 TEST(Window, UpDownsStepFrom0To100WithoutWrapAround) {
     for (const auto& [upDownName, editName] :
          {std::pair{"UpDown1", "sbhedit"}, std::pair{"UpDown2", "tdedit"}}) {
@@ -481,9 +628,9 @@ TEST(Window, TextFieldsTakeFourBytesOfGb2312AndRefuseOtherCharactersWithAHint) {
                 EXPECT_TRUE(hint.text().contains(part))
                     << what << ": " << hint.text().toStdString();
                 EXPECT_EQ(hint.field(), edit) << what;
-                // Inside the window, and over no other field.
+                // Inside the window, and over no other field and no button.
                 EXPECT_TRUE(w.form.rect().contains(hint.geometry())) << what;
-                EXPECT_EQ(fieldsUnder(w.form, hint.geometry(), edit), QStringList()) << what;
+                EXPECT_EQ(controlsUnder(w.form, hint.geometry(), edit), QStringList()) << what;
             } else {
                 EXPECT_FALSE(hint.isVisible()) << what;
             }

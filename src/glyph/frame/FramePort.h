@@ -1,14 +1,12 @@
 #pragma once
 
-#include "FramePacing.h"
-#include "WaitWithMessages.h"
-
 #include <QByteArray>
 #include <cstdint>
 
 namespace kiv {
 
-// The serial line as the cell senders use it.
+// The serial line as the cell senders use it. The port keeps its own pace: it
+// is given how long a frame waits for its reply once, not with every frame.
 class FramePort {
 public:
     virtual ~FramePort() = default;
@@ -19,10 +17,9 @@ public:
     virtual bool SendBytes(const std::uint8_t* bytes, int lastIndex) = 0;
     // Drops whatever is waiting, so that only an answer to the next frame counts.
     virtual void discardInput() = 0;
-    // Returns when the frame just written has had its time for an answer, as the
-    // pacing says, serving the event loop meanwhile. A line without a queue of
-    // its own just waits the frame wait.
-    virtual void awaitReply(const FramePacing& pacing) { WaitWithMessages(pacing.frameWaitMs); }
+    // Returns when the frame just written has had its time for an answer, as
+    // the port's pace says, serving the event loop meanwhile.
+    virtual void awaitReply() = 0;
     // What has arrived for the frame since the last discard; the highest index of
     // that block, or -1 when nothing arrived.
     virtual int ReceiveFreshBytes(const QByteArray*& bytes) = 0;

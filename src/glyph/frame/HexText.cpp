@@ -1,6 +1,7 @@
 #include "HexText.h"
 
 #include "KivError.h"
+#include "ShownText.h"
 
 namespace kiv {
 
@@ -41,8 +42,8 @@ void requireAddressText(const QByteArray& addressText) {
     if (addressText.size() < 4) {
         // Only a malformed channel-table entry can be this short; reading past it
         // would send whatever follows in memory, so the run stops here instead.
-        throw KivError(QStringLiteral("通道表中的地址\"%1\"不足四位，请检查通道设置数据库!")
-                           .arg(QString::fromLatin1(addressText)));
+        throw KivError(QStringLiteral("通道表中的地址%1不足四位，请检查通道设置数据库!")
+                           .arg(ShownText::bytes(addressText, u'"')));
     }
 }
 

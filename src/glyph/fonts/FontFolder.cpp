@@ -1,6 +1,8 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
+#include "ShownText.h"
+#include "SystemErrorText.h"
 #include "UniqueFd.h"
 
 #include <QCoreApplication>
@@ -35,8 +37,8 @@ DescriptionText readDescription(const QString& path) {
         if (error == ENOENT) {
             return {};
         }
-        return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
-                                  .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+        return {std::nullopt,
+                QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -51,8 +53,8 @@ DescriptionText readDescription(const QString& path) {
             if (error == EINTR) {
                 continue;
             }
-            return {std::nullopt, QStringLiteral("%1 cannot be read: %2")
-                                      .arg(name, QString::fromLocal8Bit(std::strerror(error)))};
+            return {std::nullopt,
+                    QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
         }
         if (n == 0) {
             return {text, {}};
@@ -83,8 +85,8 @@ FontFolder::FontFolder(QString path) : path_(std::move(path)) {
     } else {
         // Anything unclear keeps the order that the old files, which came
         // without a description, rely on.
-        reason_ =
-            QStringLiteral("%1: records = \"%2\" is neither own nor remapped").arg(name, *records);
+        reason_ = QStringLiteral("%1: records = %2 is neither own nor remapped")
+                      .arg(name, ShownText::text(*records, u'"'));
     }
 }
 

@@ -1,0 +1,25 @@
+#include "DesktopCheck.h"
+
+#include <QtGlobal>
+
+namespace kiv {
+
+std::optional<QString> DesktopCheck::unnamed() {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(name)) {
+            return std::nullopt;
+        }
+    }
+    return QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set, and QT_QPA_PLATFORM "
+                          "chooses no platform.");
+}
+
+QString DesktopCheck::message(const QString& detail) {
+    return QStringLiteral("窗口需要图形桌面（X11 或 Wayland），这里没有。"
+                          "命令不需要桌面：kivmeter --help 列出全部命令。\n"
+                          "The window needs a desktop (X11 or Wayland), and there is none "
+                          "here. The commands need none: kivmeter --help lists them.\n") +
+           detail;
+}
+
+} // namespace kiv

@@ -1,0 +1,117 @@
+#include "OutputFile.h"
+
+#include "FileKind.h"
+#include "KivError.h"
+#include "SystemErrorText.h"
+#include "UniqueFd.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+[[noreturn]] void refuse(const QString& detail) {
+    throw KivError(QStringLiteral("无法写入输出文件!\n%1").arg(detail));
+}
+
+QString errorText(int error) {
+    return SystemErrorText::of(error);
+}
+
+// The file that path leads to; the link itself is not replaced.
+QString finalPath(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink()) {
+        return path;
+    }
+    return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
+}
+
+// 0, or the errno of the first write that failed.
+int writeAll(int fd, const QByteArray& data) {
+    const char* next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, next, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        next += n;
+        left -= n;
+    }
+    return 0;
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+void OutputFile::checkTarget(const QString& path) {
+    if (const auto why = FileKind::notRegular(path)) {
+        refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
+    }
+}
+
+void OutputFile::write(const QString& path, const QByteArray& data) {
+    checkTarget(path);
+    const QString target = finalPath(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    const QFileInfo info(target);
+    QByteArray temporary = QFile::encodeName(info.absolutePath()) + "/." +
+                           QFile::encodeName(info.fileName()) + ".XXXXXX";
+    UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        refuse(QStringLiteral("%1 cannot be written: %2").arg(path, errorText(errno)));
+    }
+    const auto fail = [&](int error) {
+        fd.reset();
+        ::unlink(temporary.constData());
+        refuse(QStringLiteral("%1 cannot be written: %2; it is left as it was")
+                   .arg(path, errorText(error)));
+    };
+    struct stat old {};
+    mode_t mode = newFileMode();
+    if (::stat(targetName.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+        // The owner as well, where this user may set it (root may; others keep their own).
+        [[maybe_unused]] const int owned = ::fchown(fd.get(), old.st_uid, old.st_gid);
+    }
+    if (const int error = writeAll(fd.get(), data); error != 0) {
+        fail(error);
+    }
+    if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0) {
+        fail(errno);
+    }
+    // The close is the last word on a write that the file system deferred.
+    if (::close(fd.release()) != 0) {
+        fail(errno);
+    }
+    if (const auto why = FileKind::notRegular(target)) {
+        // Something else took the name meanwhile; it is not replaced either.
+        ::unlink(temporary.constData());
+        refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
+    }
+    if (::rename(temporary.constData(), targetName.constData()) != 0) {
+        fail(errno);
+    }
+    UniqueFd folder(::open(QFile::encodeName(info.absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) {
+        ::fsync(folder.get());
+    }
+}
+
+} // namespace kiv
