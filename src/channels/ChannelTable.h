@@ -29,6 +29,8 @@ public:
     ChannelTable& operator=(const ChannelTable&) = delete;
 
     static inline const QString kFileName = QStringLiteral("Kiv_ChanDisplay.db");
+    // The index on the channel number that every lookup goes through.
+    static inline const QString kIndexName = QStringLiteral("Kiv_ChanDisplay_td");
     // Where an imported legacy table is kept beside the new one.
     static inline const QString kLegacyBackupName = QStringLiteral("Kiv_ChanDisplay.paradox.db");
 
@@ -79,6 +81,10 @@ public:
     // Every row, in table order.
     QList<ChannelRow> rows();
 
+    // Gives the table of db an index on td unless it has one led by td (or is
+    // no table but a view). Raises DatabaseError.
+    static void addChannelIndex(SqliteConnection& db, const QString& doing);
+
 private:
     SqliteConnection& database();
     // SQLite's busy handler: 1 to wait on, 0 to give up.
@@ -89,11 +95,15 @@ private:
             const QByteArray& textName, const QByteArray* text, bool select);
     bool offerImport(Dialogs& dialogs);
     void tryStores(const QString& channelText, bool name, bool unit);
+    // A table made by another tool gets its index at the first store of a
+    // connection, a moment the program writes the table anyway.
+    void indexOnce(SqliteConnection& db, const QString& doing);
 
     QString defaultFolder_;
     QStringList parameters_;
     bool connected_ = false;
     int busyTimeoutMs_ = 5000;
+    bool indexChecked_ = false;
     std::function<bool()> waitGivenUp_;
     QElapsedTimer waitingSince_;
     // The rows of the view that the last store reached.

@@ -81,6 +81,7 @@ void writeRows(const QString& path, const QList<ChannelRow>& rows) {
         insert.step();
     }
     insert.reset();
+    ChannelTable::addChannelIndex(db, doing);
     db.exec("COMMIT", doing);
 }
 

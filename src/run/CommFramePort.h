@@ -10,16 +10,19 @@
 #include <QList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace kiv {
 
 class TComm;
 
 // The cell senders' view of TComm. Each frame's wait counts from the moment
-// its bytes have left the port; meanwhile every reply byte is taken as it
-// comes, so the reply pace can go on at once and the log can say when each
-// came. Keeps a log of every frame and reply of the current run for --trace
-// and the window's frame log.
+// its bytes have left the port: the output queue is looked at again every
+// millisecond until it is empty, and the first byte of a reply shows that the
+// frame has gone even where the driver still counts it (a USB adapter's
+// transfer in flight). Meanwhile every reply byte is taken as it comes, so the
+// reply pace can go on at once and the log can say when each came. Keeps a log of every frame and
+// reply of the current run for --trace and the window's frame log.
 class CommFramePort : public FramePort {
 public:
     explicit CommFramePort(TComm& comm);
@@ -51,6 +54,8 @@ public:
 
 private:
     void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
+    void lookAtQueue();
+    void markLeft();
     void serveUntil(qint64 atMs);
     void takeInput();
     void finish(ReplyEnd why);
@@ -68,6 +73,10 @@ private:
     EventLoopWait wait_;
     ReplyEnd ended_ = ReplyEnd::FixedWait;
     QTimer quietGap_;
+    // Until the frame has left the port.
+    std::optional<qint64> leftAt_;
+    EventLoopWait sending_;
+    QTimer queueLook_;
 };
 
 } // namespace kiv

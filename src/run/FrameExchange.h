@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <optional>
 
 namespace kiv {
 
@@ -30,10 +31,14 @@ struct FrameExchange {
     int frameWaitMs = 0;
     qint64 writtenAtMs = 0;
     QByteArray sent;
-    qint64 leftPortAtMs = 0;
+    // Nothing when the port closed before the frame was seen to leave it.
+    std::optional<qint64> leftPortAtMs;
     QList<ReplyPiece> pieces;
     qint64 checkedAtMs = 0;
     QByteArray reply; // everything that came for this frame; empty when nothing did
+    // The port had closed (hung up) by the time the reply was looked at, so
+    // the frame counts as unanswered whatever came.
+    bool lineLost = false;
     bool answered = false;
 };
 

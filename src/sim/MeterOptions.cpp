@@ -30,6 +30,15 @@ QByteArray MeterOptions::defaultReply(int device) {
     return QByteArray::number(device & 0xFF, 16).rightJustified(2, '0').toUpper() + "OK\r";
 }
 
+double MeterOptions::lineCharacterMs() const {
+    if (lineBaud == 0) {
+        return 0;
+    }
+    SerialSettings timed = line;
+    timed.baudRate = lineBaud;
+    return characterMs(timed);
+}
+
 void parseFault(const QString& text, MeterOptions& options) {
     const qsizetype colon = text.indexOf(u':');
     const QString name = colon < 0 ? text : text.left(colon);

@@ -22,7 +22,8 @@ QStringList widestExchange() {
     e.pace = Pace::Reply;
     e.ended = ReplyEnd::Carriage;
     e.frameWaitMs = 60000;
-    e.writtenAtMs = e.leftPortAtMs = e.checkedAtMs = 9999999;
+    e.writtenAtMs = e.checkedAtMs = 9999999;
+    e.leftPortAtMs = e.checkedAtMs;
     e.sent = QByteArray("@FFW4FFFFFFFFFFFFFF\r");
     e.reply = e.sent;
     e.pieces = {{e.checkedAtMs, e.reply}};

@@ -119,6 +119,62 @@ TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("5")).puaddr, "9999");
 }
 
+// Lookups go through an index on td. The program makes it with a table of its
+// own; a table made by another tool gets it at the first store, when the
+// program writes the table anyway, and never from a mere look.
+TEST_F(ChannelTableTest, TheChannelIndexComesWithTheTableOrWithTheFirstStore) {
+    const char* const indexes =
+        "select count(*) || ':' || coalesce(group_concat(name), '') from sqlite_schema "
+        "where type='index'";
+    const struct {
+        const char* what;
+        const char* foreignSchema; // nullptr: made by table init
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"made by table init", nullptr, "1:Kiv_ChanDisplay_td", "1:Kiv_ChanDisplay_td"},
+        {"another tool's table",
+         "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, unit)",
+         "0:", "1:Kiv_ChanDisplay_td"},
+        {"another tool's index on td",
+         "CREATE TABLE Kiv_ChanDisplay (td INTEGER, nameaddr, unitaddr, puaddr, name, unit);"
+         "CREATE INDEX by_channel ON Kiv_ChanDisplay (td, nameaddr)",
+         "1:by_channel", "1:by_channel"},
+        {"another tool's index led by another column",
+         "CREATE TABLE Kiv_ChanDisplay (td INTEGER, nameaddr, unitaddr, puaddr, name, unit);"
+         "CREATE INDEX by_address ON Kiv_ChanDisplay (nameaddr, td)",
+         "1:by_address", "2:by_address,Kiv_ChanDisplay_td"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(ChannelTable::kFileName);
+        if (c.foreignSchema == nullptr) {
+            ChannelTableFile::create(folder.path(), kRows);
+        } else {
+            execSql(file, c.foreignSchema);
+            for (const ChannelRow& row : kRows) {
+                execSql(file, QByteArray("INSERT INTO Kiv_ChanDisplay VALUES (") +
+                                  QByteArray::number(row.td) + ", '2000', '', '', '', '')");
+            }
+        }
+        ChannelTable t(folder.path());
+        t.setParameters(pathLines(folder.path()));
+        t.connect();
+        t.probe();
+        EXPECT_TRUE(t.CheckChannel(QStringLiteral("7")));
+        t.ReadChannelAddresses(QStringLiteral("5"));
+        t.checkWritable(QStringLiteral("5"), true, true);
+        EXPECT_EQ(queryBytes(file, indexes), c.before) << c.what;
+        // Channel 7 has two rows: the index must not be unique.
+        t.StoreDisplayName(QStringLiteral("7"), "AB");
+        t.StoreDisplayUnit(QStringLiteral("5"), "kg");
+        EXPECT_EQ(queryBytes(file, indexes), c.after) << c.what;
+        EXPECT_EQ(queryBytes(file, "select count(*) from Kiv_ChanDisplay where name=x'4142'"), "2")
+            << c.what;
+        EXPECT_TRUE(t.CheckChannel(QStringLiteral("7"))) << c.what;
+    }
+}
+
 // td declared as anything another tool may give it, holding numbers as text.
 class ForeignColumnType : public ChannelTableTest,
                           public ::testing::WithParamInterface<const char*> {};

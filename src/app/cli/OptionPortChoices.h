@@ -12,6 +12,12 @@ class CommandOptions;
 class OptionPortChoices : public PortChoices {
 public:
     static void addOptions(CommandOptions& options);
+    // The framing options alone (--data-bits, --parity, --stop-bits), which the
+    // simulated meter takes as well, and their values; UsageError for a refused one.
+    static void addFramingOptions(CommandOptions& options);
+    static TDataBits dataBitsOption(const CommandOptions& options);
+    static TParity parityOption(const CommandOptions& options);
+    static TStopBits stopBitsOption(const CommandOptions& options);
     // Raises UsageError for a refused option.
     explicit OptionPortChoices(const CommandOptions& options);
 

@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "app/cli/ArgumentText.h"
 #include "app/cli/CommandOptions.h"
+#include "app/cli/OptionPortChoices.h"
 #include "app/cli/StopSignals.h"
 #include "app/cli/TerminalEncoding.h"
 #include "common/FileKind.h"
@@ -117,8 +118,16 @@ void addOptions(CommandOptions& o) {
     };
     option("device", "the meter's device number, 0 to 255 (1)", "N", "1");
     option("link", "also make PATH a link to the device, e.g. for a port map entry", "PATH");
-    option("path", "serve on this serial device instead of a pseudo-terminal", "DEVICE");
+    option("path",
+           "serve on this serial device instead of a pseudo-terminal, in the framing of "
+           "--data-bits, --parity and --stop-bits",
+           "DEVICE");
     option("baud", "speed of --path (9600)", "N", "9600");
+    OptionPortChoices::addFramingOptions(o);
+    option("line-baud",
+           "keep the time of a line at N baud: take in and send out each byte no faster than its "
+           "character time in the framing of --data-bits, --parity and --stop-bits (none)",
+           "N");
     option("reply-delay-ms", "how long the meter takes to answer (0)", "N", "0");
     option("store-ms",
            "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
@@ -176,6 +185,14 @@ Setup readSetup(const CommandOptions& o) {
     if (o.isSet(QStringLiteral("path"))) {
         setup.path = o.value(QStringLiteral("path"));
         setup.baud = o.wholeNumber(QStringLiteral("baud"), 1, 4000000);
+    }
+    setup.meter.line.baudRate = static_cast<std::uint32_t>(setup.baud);
+    setup.meter.line.dataBits = static_cast<int>(OptionPortChoices::dataBitsOption(o)) + 5;
+    setup.meter.line.parity = OptionPortChoices::parityOption(o);
+    setup.meter.line.stopBits = OptionPortChoices::stopBitsOption(o);
+    if (o.isSet(QStringLiteral("line-baud"))) {
+        setup.meter.lineBaud =
+            static_cast<std::uint32_t>(o.wholeNumber(QStringLiteral("line-baud"), 1, 4000000));
     }
     setup.link = o.value(QStringLiteral("link"));
     setup.log = o.value(QStringLiteral("log"));
