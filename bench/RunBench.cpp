@@ -290,7 +290,7 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     if (!program.start()) {
         return 1;
     }
-    app.exec();
+    QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QTextStream(stdout) << QStringLiteral("| window start-up to first paint (%1) | %2 ms | | |\n")
