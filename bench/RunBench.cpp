@@ -1,7 +1,7 @@
 // Whole-run figures against the simulated meter (in its own process, so that
 // only the sender's CPU time is counted): a run of 33 frames at the fixed pace
-// with the event-loop wait and with a spinning wait as the original
-// platform's, the same run reply-paced, a 100-channel restore reply-paced; the
+// with the event-loop wait and with a wait that pumps messages without ever
+// sleeping, the same run reply-paced, a 100-channel restore reply-paced; the
 // window's start-up to first paint; peak memory of the window and of
 // `kivmeter send`. Prints one table row per figure.
 #include "common/Dialogs.h"
@@ -140,7 +140,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     config.databaseFolder = meter.db();
     MeterSession session(dialogs, config);
     if (spin) {
-        // The original wait: pump messages in a loop that never sleeps.
+        // A busy wait: pump messages in a loop that never sleeps.
         session.setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
