@@ -1,7 +1,7 @@
 // Whole-run figures against the simulated meter (in its own process, so that
 // only the sender's CPU time is counted): a run of 33 frames at the fixed pace
-// with the event-loop wait and with a spinning wait as the original
-// platform's, held to the pace; the same run reply-paced and a 100-channel
+// with the event-loop wait and with a wait that pumps messages without ever
+// sleeping, held to the pace; the same run reply-paced and a 100-channel
 // restore reply-paced, over a line the meter keeps at 9600 baud and held to
 // the meter's delay plus that line time; the window's start-up to first
 // paint; peak memory of the window and of `kivmeter send`. Prints one table
@@ -150,7 +150,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     config.databaseFolder = meter.db();
     MeterSession session(dialogs, config);
     if (spin) {
-        // The original wait: pump messages in a loop that never sleeps.
+        // A busy wait: pump messages in a loop that never sleeps.
         session.setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
@@ -304,7 +304,7 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     if (!program.start()) {
         return 1;
     }
-    app.exec();
+    QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QTextStream(stdout) << QStringLiteral("| window start-up to first paint (%1) | %2 ms | | |\n")

@@ -212,8 +212,8 @@ void TForm1::setUpChoices() {
 
 std::optional<int> TForm1::chosen(const QComboBox* box) {
     const int index = box->currentIndex();
-    // Text typed into the edit part that is not the entry's own leaves the box
-    // without a choice, as the platform's box had: what counts is what it shows.
+    // Text typed into the edit part that is not an entry's own leaves the box
+    // without a choice: what counts is what the box shows.
     if (index < 0 || (box->isEditable() && box->currentText() != box->itemText(index))) {
         return std::nullopt;
     }
@@ -424,7 +424,7 @@ int TForm1::panelHeight() const {
 }
 
 void TForm1::setProgressPosition(int position) {
-    // Like the platform's bar, a position past either end shows as that end.
+    // A position past either end shows as that end.
     QProgressBar* bar = ui_->ProgressBar1;
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
 }

@@ -67,7 +67,7 @@ int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on)
 }
 
 // Reads a dialog as the X server holds it, then closes it.
-void readNextModal(QList<Seen>& into, std::function<void()> then = {}) {
+void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
     onNextModal([&into, then](QWidget* dialog) {
         into << seen(dialog);
         qobject_cast<QDialog*>(dialog)->reject();

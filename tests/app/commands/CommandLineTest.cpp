@@ -130,7 +130,7 @@ protected:
     // A meter that stays silent gives the same verdict after any wait.
     static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
 
-    QStringList sendTo(const test::SimulatedMeter& meter, QStringList more) {
+    QStringList sendTo(const test::SimulatedMeter& meter, const QStringList& more) {
         return QStringList{"send",     "--port",     meter.path(), "--model", "r_vfd",
                            "--device", "1",          "--channel",  "1",       "--db-folder",
                            db(),       "--font-dir", fonts.path()} +
