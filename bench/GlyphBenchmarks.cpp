@@ -1,7 +1,7 @@
-#include "DeviceNumberSource.h"
-#include "FontFolder.h"
-#include "GlyphTransfer.h"
 #include "SilentDialogs.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>

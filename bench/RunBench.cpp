@@ -1,15 +1,18 @@
 // Whole-run figures against the simulated meter (in its own process, so that
 // only the sender's CPU time is counted): a run of 33 frames at the fixed pace
-// with the event-loop wait and with a spinning wait as the original
-// platform's, the same run reply-paced, a 100-channel restore reply-paced; the
-// window's start-up to first paint; peak memory of the window and of
-// `kivmeter send`. Prints one table row per figure.
-#include "Dialogs.h"
-#include "FixedRunInputs.h"
-#include "Gb2312.h"
-#include "MeterSession.h"
-#include "RunView.h"
-#include "Unit1.h"
+// with the event-loop wait and with a wait that pumps messages without ever
+// sleeping, held to the pace; the same run reply-paced and a 100-channel
+// restore reply-paced, over a line the meter keeps at 9600 baud and held to
+// the meter's delay plus that line time; the window's start-up to first
+// paint; peak memory of the window and of `kivmeter send`. Prints one table
+// row per figure.
+#include "common/Dialogs.h"
+#include "common/Gb2312.h"
+#include "run/FixedPortChoices.h"
+#include "run/FixedRunInputs.h"
+#include "run/MeterSession.h"
+#include "run/RunView.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,8 +58,11 @@ private:
     int progress_ = 0;
 };
 
-// The line time of a frame and its reply, 20 + 5 characters at 9600 8N1.
-constexpr double kLineMsPerFrame = 25 * 10 * 1000.0 / 9600;
+// The reply-paced runs go over a line that the simulated meter keeps at 9600
+// baud 8N1, so that their floor, frames x (the meter's delay + the line time
+// of a frame and its reply, 20 + 5 characters), is one the run can reach.
+constexpr int kLineBaud = 9600;
+constexpr double kLineMsPerFrame = 25 * 10 * 1000.0 / kLineBaud;
 constexpr int kReplyDelayMs = 10;
 
 QString program() {
@@ -76,13 +82,18 @@ double cpuSeconds(const rusage& u) {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// A simulated meter in its own process, and a channel table of `channels`
-// channels, each with a name and a unit stored.
+// A simulated meter in its own process, keeping the line's time at lineBaud
+// (0: none), and a channel table of `channels` channels, each with a name and
+// a unit stored.
 class Meter {
 public:
-    explicit Meter(int replyDelayMs = 0, int channels = 1) {
-        process_.start(program(), {QStringLiteral("simulate"), QStringLiteral("--reply-delay-ms"),
-                                   QString::number(replyDelayMs)});
+    explicit Meter(int replyDelayMs = 0, int channels = 1, int lineBaud = 0) {
+        QStringList arguments = {QStringLiteral("simulate"), QStringLiteral("--reply-delay-ms"),
+                                 QString::number(replyDelayMs)};
+        if (lineBaud > 0) {
+            arguments << QStringLiteral("--line-baud") << QString::number(lineBaud);
+        }
+        process_.start(program(), arguments);
         process_.waitForReadyRead(10000);
         path_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
         QFile csv(folder_.filePath(QStringLiteral("channels.csv")));
@@ -130,7 +141,7 @@ void printRow(const QString& what, double wallSeconds, double cpu, double goalSe
 
 // One run of name, unit and print unit (33 frames) in this process.
 int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
-    Meter meter(replyDelayMs);
+    Meter meter(replyDelayMs, 1, pacing.pace == Pace::Reply ? kLineBaud : 0);
     QuietDialogs dialogs;
     RunConfig config;
     config.pacing = pacing;
@@ -139,8 +150,8 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     config.databaseFolder = meter.db();
     MeterSession session(dialogs, config);
     if (spin) {
-        // The original wait: pump messages in a loop that never sleeps.
-        session.frameLog().setFixedWait([](int ms) {
+        // A busy wait: pump messages in a loop that never sleeps.
+        session.setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < ms) {
@@ -148,10 +159,13 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
             }
         });
     }
-    session.table().connect();
-    session.comm().setPortPath(meter.path());
-    session.comm().setBaudRate(TBaudRate::br9600);
-    session.comm().setPortOpen(true);
+    if (!session.start()) {
+        return 1;
+    }
+    session.setPortPath(meter.path());
+    if (!session.openPort(FixedPortChoices())) {
+        return 1;
+    }
     FixedRunInputs inputs;
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");
@@ -165,7 +179,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer wall;
     wall.start();
-    const auto outcome = session.run().btnpopClick(inputs, view);
+    const auto outcome = session.send(inputs, view);
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
@@ -175,18 +189,20 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
                      .arg(spin ? QStringLiteral("spinning") : QStringLiteral("event-loop")),
                  wallSeconds, cpu, 33 * pacing.frameWaitMs / 1000.0, QStringLiteral("(the pace)"));
     } else {
-        printRow(QStringLiteral("whole run, 33 frames, reply pace, meter answering in %1 ms")
-                     .arg(replyDelayMs),
+        printRow(QStringLiteral("whole run, 33 frames, reply pace, meter answering in %1 ms on a "
+                                "%2-baud line")
+                     .arg(replyDelayMs)
+                     .arg(kLineBaud),
                  wallSeconds, cpu, 33 * (replyDelayMs + kLineMsPerFrame) / 1000.0,
-                 QStringLiteral("(reply + line time)"));
+                 QStringLiteral("(meter delay + line time)"));
     }
-    return outcome == DisplaySettingRun::Outcome::Done ? 0 : 1;
+    return outcome == RunOutcome::Done ? 0 : 1;
 }
 
 // `kivmeter restore` of 100 channels reply-paced, timed as a whole process.
 int restoreRun() {
     constexpr int kChannels = 100;
-    Meter meter(kReplyDelayMs, kChannels);
+    Meter meter(kReplyDelayMs, kChannels, kLineBaud);
     rusage before{}, after{};
     getrusage(RUSAGE_CHILDREN, &before);
     QElapsedTimer wall;
@@ -202,11 +218,13 @@ int restoreRun() {
     // The children include the table's own set-up: only the restore's share is tiny by
     // comparison, so the figure is an upper bound.
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
-    printRow(QStringLiteral("kivmeter restore, %1 channels, reply pace, meter answering in %2 ms")
+    printRow(QStringLiteral("kivmeter restore, %1 channels, reply pace, meter answering in %2 "
+                            "ms on a %3-baud line")
                  .arg(kChannels)
-                 .arg(kReplyDelayMs),
+                 .arg(kReplyDelayMs)
+                 .arg(kLineBaud),
              wallSeconds, cpu, kChannels * 32 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
-             QStringLiteral("(reply + line time)"));
+             QStringLiteral("(meter delay + line time)"));
     return status;
 }
 
@@ -280,16 +298,13 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     QuietDialogs dialogs;
     RunConfig config;
     config.databaseFolder = data.path() + QStringLiteral("/kivmeter");
-    MeterSession session(dialogs, config);
-    TForm1 form(dialogs, session);
+    WindowProgram program(dialogs, config);
     FirstPaint paint;
-    form.installEventFilter(&paint);
-    form.FormCreate();
-    if (form.cancelled()) {
+    program.form().installEventFilter(&paint);
+    if (!program.start()) {
         return 1;
     }
-    form.show();
-    app.exec();
+    QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QTextStream(stdout) << QStringLiteral("| window start-up to first paint (%1) | %2 ms | | |\n")

@@ -30,6 +30,10 @@ google_benchmark() {
 glyph_micro() {
     google_benchmark "$build/bench/kivmeter-bench-glyph"
 }
+# 100 channel lookups in tables of 100 to 10,000 rows, with the channel index and without.
+channel_lookups() {
+    google_benchmark "$build/bench/kivmeter-bench-channels"
+}
 
 # Whole runs against a simulated meter in its own process: wall time against
 # what the pace allows, and the sender's CPU time.
@@ -40,15 +44,16 @@ run_bench() {
 }
 whole_run() { run_bench run 800; }
 whole_run_spinning() { run_bench spin 800; }
-# Reply-paced, against a meter that answers in 10 ms: the 33-frame run and a
-# 100-channel restore, beside the fixed pace above.
+# Reply-paced, against a meter that answers in 10 ms on a line it keeps at
+# 9600 baud: the 33-frame run and a 100-channel restore, beside the fixed pace
+# above.
 whole_run_reply() { run_bench reply; }
 restore_reply() { run_bench restore-reply; }
 window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
 send_memory() { run_bench send-memory; }
 
-benchmarks=(glyph_micro whole_run whole_run_spinning whole_run_reply restore_reply window_start send_memory)
-[[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro whole_run_reply window_start send_memory)
+benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply window_start send_memory)
+[[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro channel_lookups whole_run_reply window_start send_memory)
 
 printf '%-44s %12s %-4s  %s\n' benchmark time unit note
 printf '%-44s %12s %-4s  %s\n' -------------------------------------------- ------------ ---- ----

@@ -1,6 +1,6 @@
 #include "FuzzCheck.h"
-#include "HexText.h"
-#include "KivError.h"
+#include "common/KivError.h"
+#include "glyph/frame/HexText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "ChannelCsv.h"
 #include "FuzzCheck.h"
-#include "KivError.h"
+#include "channels/ChannelCsv.h"
+#include "common/KivError.h"
 
 #include <QRegularExpression>
 #include <cstdint>

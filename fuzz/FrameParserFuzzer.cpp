@@ -1,5 +1,5 @@
-#include "FrameParser.h"
 #include "FuzzCheck.h"
+#include "sim/FrameParser.h"
 
 #include <cstdint>
 #include <cstdlib>

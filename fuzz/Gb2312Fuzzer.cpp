@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "Gb2312.h"
+#include "common/Gb2312.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The Paradox reader of the legacy table import: whatever the file holds, it
 // is refused with DatabaseError or read into records that fit their fields.
-#include "DatabaseError.h"
 #include "FuzzCheck.h"
-#include "LegacyImport.h"
-#include "ParadoxTable.h"
+#include "channels/DatabaseError.h"
+#include "channels/LegacyImport.h"
+#include "channels/ParadoxTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

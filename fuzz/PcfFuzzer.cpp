@@ -1,6 +1,6 @@
-#include "FontFileError.h"
-#include "GlyphFiles.h"
-#include "PcfFont.h"
+#include "fontgen/FontFileError.h"
+#include "fontgen/GlyphFiles.h"
+#include "fontgen/PcfFont.h"
 
 #include <QTemporaryFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "FontFileError.h"
-#include "GlyphFiles.h"
-#include "PsfFont.h"
+#include "fontgen/FontFileError.h"
+#include "fontgen/GlyphFiles.h"
+#include "fontgen/PsfFont.h"
 
 #include <QTemporaryFile>
 #include <algorithm>

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs, builds and runs the whole test suite: first as built normally, then
+# the built program on real kernel serial drivers in a virtual machine, then
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with
-# a short run of every fuzzer. KIVMETER_SANITIZE_TESTS=0 skips the sanitizer
-# stages. Every stage runs even when an earlier one is red (a tree whose build
-# failed has nothing to test); the summary of each comes at the end, and the
-# script fails when any stage did.
+# a short run of every fuzzer. KIVMETER_DRIVER_TESTS=0 skips the driver tests,
+# KIVMETER_SANITIZE_TESTS=0 the sanitizer stages. Every stage runs even when an
+# earlier one is red (a tree whose build failed has nothing to test); the
+# summary of each comes at the end, and the script fails when any stage did.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${KIVMETER_BUILD_DIR:-$root/build}
@@ -18,7 +19,7 @@ names=() verdicts=() details=()
 failed=0
 
 # stage NAME COMMAND...: runs the command with its output shown and kept, and
-# notes its verdict and, for ctest, its count and the tests that failed.
+# notes its verdict and, for ctest and the driver tests, its count and what failed.
 stage() {
     local name=$1 log="$logs/${#names[@]}.log"
     shift
@@ -30,6 +31,8 @@ stage() {
     detail=$(grep -E '[0-9]+% tests passed' "$log" | tail -n 1)
     detail+=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^[[:space:]]+[0-9]+ - ' |
         head -n 20 | sed 's/^[[:space:]]*/\n      /')
+    [[ -n $detail ]] || detail=$(grep -E '^[a-z-]+: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1)
+    detail+=$(grep -E '^FAIL ' "$log" | head -n 20 | sed 's/^/\n      /')
     [[ -n $detail ]] || detail=$(grep -E '^(PASS|FAIL|ok|FAILED)\b' "$log" | tail -n 1)
     names+=("$name")
     details+=("$detail")
@@ -50,9 +53,17 @@ skip() {
 
 if stage "install and build: build/" "$root/scripts/build-tests.sh" normal; then
     stage "tests: build/" ctest --test-dir "$build" --output-on-failure -j"$jobs"
+    if [[ ${KIVMETER_DRIVER_TESTS:-1} != 0 ]]; then
+        stage "driver tests: build/ on 8250 and ftdi_sio" "$root/scripts/driver-tests.sh"
+    fi
 else
     skip "tests: build/" "the build failed"
+    [[ ${KIVMETER_DRIVER_TESTS:-1} == 0 ]] || skip "driver tests: build/ on 8250 and ftdi_sio" "the build failed"
 fi
+# The format of every source, and an include graph without a circle whose
+# includes name their folders. clang-tidy takes too long for the test command:
+# scripts/tidy.sh runs it.
+stage "format and include graph" "$root/scripts/check-format.sh"
 if [[ ${KIVMETER_SANITIZE_TESTS:-1} != 0 ]]; then
     if stage "build with sanitizers and fuzzers: build-asan/" "$root/scripts/build-tests.sh" sanitizer; then
         stage "tests under the sanitizers: build-asan/" \

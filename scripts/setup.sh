@@ -42,6 +42,11 @@ if [[ $with_tests == 1 ]]; then
     # The sanitizer build with its fuzzers: clang alone lacks the sanitizer and
     # libFuzzer runtimes, and llvm-14 symbolises their reports.
     packages+=(clang libclang-rt-14-dev llvm-14)
+    # The driver tests: a virtual machine and the guest's first files (the
+    # kernel itself is downloaded, never installed).
+    packages+=(qemu-system-x86 busybox-static cpio kmod socat)
+    # The format check of the tests, and scripts/tidy.sh.
+    packages+=(clang-format clang-tidy python3)
 fi
 
 missing=()

@@ -1,6 +1,6 @@
-#include "Commands.h"
-#include "TerminalEncoding.h"
-#include "TerminalStreams.h"
+#include "app/cli/TerminalEncoding.h"
+#include "app/cli/TerminalStreams.h"
+#include "app/commands/Commands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

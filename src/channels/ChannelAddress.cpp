@@ -6,8 +6,8 @@
 
 namespace kiv {
 
-int ChannelAddress::span(ChannelField field) {
-    return field == ChannelField::PrintUnit ? 4 : 64;
+int ChannelAddress::span(FieldKind field) {
+    return field == FieldKind::PrintUnit ? 4 : 64;
 }
 
 std::optional<int> ChannelAddress::start(const QByteArray& address) {
@@ -19,7 +19,7 @@ std::optional<int> ChannelAddress::start(const QByteArray& address) {
     return text.left(4).toInt(nullptr, 16);
 }
 
-std::optional<QString> ChannelAddress::fault(ChannelField field, const QByteArray& address) {
+std::optional<QString> ChannelAddress::fault(FieldKind field, const QByteArray& address) {
     const std::optional<int> first = start(address);
     if (!first) {
         return QStringLiteral("the %1 address %2 is not an address (four upper-case "
@@ -38,25 +38,25 @@ std::optional<QString> ChannelAddress::fault(ChannelField field, const QByteArra
     return std::nullopt;
 }
 
-QString ChannelAddress::fieldName(ChannelField field) {
+QString ChannelAddress::fieldName(FieldKind field) {
     switch (field) {
-    case ChannelField::Name:
+    case FieldKind::Name:
         return QStringLiteral("name");
-    case ChannelField::Unit:
+    case FieldKind::Unit:
         return QStringLiteral("unit");
-    case ChannelField::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return QStringLiteral("print unit");
 }
 
-QString ChannelAddress::caption(ChannelField field) {
+QString ChannelAddress::caption(FieldKind field) {
     switch (field) {
-    case ChannelField::Name:
+    case FieldKind::Name:
         return QStringLiteral("显示名称");
-    case ChannelField::Unit:
+    case FieldKind::Unit:
         return QStringLiteral("显示单位");
-    case ChannelField::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return QStringLiteral("打印单位");

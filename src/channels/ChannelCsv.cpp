@@ -1,10 +1,10 @@
 #include "ChannelCsv.h"
 
 #include "CsvText.h"
-#include "Gb2312.h"
-#include "KivError.h"
-#include "ShownText.h"
-#include "TextRules.h"
+#include "common/Gb2312.h"
+#include "common/KivError.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -64,13 +64,17 @@ void ChannelQuery::open(SqliteConnection& connection, const QString& doing) {
     active_ = true;
 }
 
-void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing) {
+void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing,
+                           const std::function<void()>& first) {
     close();
     doing_ = doing;
     // IMMEDIATE takes the write lock first, so a locked or read-only file fails
     // before anything is changed, and the update is all or nothing.
     connection.exec("BEGIN IMMEDIATE", doing_);
     try {
+        if (first) {
+            first();
+        }
         SqliteStatement statement(connection, sql(), doing_);
         bindAll(statement, parameters_);
         while (statement.step()) {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <variant>
 
 namespace kiv {
@@ -28,8 +29,10 @@ public:
     // A select: the rows of its result replace the last ones. doing names the
     // work in an error text.
     void open(SqliteConnection& connection, const QString& doing);
-    // A statement without result, inside a transaction of its own.
-    void execSql(SqliteConnection& connection, const QString& doing);
+    // A statement without result, inside a transaction of its own; first,
+    // when given, runs inside the same transaction before the statement.
+    void execSql(SqliteConnection& connection, const QString& doing,
+                 const std::function<void()>& first = {});
 
     QString sql() const { return lines_.join(u'\n'); }
     bool active() const { return active_; }

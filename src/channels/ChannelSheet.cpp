@@ -12,14 +12,14 @@
 namespace kiv {
 namespace {
 
-QString rangeText(int start, ChannelField field) {
+QString rangeText(int start, FieldKind field) {
     return QStringLiteral("%1-%2")
         .arg(start, 4, 16, QLatin1Char('0'))
         .arg(start + ChannelAddress::span(field) - 1, 4, 16, QLatin1Char('0'))
         .toUpper();
 }
 
-QString refusedAddress(int td, ChannelField field, const QString& detail) {
+QString refusedAddress(int td, FieldKind field, const QString& detail) {
     return QStringLiteral("通道 %1 的%2地址不能用：地址是四位十六进制数（可加 H），整个字段须在 "
                           "FFFF 以内。\nChannel %1: %3")
         .arg(td)
@@ -49,33 +49,33 @@ int ChannelSheet::indexOf(int td) const {
     return -1;
 }
 
-QByteArray ChannelSheet::address(const ChannelRow& row, ChannelField field) {
+QByteArray ChannelSheet::address(const ChannelRow& row, FieldKind field) {
     switch (field) {
-    case ChannelField::Name:
+    case FieldKind::Name:
         return row.nameaddr;
-    case ChannelField::Unit:
+    case FieldKind::Unit:
         return row.unitaddr;
-    case ChannelField::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return row.puaddr;
 }
 
-void ChannelSheet::setAddress(ChannelRow& row, ChannelField field, const QByteArray& address) {
+void ChannelSheet::setAddress(ChannelRow& row, FieldKind field, const QByteArray& address) {
     switch (field) {
-    case ChannelField::Name:
+    case FieldKind::Name:
         row.nameaddr = address;
         return;
-    case ChannelField::Unit:
+    case FieldKind::Unit:
         row.unitaddr = address;
         return;
-    case ChannelField::PrintUnit:
+    case FieldKind::PrintUnit:
         row.puaddr = address;
         return;
     }
 }
 
-ChannelChange ChannelSheet::setAddress(int index, ChannelField field, const QString& text) const {
+ChannelChange ChannelSheet::setAddress(int index, FieldKind field, const QString& text) const {
     const StoredChannel& stored = rows_.at(index);
     const QString typed = trimControl(text).toUpper();
     const bool ascii =
@@ -165,7 +165,7 @@ QStringList ChannelSheet::faults(const QList<ChannelRow>& rows) {
                                     "given more than once)")
                          .arg(row.td);
         }
-        for (const ChannelField field : kChannelFields) {
+        for (const FieldKind field : ChannelAddress::kFields) {
             const QByteArray a = address(row, field);
             if (a.isEmpty()) {
                 continue;
@@ -188,7 +188,7 @@ QList<ChannelSheet::Overlap> ChannelSheet::overlaps(const QList<ChannelRow>& row
     };
     QList<Span> spans;
     for (int i = 0; i < rows.size(); ++i) {
-        for (const ChannelField field : kChannelFields) {
+        for (const FieldKind field : ChannelAddress::kFields) {
             const QByteArray a = address(rows[i], field);
             if (!a.isEmpty() && !ChannelAddress::fault(field, a)) {
                 const int start = *ChannelAddress::start(a);
@@ -218,7 +218,7 @@ QList<ChannelSheet::Overlap> ChannelSheet::overlaps() const {
     return overlaps(plainRows());
 }
 
-std::optional<QString> ChannelSheet::addressFault(int index, ChannelField field) const {
+std::optional<QString> ChannelSheet::addressFault(int index, FieldKind field) const {
     const QByteArray a = address(row(index), field);
     if (a.isEmpty()) {
         return std::nullopt;

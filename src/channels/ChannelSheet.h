@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ChannelChange.h"
-#include "ChannelField.h"
 #include "StoredChannel.h"
+#include "common/FieldKind.h"
 
 #include <QList>
 #include <QString>
@@ -22,7 +22,7 @@ public:
     // A field of one row.
     struct Place {
         int row = 0;
-        ChannelField field = ChannelField::Name;
+        FieldKind field = FieldKind::Name;
 
         bool operator==(const Place&) const = default;
     };
@@ -44,7 +44,7 @@ public:
 
     // An address as typed (blanks around it dropped, letters made upper
     // case); an empty one leaves the field without an address.
-    ChannelChange setAddress(int index, ChannelField field, const QString& text) const;
+    ChannelChange setAddress(int index, FieldKind field, const QString& text) const;
     ChannelChange setChannel(int index, const QString& text) const;
     // A new channel after the last one, without addresses yet.
     ChannelChange addChannel() const;
@@ -61,12 +61,12 @@ public:
 
     // Why a stored address cannot be sent to (a table made elsewhere may hold
     // one); nothing for a good or an empty one.
-    std::optional<QString> addressFault(int index, ChannelField field) const;
+    std::optional<QString> addressFault(int index, FieldKind field) const;
     // Whether another row has the same channel number (a table made elsewhere).
     bool sharesChannel(int index) const;
 
-    static QByteArray address(const ChannelRow& row, ChannelField field);
-    static void setAddress(ChannelRow& row, ChannelField field, const QByteArray& address);
+    static QByteArray address(const ChannelRow& row, FieldKind field);
+    static void setAddress(ChannelRow& row, FieldKind field, const QByteArray& address);
 
 private:
     QList<ChannelRow> plainRows() const;

@@ -1,17 +1,16 @@
 #include "ChannelTable.h"
 
-#include "Dialogs.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
-#include "ShownText.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
-#include "TextRules.h"
+#include "common/Dialogs.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <climits>
 #include <optional>
 #include <sqlite3.h>
@@ -124,12 +123,18 @@ void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 // same name. The view shows td as a whole number whatever the column's
 // declared type or stored form (a table made by another tool may hold "5" as
 // text in an untyped column, which plain SQLite never finds equal to 5); its
-// triggers carry the two updates through to the table.
+// triggers carry the two updates through to the table. Its two halves let a
+// lookup reach the rows through the index on td: numbers compare as they are
+// stored (9.0 equals 9), and only the rows stored as text or bytes, which sort
+// after every number, are converted one by one. A row without a channel
+// number is no channel and is not shown.
 const char* const kViewSql = R"(
 CREATE TEMP VIEW Kiv_ChanDisplay AS
-    SELECT kiv_whole(td) AS td, td AS kiv_stored_td,
-           nameaddr, unitaddr, puaddr, name, unit
-    FROM main.Kiv_ChanDisplay;
+    SELECT td AS td, td AS kiv_stored_td, nameaddr, unitaddr, puaddr, name, unit
+    FROM main.Kiv_ChanDisplay WHERE typeof(td) IN ('integer', 'real')
+    UNION ALL
+    SELECT kiv_whole(td), td, nameaddr, unitaddr, puaddr, name, unit
+    FROM main.Kiv_ChanDisplay WHERE td >= '';
 CREATE TEMP TRIGGER kiv_store_name INSTEAD OF UPDATE OF name ON Kiv_ChanDisplay
 BEGIN SELECT kiv_store('name', OLD.kiv_stored_td, NEW.name); END;
 CREATE TEMP TRIGGER kiv_store_unit INSTEAD OF UPDATE OF unit ON Kiv_ChanDisplay
@@ -160,17 +165,13 @@ void checkIntact(SqliteConnection& db) {
 
 } // namespace
 
-ChannelTable::ChannelTable() : parameters_(parameterLines(defaultFolder())) {}
+ChannelTable::ChannelTable(QString defaultFolder)
+    : defaultFolder_(std::move(defaultFolder)), parameters_(parameterLines(defaultFolder_)) {}
 
 ChannelTable::~ChannelTable() = default;
 
 void ChannelTable::setFolder(const QString& folder) {
     parameters_ = parameterLines(folder);
-}
-
-QString ChannelTable::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/kivmeter");
 }
 
 QString ChannelTable::folder() const {
@@ -293,6 +294,49 @@ void ChannelTable::openDatabase() {
     checkIntact(*db);
     db->exec(kViewSql, QStringLiteral("Opening the channel table"));
     db_ = std::move(db);
+    indexChecked_ = false;
+}
+
+void ChannelTable::addChannelIndex(SqliteConnection& db, const QString& doing) {
+    {
+        SqliteStatement kind(db,
+                             QStringLiteral("SELECT type FROM main.sqlite_schema "
+                                            "WHERE name = 'Kiv_ChanDisplay' COLLATE NOCASE"),
+                             doing);
+        if (!kind.step() || kind.bytes(0) != "table") {
+            return;
+        }
+        // Whatever index another tool keyed on td serves as well as ours.
+        SqliteStatement have(
+            db,
+            QStringLiteral("SELECT 1 FROM pragma_index_list('Kiv_ChanDisplay', 'main') AS l, "
+                           "pragma_index_info(l.name, 'main') AS i "
+                           "WHERE i.seqno = 0 AND i.name = 'td' COLLATE NOCASE AND l.partial = 0"),
+            doing);
+        if (have.step()) {
+            return;
+        }
+    }
+    // Not UNIQUE: old tables may give a channel number more than one row.
+    const QByteArray sql = "CREATE INDEX main." + kIndexName.toUtf8() + " ON Kiv_ChanDisplay (td)";
+    db.exec(sql.constData(), doing);
+}
+
+void ChannelTable::indexOnce(SqliteConnection& db, const QString& doing) {
+    if (indexChecked_) {
+        return;
+    }
+    indexChecked_ = true;
+    // Inside the store's own transaction, so that it costs no second write
+    // and no second wait for a lock; if it fails, the table stays as it was
+    // and only its lookups stay slow.
+    db.exec("SAVEPOINT kiv_index", doing);
+    try {
+        addChannelIndex(db, doing);
+        db.exec("RELEASE kiv_index", doing);
+    } catch (const DatabaseError&) {
+        db.exec("ROLLBACK TO kiv_index; RELEASE kiv_index", doing);
+    }
 }
 
 int ChannelTable::run(ChannelQuery& query, const QString& statement, const QString& channelText,
@@ -322,7 +366,7 @@ int ChannelTable::run(ChannelQuery& query, const QString& statement, const QStri
     // SQLite counts no change for an update of the view; its trigger counts
     // the rows it reached.
     storedRows_ = 0;
-    query.execSql(db, doing);
+    query.execSql(db, doing, [&] { indexOnce(db, doing); });
     return static_cast<int>(storedRows_);
 }
 
@@ -371,7 +415,7 @@ bool ChannelTable::ConnectChannelTable(
         disconnect();
         parameters_.clear();
         const std::optional<QString> entry =
-            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder(), kPromptMaxLength);
+            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder_, kPromptMaxLength);
         if (!entry) {
             return false;
         }
@@ -492,8 +536,8 @@ QList<ChannelRow> ChannelTable::rows() {
     SqliteConnection& db = database();
     SqliteStatement statement(
         db,
-        QStringLiteral("select td, kiv_stored_td, nameaddr, unitaddr, puaddr, name, unit "
-                       "from Kiv_ChanDisplay"),
+        QStringLiteral("select kiv_whole(td), td, nameaddr, unitaddr, puaddr, name, unit "
+                       "from main.Kiv_ChanDisplay"),
         QStringLiteral("Reading the channel table"));
     QList<ChannelRow> rows;
     while (statement.step()) {

@@ -21,18 +21,18 @@ class SqliteConnection;
 // is an error of the first statement.
 class ChannelTable {
 public:
-    // The parameter lines as loaded: the default folder, Paradox, no BCD.
-    ChannelTable();
+    // The parameter lines as loaded: the folder of a new user's table,
+    // Paradox, no BCD. The folder prompt offers the same folder.
+    explicit ChannelTable(QString defaultFolder);
     ~ChannelTable();
     ChannelTable(const ChannelTable&) = delete;
     ChannelTable& operator=(const ChannelTable&) = delete;
 
     static inline const QString kFileName = QStringLiteral("Kiv_ChanDisplay.db");
+    // The index on the channel number that every lookup goes through.
+    static inline const QString kIndexName = QStringLiteral("Kiv_ChanDisplay_td");
     // Where an imported legacy table is kept beside the new one.
     static inline const QString kLegacyBackupName = QStringLiteral("Kiv_ChanDisplay.paradox.db");
-
-    // The folder of a new user's table: the user's data folder for the program.
-    static QString defaultFolder();
 
     QStringList parameters() const { return parameters_; }
     void setParameters(QStringList lines) { parameters_ = std::move(lines); }
@@ -81,6 +81,10 @@ public:
     // Every row, in table order.
     QList<ChannelRow> rows();
 
+    // Gives the table of db an index on td unless it has one led by td (or is
+    // no table but a view). Raises DatabaseError.
+    static void addChannelIndex(SqliteConnection& db, const QString& doing);
+
 private:
     // The table window's reads and writes go over this connection.
     friend class ChannelTableEdit;
@@ -94,10 +98,15 @@ private:
             const QByteArray& textName, const QByteArray* text, bool select);
     bool offerImport(Dialogs& dialogs);
     void tryStores(const QString& channelText, bool name, bool unit);
+    // A table made by another tool gets its index at the first store of a
+    // connection, a moment the program writes the table anyway.
+    void indexOnce(SqliteConnection& db, const QString& doing);
 
+    QString defaultFolder_;
     QStringList parameters_;
     bool connected_ = false;
     int busyTimeoutMs_ = 5000;
+    bool indexChecked_ = false;
     std::function<bool()> waitGivenUp_;
     QElapsedTimer waitingSince_;
     // The rows of the view that the last store reached.

@@ -4,7 +4,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +81,7 @@ void writeRows(const QString& path, const QList<ChannelRow>& rows) {
         insert.step();
     }
     insert.reset();
+    ChannelTable::addChannelIndex(db, doing);
     db.exec("COMMIT", doing);
 }
 

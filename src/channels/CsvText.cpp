@@ -1,6 +1,6 @@
 #include "CsvText.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <QStringDecoder>
 #include <cerrno>

@@ -4,7 +4,7 @@
 #include "ChannelTableFile.h"
 #include "DatabaseError.h"
 #include "ParadoxTable.h"
-#include "ShownText.h"
+#include "common/ShownText.h"
 
 #include <QDir>
 #include <QFile>

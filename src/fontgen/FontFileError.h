@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DisplayModel.h"
-#include "GlyphKind.h"
+#include "common/DisplayModel.h"
+#include "common/GlyphKind.h"
 
 #include <cstdint>
 #include <span>

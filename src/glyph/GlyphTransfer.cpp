@@ -1,16 +1,16 @@
 #include "GlyphTransfer.h"
 
 #include "DeviceNumberSource.h"
-#include "Dialogs.h"
-#include "FontFile.h"
-#include "FontRecords.h"
-#include "FramePort.h"
 #include "GlyphArrangement.h"
-#include "HexText.h"
 #include "ProgressSink.h"
-#include "RunAborted.h"
-#include "TextRules.h"
-#include "WriteFrame.h"
+#include "common/Dialogs.h"
+#include "common/TextRules.h"
+#include "glyph/fonts/FontFile.h"
+#include "glyph/fonts/FontRecords.h"
+#include "glyph/frame/FramePort.h"
+#include "glyph/frame/HexText.h"
+#include "glyph/frame/RunAborted.h"
+#include "glyph/frame/WriteFrame.h"
 
 #include <algorithm>
 #include <stdexcept>

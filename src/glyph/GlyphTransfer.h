@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DisplayModel.h"
-#include "FontFolder.h"
-#include "GlyphKind.h"
 #include "WorkBuffer.h"
+#include "common/DisplayModel.h"
+#include "common/GlyphKind.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QByteArray>
 #include <array>

@@ -1,6 +1,6 @@
 #include "FieldRenderer.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 namespace kiv {
 namespace {

@@ -1,8 +1,8 @@
 #include "CommFramePort.h"
 
-#include "SerialSettings.h"
-#include "TComm1.h"
-#include "WaitWithMessages.h"
+#include "common/WaitWithMessages.h"
+#include "serial/SerialSettings.h"
+#include "serial/TComm1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,9 @@ CommFramePort::CommFramePort(TComm& comm) : comm_(comm) {
     quietGap_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&quietGap_, &QTimer::timeout, &quietGap_,
                      [this] { finish(ReplyEnd::QuietGap); });
+    queueLook_.setInterval(1);
+    queueLook_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&queueLook_, &QTimer::timeout, &queueLook_, [this] { lookAtQueue(); });
 }
 
 CommFramePort::~CommFramePort() {
@@ -33,13 +36,7 @@ bool CommFramePort::portOpen() const {
 }
 
 double CommFramePort::characterMs() const {
-    const CommSettings& s = comm_.settings();
-    const double stop = s.stopBits == TStopBits::SB1   ? 1.0
-                        : s.stopBits == TStopBits::SB2 ? 2.0
-                                                       : 1.5;
-    const double bits =
-        1.0 + (static_cast<int>(s.dataBits) + 5) + (s.parity == TParity::None ? 0.0 : 1.0) + stop;
-    return bits * 1000.0 / baudRateValue(s.baudRate);
+    return kiv::characterMs(serialSettingsFor(comm_.settings()));
 }
 
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
@@ -68,6 +65,7 @@ void CommFramePort::serveUntil(qint64 atMs) {
 
 void CommFramePort::takeInput() {
     if (!comm_.PortOpen() || comm_.noticeHangUp()) {
+        sending_.end();
         finish(ReplyEnd::LineGone);
         return;
     }
@@ -75,6 +73,8 @@ void CommFramePort::takeInput() {
     if (comm_.ReceiveFreshBytes(bytes) < 0 || bytes == nullptr) {
         return;
     }
+    // An answer means the frame is out, whatever the queue still says.
+    markLeft();
     reply_ += *bytes;
     if (!log_.isEmpty()) {
         log_.back().pieces.append({clock_.elapsed(), *bytes});
@@ -90,25 +90,54 @@ void CommFramePort::takeInput() {
     }
 }
 
+void CommFramePort::markLeft() {
+    if (!leftAt_) {
+        leftAt_ = clock_.elapsed();
+    }
+    queueLook_.stop();
+    sending_.end();
+}
+
+void CommFramePort::lookAtQueue() {
+    if (!comm_.PortOpen()) {
+        queueLook_.stop();
+        sending_.end();
+        return;
+    }
+    const std::optional<std::uint32_t> pending = comm_.OutputCount();
+    if (pending && *pending == 0) {
+        markLeft();
+    }
+}
+
 void CommFramePort::waitUntilSent(const QByteArray& frame, const FramePacing& pacing) {
+    leftAt_.reset();
+    sending_.reset();
     const double lineMs = static_cast<double>(frame.size()) * characterMs();
-    // A queue held by flow control must not hold the run: past twice its line
-    // time and a second more, the wait goes on as if the frame had gone.
-    const qint64 bound = clock_.elapsed() + wholeMs(2 * lineMs) + 1000 + pacing.frameWaitMs;
-    for (;;) {
-        const std::optional<std::uint32_t> pending = comm_.OutputCount();
-        if (!comm_.PortOpen() || clock_.elapsed() >= bound) {
-            return;
-        }
-        if (!pending) {
-            // The driver cannot tell: the bytes' own time on the line.
-            WaitWithMessages(wholeMs(lineMs));
-            return;
-        }
-        if (*pending == 0) {
-            return;
-        }
-        WaitWithMessages(std::max(1, wholeMs(*pending * characterMs())));
+    if (!comm_.PortOpen()) {
+        return;
+    }
+    if (!comm_.OutputCount()) {
+        // The driver cannot tell: the bytes' own time on the line, unless an
+        // answer shows earlier that they are out.
+        sending_.waitFor(wholeMs(lineMs));
+        markLeft();
+        return;
+    }
+    lookAtQueue();
+    if (sending_.ended()) {
+        return;
+    }
+    // Looked at again every millisecond, not slept through: a count that
+    // stands for bytes already on their way (a transfer in flight) would
+    // otherwise stamp the moment a whole frame's time late. A queue held by
+    // flow control must not hold the run: past twice its line time and a
+    // second more, the wait goes on as if the frame had gone.
+    queueLook_.start();
+    sending_.waitFor(wholeMs(2 * lineMs) + 1000 + pacing.frameWaitMs);
+    queueLook_.stop();
+    if (comm_.PortOpen()) {
+        markLeft();
     }
 }
 
@@ -125,11 +154,14 @@ void CommFramePort::awaitReply() {
     }
     comm_.setInputWatch([this] { takeInput(); });
     waitUntilSent(log_.isEmpty() ? QByteArray() : log_.back().sent, pacing);
-    const qint64 leftAt = clock_.elapsed();
     if (!log_.isEmpty()) {
-        log_.back().leftPortAtMs = leftAt;
+        log_.back().leftPortAtMs = leftAt_;
     }
-    if (pacing.pace == Pace::Fixed && fixedWait_) {
+    if (!comm_.PortOpen()) {
+        finish(ReplyEnd::LineGone);
+    }
+    const qint64 leftAt = leftAt_.value_or(clock_.elapsed());
+    if (pacing.pace == Pace::Fixed && fixedWait_ && !wait_.ended()) {
         fixedWait_(pacing.frameWaitMs);
     } else {
         // A lost line ends either wait early; at the reply pace, so does a complete reply.
@@ -156,11 +188,15 @@ int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
     // A hang-up is told once, by the port, whether its poll or this check sees it first.
     comm_.noticeHangUp();
     bytes = &reply_;
-    const int highest = lineLost() || reply_.isEmpty() ? -1 : static_cast<int>(reply_.size()) - 1;
+    const bool lost = lineLost();
+    const int highest = lost || reply_.isEmpty() ? -1 : static_cast<int>(reply_.size()) - 1;
     if (!log_.isEmpty()) {
         FrameExchange& exchange = log_.back();
         exchange.checkedAtMs = clock_.elapsed();
-        exchange.reply = highest >= 0 ? reply_ : QByteArray();
+        // What came stays on record: the log must not say nothing came when
+        // the line went after the reply.
+        exchange.reply = reply_;
+        exchange.lineLost = lost;
         exchange.answered = highest > 0;
         if (onExchange_) {
             onExchange_(exchange);

@@ -1,54 +1,28 @@
 #pragma once
 
-#include "EventLoopWait.h"
-#include "FramePacing.h"
-#include "FramePort.h"
+#include "FrameExchange.h"
+#include "common/EventLoopWait.h"
+#include "glyph/frame/FramePacing.h"
+#include "glyph/frame/FramePort.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace kiv {
 
 class TComm;
 
-// Bytes that came in one read, and when.
-struct ReplyPiece {
-    qint64 atMs = 0;
-    QByteArray bytes;
-};
-
-// What ended the wait for a frame's reply.
-enum class ReplyEnd {
-    FixedWait, // the whole frame wait had passed (the fixed pace)
-    Carriage,  // the reply was complete at its CR (the reply pace)
-    QuietGap,  // the line fell quiet after two bytes or more (the reply pace)
-    Ceiling,   // no complete reply within the frame wait (the reply pace)
-    LineGone,  // the port closed: hung up, or closed by the exit button
-};
-
-// One frame on the line and what came back for it; times count from the
-// port's creation.
-struct FrameExchange {
-    Pace pace = Pace::Fixed;
-    ReplyEnd ended = ReplyEnd::FixedWait;
-    int frameWaitMs = 0;
-    qint64 writtenAtMs = 0;
-    QByteArray sent;
-    qint64 leftPortAtMs = 0;
-    QList<ReplyPiece> pieces;
-    qint64 checkedAtMs = 0;
-    QByteArray reply; // everything that came for this frame; empty when nothing did
-    bool answered = false;
-};
-
 // The cell senders' view of TComm. Each frame's wait counts from the moment
-// its bytes have left the port; meanwhile every reply byte is taken as it
-// comes, so the reply pace can go on at once and the log can say when each
-// came. Keeps a log of every frame and reply of the current run for --trace
-// and the window's frame log.
+// its bytes have left the port: the output queue is looked at again every
+// millisecond until it is empty, and the first byte of a reply shows that the
+// frame has gone even where the driver still counts it (a USB adapter's
+// transfer in flight). Meanwhile every reply byte is taken as it comes, so the
+// reply pace can go on at once and the log can say when each came. Keeps a log of every frame and
+// reply of the current run for --trace and the window's frame log.
 class CommFramePort : public FramePort {
 public:
     explicit CommFramePort(TComm& comm);
@@ -80,6 +54,8 @@ public:
 
 private:
     void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
+    void lookAtQueue();
+    void markLeft();
     void serveUntil(qint64 atMs);
     void takeInput();
     void finish(ReplyEnd why);
@@ -97,6 +73,10 @@ private:
     EventLoopWait wait_;
     ReplyEnd ended_ = ReplyEnd::FixedWait;
     QTimer quietGap_;
+    // Until the frame has left the port.
+    std::optional<qint64> leftAt_;
+    EventLoopWait sending_;
+    QTimer queueLook_;
 };
 
 } // namespace kiv

@@ -1,16 +1,16 @@
 #include "DisplaySettingRun.h"
 
-#include "ChannelTable.h"
-#include "DatabaseError.h"
-#include "Dialogs.h"
 #include "FieldSequences.h"
-#include "GlyphTransfer.h"
-#include "ProgressSink.h"
-#include "RunAborted.h"
 #include "RunInputs.h"
 #include "RunView.h"
-#include "TComm1.h"
-#include "TextRules.h"
+#include "channels/ChannelTable.h"
+#include "channels/DatabaseError.h"
+#include "common/Dialogs.h"
+#include "common/TextRules.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/ProgressSink.h"
+#include "glyph/frame/RunAborted.h"
+#include "serial/TComm1.h"
 
 #include <algorithm>
 #include <optional>
@@ -66,7 +66,7 @@ void DisplaySettingRun::requestStop() {
     }
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& inputs, RunView& view) {
+DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view) {
     if (sending_) {
         // The wait label already says that a run is under way.
         return Outcome::Busy;
@@ -121,7 +121,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::btnpopClick(const RunInputs& input
     port_.clearLog();
     transfer_.attach(port_, progress, inputs);
     try {
-        return send(inputs, view, model, plan);
+        return sendPlan(inputs, view, model, plan);
     } catch (const RunAborted& aborted) {
         if (aborted.reason() == RunAborted::Reason::NoReply) {
             return Outcome::NoReply;
@@ -146,10 +146,10 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
     plan.name = take(inputs.nameTicked(), inputs.nameText());
     plan.unit = take(inputs.unitTicked(), inputs.unitText());
     plan.printUnit = take(inputs.printUnitTicked(), inputs.printUnitText());
-    const std::pair<FieldCheck::Field, const std::optional<QByteArray>*> fields[] = {
-        {FieldCheck::Field::Name, &plan.name},
-        {FieldCheck::Field::Unit, &plan.unit},
-        {FieldCheck::Field::PrintUnit, &plan.printUnit}};
+    const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
+        {FieldKind::Name, &plan.name},
+        {FieldKind::Unit, &plan.unit},
+        {FieldKind::PrintUnit, &plan.printUnit}};
 
     for (const auto& [field, text] : fields) {
         if (!*text) {
@@ -190,27 +190,27 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
     return std::nullopt;
 }
 
-QByteArray DisplaySettingRun::RunPlan::address(FieldCheck::Field field) const {
+QByteArray DisplaySettingRun::RunPlan::address(FieldKind field) const {
     switch (field) {
-    case FieldCheck::Field::Name:
+    case FieldKind::Name:
         return addresses.nameaddr;
-    case FieldCheck::Field::Unit:
+    case FieldKind::Unit:
         return addresses.unitaddr;
-    case FieldCheck::Field::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return addresses.puaddr;
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
-                                                   DisplayModel model, const RunPlan& plan) {
+DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, RunView& view,
+                                                       DisplayModel model, const RunPlan& plan) {
     view.showPanel(Panel::Sending);
     // False when the store found no row to change.
     const auto glyphField = [&](FieldKind field, const std::optional<QByteArray>& text) {
         if (!text) {
             return true;
         }
-        SendFieldCells(transfer_, field, model, plan.address(FieldCheck::of(field)), *text,
+        SendFieldCells(transfer_, field, model, plan.address(field), *text,
                        ClassifyCellText(*text));
         const int changed = field == FieldKind::Name
                                 ? table_.StoreDisplayName(inputs.channelText(), trimControl(*text))
@@ -228,8 +228,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunV
                                  "the meter, but storing it changed no row of the channel table "
                                  "%3: another program deleted the channel's row or changed its "
                                  "channel number during the run.%4")
-                      .arg(inputs.channelText(), FieldCheck::fieldName(FieldCheck::of(field)),
-                           table_.tablePath(),
+                      .arg(inputs.channelText(), FieldCheck::fieldName(field), table_.tablePath(),
                            later ? QStringLiteral(" The fields after it were not sent.")
                                  : QString()));
             view.setProgressPosition(0);

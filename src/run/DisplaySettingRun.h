@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ChannelRow.h"
 #include "CommFramePort.h"
-#include "DisplayModel.h"
 #include "FieldCheck.h"
+#include "RunOutcome.h"
+#include "channels/ChannelRow.h"
+#include "common/DisplayModel.h"
 
 #include <QByteArray>
 #include <optional>
@@ -25,18 +26,7 @@ class TComm;
 // command line both drive it.
 class DisplaySettingRun {
 public:
-    enum class Outcome {
-        Done,          // every ticked field was sent, and the name and unit stored
-        NothingChosen, // no field ticked
-        Refused,       // a choice or a field text was refused with its message; nothing sent
-        Unsupported,   // an LCD model
-        PortClosed,    // the port was not open, or the line was hung up during the run
-        NoReply,       // the meter did not answer a frame
-        NotStored,     // a field was sent, but its store changed no row: the channel's row
-                       // was deleted or renumbered meanwhile
-        Stopped,       // a glyph could not be read, or a stop was asked for
-        Busy,          // a run is sending already
-    };
+    using Outcome = RunOutcome;
 
     DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer);
 
@@ -44,7 +34,7 @@ public:
     // written among them, found before any frame), the port or a number
     // conversion escape to the caller's standard error report, as the run
     // leaves them.
-    Outcome btnpopClick(const RunInputs& inputs, RunView& view);
+    Outcome send(const RunInputs& inputs, RunView& view);
 
     bool sending() const { return sending_; }
     // The frames and replies of the last run.
@@ -57,12 +47,13 @@ private:
     struct RunPlan {
         std::optional<QByteArray> name, unit, printUnit;
         ChannelAddresses addresses;
-        QByteArray address(FieldCheck::Field field) const;
+        QByteArray address(FieldKind field) const;
     };
     // Everything the run will send, before its first frame: the outcome when
     // it ends the run.
     std::optional<Outcome> check(const RunInputs& inputs, DisplayModel model, RunPlan& plan);
-    Outcome send(const RunInputs& inputs, RunView& view, DisplayModel model, const RunPlan& plan);
+    Outcome sendPlan(const RunInputs& inputs, RunView& view, DisplayModel model,
+                     const RunPlan& plan);
     void error(const QString& text);
 
     Dialogs& dialogs_;

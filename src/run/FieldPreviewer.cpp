@@ -1,15 +1,15 @@
 #include "FieldPreviewer.h"
 
-#include "DeviceNumberSource.h"
-#include "Dialogs.h"
 #include "FieldCheck.h"
-#include "FieldRenderer.h"
 #include "FieldSequences.h"
-#include "FramePort.h"
-#include "GlyphTransfer.h"
-#include "ProgressSink.h"
-#include "RunAborted.h"
-#include "WriteFrame.h"
+#include "common/Dialogs.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/ProgressSink.h"
+#include "glyph/frame/FramePort.h"
+#include "glyph/frame/RunAborted.h"
+#include "glyph/frame/WriteFrame.h"
+#include "render/FieldRenderer.h"
 
 namespace kiv {
 namespace {
@@ -66,7 +66,7 @@ std::optional<FieldPreviewer::FieldBytes>
 FieldPreviewer::fieldBytes(const FontFolder& fonts, DisplayModel model, FieldKind field,
                            const QByteArray& text, QString* problem) {
     // The run's own rules, so that nothing shows that the run would refuse.
-    if (const auto fault = FieldCheck::textFault(FieldCheck::of(field), text)) {
+    if (const auto fault = FieldCheck::textFault(field, text)) {
         if (problem != nullptr) {
             *problem = fault->detail;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "DisplayModel.h"
-#include "FieldKind.h"
+#include "common/DisplayModel.h"
+#include "common/FieldKind.h"
+#include "render/Bitmap.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "FieldSequences.h"
 
-#include "GlyphTransfer.h"
+#include "glyph/GlyphTransfer.h"
 
 #include <stdexcept>
 #include <string>

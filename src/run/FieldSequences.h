@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CellClass.h"
-#include "DisplayModel.h"
-#include "FieldKind.h"
-#include "GlyphKind.h"
+#include "common/CellClass.h"
+#include "common/DisplayModel.h"
+#include "common/FieldKind.h"
+#include "common/GlyphKind.h"
 
 #include <QByteArray>
 #include <QList>

@@ -27,7 +27,9 @@ QStringList frameTraceLines(const FrameExchange& e) {
                              : QStringLiteral("fixed pace, %1 ms").arg(e.frameWaitMs);
     QStringList lines;
     lines << QStringLiteral("%1  > %2  (%3)").arg(at(e.writtenAtMs), hexAndText(e.sent), pace);
-    lines << QStringLiteral("%1    left the port").arg(at(e.leftPortAtMs));
+    if (e.leftPortAtMs) {
+        lines << QStringLiteral("%1    left the port").arg(at(*e.leftPortAtMs));
+    }
     for (const ReplyPiece& piece : e.pieces) {
         lines << QStringLiteral("%1  < %2").arg(at(piece.atMs), hexAndText(piece.bytes));
     }
@@ -47,12 +49,25 @@ QStringList frameTraceLines(const FrameExchange& e) {
         }
         return QString();
     }();
-    lines << QStringLiteral("%1    %2, %3")
-                 .arg(at(e.checkedAtMs),
-                      e.answered ? QStringLiteral("answered (%1 bytes)").arg(n)
-                      : n == 0   ? QStringLiteral("no answer (nothing came)")
-                                 : QStringLiteral("no answer (%1 byte, too short)").arg(n),
-                      why);
+    const QString verdict = [&] {
+        if (e.lineLost && n > 0) {
+            // The reply is shown above; the frame still does not count.
+            const QString came =
+                QStringLiteral("not counted: the port closed after %1 %2 came")
+                    .arg(n)
+                    .arg(n == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"));
+            return e.ended == ReplyEnd::LineGone ? came : came + QStringLiteral(" (%1)").arg(why);
+        }
+        if (e.lineLost) {
+            return QStringLiteral("no answer (nothing came), the port closed");
+        }
+        return QStringLiteral("%1, %2").arg(
+            e.answered ? QStringLiteral("answered (%1 bytes)").arg(n)
+            : n == 0   ? QStringLiteral("no answer (nothing came)")
+                       : QStringLiteral("no answer (%1 byte, too short)").arg(n),
+            why);
+    }();
+    lines << QStringLiteral("%1    %2").arg(at(e.checkedAtMs), verdict);
     return lines;
 }
 

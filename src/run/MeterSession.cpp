@@ -1,62 +1,157 @@
 #include "MeterSession.h"
 
-#include "PosixSerialDevice.h"
+#include "DisplaySettingRun.h"
+#include "PortCommand.h"
+#include "channels/ChannelTable.h"
 #include "channels/ChannelTableEdit.h"
 #include "channels/FirstStart.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "serial/PosixSerialDevice.h"
+#include "serial/TComm1.h"
 
 namespace kiv {
 
-MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config)
-    : MeterSession(dialogs, config, PosixSerialDevice::factory()) {}
+struct MeterSession::Parts {
+    Parts(Dialogs& dialogs, const RunConfig& config, std::unique_ptr<SerialDeviceFactory> devices)
+        : dialogs(dialogs), comm(dialogs, std::move(devices), config.portMap),
+          table(config.defaultDatabaseFolder),
+          transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
+          run(dialogs, comm, table, transfer), portCommand(dialogs, comm) {}
+
+    Dialogs& dialogs;
+    FixedDeviceNumber noDevice{QStringLiteral("0")};
+    TComm comm;
+    ChannelTable table;
+    GlyphTransfer transfer;
+    DisplaySettingRun run;
+    PortCommand portCommand;
+};
+
+MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config, QObject* parent)
+    : MeterSession(dialogs, config, PosixSerialDevice::factory(), parent) {}
 
 MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config,
-                           std::unique_ptr<SerialDeviceFactory> devices)
-    : dialogs_(dialogs), comm_(dialogs, std::move(devices), config.portMap),
-      transfer_(dialogs, noDevice_, FontFolder(config.fontFolder)),
-      run_(dialogs, comm_, table_, transfer_), portCommand_(dialogs, comm_) {
+                           std::unique_ptr<SerialDeviceFactory> devices, QObject* parent)
+    : QObject(parent), parts_(std::make_unique<Parts>(dialogs, config, std::move(devices))) {
     // Comm1 as the window holds it; the port command replaces every setting.
-    comm_.setCommPort(TComPortNumber::pnCOM1);
-    comm_.setBaudRate(TBaudRate::br1200);
-    run_.framePort().setPacing(config.pacing);
+    parts_->comm.setCommPort(TComPortNumber::pnCOM1);
+    parts_->comm.setBaudRate(TBaudRate::br1200);
+    parts_->run.framePort().setPacing(config.pacing);
     if (!config.databaseFolder.isEmpty()) {
-        table_.setFolder(config.databaseFolder);
+        parts_->table.setFolder(config.databaseFolder);
     }
+    parts_->comm.setOnHangUp([this](TComm&) { Q_EMIT portLost(); });
+    parts_->run.framePort().setOnExchange(
+        [this](const FrameExchange& exchange) { Q_EMIT frameExchanged(exchange); });
     setExitFunction({});
 }
 
+MeterSession::~MeterSession() = default;
+
 bool MeterSession::start(const std::function<void(const QString& reason)>& probeFailed) {
-    table_.connect();
-    comm_.setPortOpen(false);
-    return table_.ConnectChannelTable(dialogs_, probeFailed);
+    parts_->table.connect();
+    parts_->comm.setPortOpen(false);
+    return parts_->table.ConnectChannelTable(parts_->dialogs, probeFailed);
 }
 
 bool MeterSession::start(TableDialogs& firstStart,
                          const std::function<void(const QString& reason)>& probeFailed) {
-    table_.connect();
-    comm_.setPortOpen(false);
-    return FirstStart(table_, dialogs_, firstStart).connect(probeFailed);
+    parts_->table.connect();
+    parts_->comm.setPortOpen(false);
+    return FirstStart(parts_->table, parts_->dialogs, firstStart).connect(probeFailed);
 }
 
-QList<StoredChannel> MeterSession::channelRows() {
-    return ChannelTableEdit::read(table_);
+bool MeterSession::openPort(const PortChoices& choices) {
+    return parts_->portCommand.open(choices);
 }
 
-void MeterSession::changeChannels(const ChannelChange& change) {
-    ChannelTableEdit::apply(table_, change);
+void MeterSession::closePort() {
+    parts_->portCommand.close();
+}
+
+bool MeterSession::portOpen() const {
+    return parts_->comm.PortOpen();
+}
+
+TComPortNumber MeterSession::portEntry() const {
+    return parts_->comm.CommPort();
+}
+
+CommSettings MeterSession::portSettings() const {
+    return parts_->comm.settings();
+}
+
+void MeterSession::setPortPath(const QString& path) {
+    parts_->comm.setPortPath(path);
+}
+
+RunOutcome MeterSession::send(const RunInputs& inputs, RunView& view) {
+    const bool refused = parts_->run.sending();
+    const RunOutcome outcome = parts_->run.send(inputs, view);
+    if (!refused) {
+        Q_EMIT runEnded(outcome);
+    }
+    return outcome;
+}
+
+bool MeterSession::sending() const {
+    return parts_->run.sending();
+}
+
+void MeterSession::stop() {
+    parts_->run.requestStop();
+    parts_->comm.setPortOpen(false);
 }
 
 void MeterSession::setExitFunction(std::function<void()> exitFunction) {
-    transfer_.setExitFunction([this, exit = std::move(exitFunction)] {
+    parts_->transfer.setExitFunction([this, exit = std::move(exitFunction)] {
         if (exit) {
-            comm_.setPortOpen(false);
+            parts_->comm.setPortOpen(false);
             exit();
         }
     });
 }
 
-void MeterSession::stop() {
-    run_.requestStop();
-    comm_.setPortOpen(false);
+QList<ChannelRow> MeterSession::channelRows() {
+    return parts_->table.rows();
+}
+
+QList<StoredChannel> MeterSession::storedChannels() {
+    return ChannelTableEdit::read(parts_->table);
+}
+
+void MeterSession::changeChannels(const ChannelChange& change) {
+    ChannelTableEdit::apply(parts_->table, change);
+    Q_EMIT channelsChanged();
+}
+
+void MeterSession::setTableWaitGivenUp(std::function<bool()> givenUp) {
+    parts_->table.setWaitGivenUp(std::move(givenUp));
+}
+
+const QList<FrameExchange>& MeterSession::frameLog() const {
+    return parts_->run.framePort().log();
+}
+
+const FramePacing& MeterSession::pacing() const {
+    return parts_->run.framePort().pacing();
+}
+
+void MeterSession::setPacing(const FramePacing& pacing) {
+    parts_->run.framePort().setPacing(pacing);
+}
+
+void MeterSession::setFixedWait(std::function<void(int)> wait) {
+    parts_->run.framePort().setFixedWait(std::move(wait));
+}
+
+const FontFolder& MeterSession::fontFolder() const {
+    return parts_->transfer.fontFolder();
+}
+
+void MeterSession::setFontFolder(FontFolder fonts) {
+    parts_->transfer.setFontFolder(std::move(fonts));
 }
 
 } // namespace kiv

@@ -1,74 +1,114 @@
 #pragma once
 
-#include "ChannelTable.h"
-#include "DeviceNumberSource.h"
-#include "DisplaySettingRun.h"
-#include "GlyphTransfer.h"
-#include "PortCommand.h"
+#include "FrameExchange.h"
 #include "RunConfig.h"
-#include "TComm1.h"
-
+#include "RunOutcome.h"
 #include "channels/ChannelChange.h"
+#include "channels/ChannelRow.h"
 #include "channels/StoredChannel.h"
+#include "glyph/fonts/FontFolder.h"
+#include "glyph/frame/FramePacing.h"
+#include "serial/CommTypes.h"
 
+#include <QList>
+#include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
 namespace kiv {
 
 class Dialogs;
+class PortChoices;
+class RunInputs;
+class RunView;
 class SerialDeviceFactory;
 class TableDialogs;
 
-// Everything a run needs, owned as one for as long as the program lives: the
-// serial component Comm1, the channel table, the cell sender, the
-// display-setting run with its frame log, and the port command. The window,
-// each command, the tests and the benchmark build one from a RunConfig and
-// drive it; none of them assembles these parts itself.
-class MeterSession {
+// The run's one interface, owning everything a run needs for as long as the
+// program lives: the serial component Comm1, the channel table, the cell
+// sender, the display-setting run with its frame log, and the port command.
+// The window, each command, the tests and the benchmark build one from a
+// RunConfig and drive it through these operations and signals; none of them
+// assembles or reaches the parts.
+class MeterSession : public QObject {
+    Q_OBJECT
 public:
-    MeterSession(Dialogs& dialogs, const RunConfig& config);
+    MeterSession(Dialogs& dialogs, const RunConfig& config, QObject* parent = nullptr);
     // The same over other serial devices (a test's fakes).
     MeterSession(Dialogs& dialogs, const RunConfig& config,
-                 std::unique_ptr<SerialDeviceFactory> devices);
-
-    TComm& comm() { return comm_; }
-    ChannelTable& table() { return table_; }
-    GlyphTransfer& transfer() { return transfer_; }
-    DisplaySettingRun& run() { return run_; }
-    PortCommand& portCommand() { return portCommand_; }
-    // The frames and replies of the last run.
-    CommFramePort& frameLog() { return run_.framePort(); }
+                 std::unique_ptr<SerialDeviceFactory> devices, QObject* parent = nullptr);
+    ~MeterSession() override;
 
     // The start-up: connect the table, close the port, probe the table
     // (asking for its folder while it fails). False when the operator
     // cancelled the prompt. A failing connect escapes to the caller's report.
     // probeFailed hears why each probe failed, after the system's message.
     bool start(const std::function<void(const QString& reason)>& probeFailed = {});
-    // The window's start-up: the same, but without any table the operator
-    // first chooses how to make one (FirstStart).
+    // The window's start-up: the same, but without any table at all the
+    // operator first chooses how to make one (FirstStart).
     bool start(TableDialogs& firstStart,
                const std::function<void(const QString& reason)>& probeFailed = {});
 
-    // The channel table's rows as the table window edits them, and one change
-    // of it written in one transaction; the next run reads the table as
-    // changed. Both raise DatabaseError.
-    QList<StoredChannel> channelRows();
-    void changeChannels(const ChannelChange& change);
+    // Opens the port with the choices; whether it is open afterwards. A
+    // missing choice is refused with its message; an ECommError of the open
+    // escapes, the port left closed.
+    bool openPort(const PortChoices& choices);
+    void closePort();
+    bool portOpen() const;
+    // The entry and the line settings the port was last given.
+    TComPortNumber portEntry() const;
+    CommSettings portSettings() const;
+    // When not empty, the device opened instead of the chosen entry's.
+    void setPortPath(const QString& path);
+
+    // One display-setting run of the inputs, shown on the view. Errors of the
+    // table, the port or a number conversion escape to the caller's report.
+    RunOutcome send(const RunInputs& inputs, RunView& view);
+    bool sending() const;
+    // The exit button: a run under way stops between two frames; the port closes.
+    void stop();
     // Ends the program after the no-reply message, the port closed first.
     // Without one (the command line, tests) the run returns NoReply instead.
     void setExitFunction(std::function<void()> exitFunction);
-    // The exit button: a run under way stops between two frames; the port closes.
-    void stop();
+
+    // Every row of the channel table, in table order.
+    QList<ChannelRow> channelRows();
+    // The same with each row's place in the table, as the table window edits
+    // them; and one change of the table written in one transaction, which the
+    // next run reads. Both raise DatabaseError.
+    QList<StoredChannel> storedChannels();
+    void changeChannels(const ChannelChange& change);
+    // Asked while a statement waits for a table another program has locked:
+    // true gives the wait up at once (a stop signal came).
+    void setTableWaitGivenUp(std::function<bool()> givenUp);
+
+    // The frames and replies of the last run; the list lives as long as the session.
+    const QList<FrameExchange>& frameLog() const;
+    const FramePacing& pacing() const;
+    void setPacing(const FramePacing& pacing);
+    // How the fixed wait is spent; the event-loop wait unless a benchmark
+    // compares another.
+    void setFixedWait(std::function<void(int)> wait);
+
+    // The folder the glyphs are read from, the previews' as well as the run's.
+    const FontFolder& fontFolder() const;
+    void setFontFolder(FontFolder fonts);
+
+Q_SIGNALS:
+    // A hang-up closed the port, before the operator is told.
+    void portLost();
+    // A frame went out and its reply was looked at.
+    void frameExchanged(const kiv::FrameExchange& exchange);
+    // A run has ended with its outcome; not sent for a start refused because
+    // a run is sending already, nor for an error that escapes the run.
+    void runEnded(kiv::RunOutcome outcome);
+    // The table window wrote a change to the channel table.
+    void channelsChanged();
 
 private:
-    Dialogs& dialogs_;
-    FixedDeviceNumber noDevice_{QStringLiteral("0")};
-    TComm comm_;
-    ChannelTable table_;
-    GlyphTransfer transfer_;
-    DisplaySettingRun run_;
-    PortCommand portCommand_;
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace kiv

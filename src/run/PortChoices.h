@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommTypes.h"
+#include "serial/CommTypes.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "PortCommand.h"
 
-#include "Dialogs.h"
 #include "PortChoices.h"
-#include "TComm1.h"
+#include "common/Dialogs.h"
+#include "serial/TComm1.h"
 
 namespace kiv {
 namespace {
@@ -13,17 +13,11 @@ const QString kCaption = QStringLiteral("Kiv_仪表显示设置程序!");
 
 PortCommand::PortCommand(Dialogs& dialogs, TComm& comm) : dialogs_(dialogs), comm_(comm) {}
 
-bool PortCommand::BtnopencomClick(const PortChoices& choices) {
-    if (comm_.PortOpen()) {
-        comm_.setPortOpen(false);
-        return false;
-    }
-    return openWith(choices);
+void PortCommand::close() {
+    comm_.setPortOpen(false);
 }
 
-bool PortCommand::openWith(const PortChoices& choices) {
-    // Each choice is handed over before the next one is looked at; a missing
-    // one is refused with its message and the port stays closed.
+bool PortCommand::open(const PortChoices& choices) {
     const auto handOver = [this](const auto& choice, const QString& refusal, auto setter) {
         if (!choice) {
             dialogs_.message(refusal, kCaption, MessageIcon::Error);

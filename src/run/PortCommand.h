@@ -6,18 +6,18 @@ class Dialogs;
 class PortChoices;
 class TComm;
 
-// Opens the port with the operator's choices, or closes it when it is open.
+// Opens the port with the operator's choices, and closes it.
 class PortCommand {
 public:
     PortCommand(Dialogs& dialogs, TComm& comm);
 
-    // Whether the port is open afterwards. A choice that is missing is refused
-    // with its message; an ECommError of the open escapes.
-    bool BtnopencomClick(const PortChoices& choices);
+    // Whether the port is open afterwards. Each choice is handed over before
+    // the next is looked at; a missing one is refused with its message and
+    // the port stays closed. An ECommError of the open escapes.
+    bool open(const PortChoices& choices);
+    void close();
 
 private:
-    bool openWith(const PortChoices& choices);
-
     Dialogs& dialogs_;
     TComm& comm_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FramePacing.h"
-#include "PortMap.h"
+#include "glyph/frame/FramePacing.h"
+#include "serial/PortMap.h"
 
 #include <QString>
 #include <functional>
@@ -17,7 +17,9 @@ struct RunConfig {
     QString fontFolder;
     // Asked at each open of a port, so that an entry changed meanwhile counts.
     std::function<PortMap()> portMap = [] { return PortMap(); };
-    // The folder of the channel table; empty keeps the table's default.
+    // The folder of a new user's channel table, which the folder prompt offers.
+    QString defaultDatabaseFolder;
+    // The folder of the channel table; empty keeps the default one.
     QString databaseFolder;
 };
 

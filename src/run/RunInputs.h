@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceNumberSource.h"
-#include "DisplayModel.h"
+#include "common/DisplayModel.h"
+#include "glyph/DeviceNumberSource.h"
 
 #include <QByteArray>
 #include <QString>

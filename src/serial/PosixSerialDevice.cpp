@@ -2,7 +2,7 @@
 
 #include "AccessHint.h"
 #include "SerialDeviceError.h"
-#include "SystemErrorText.h"
+#include "common/SystemErrorText.h"
 
 #include <QFile>
 

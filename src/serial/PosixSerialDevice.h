@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SerialDevice.h"
-#include "UniqueFd.h"
+#include "common/UniqueFd.h"
 
 #include <memory>
 

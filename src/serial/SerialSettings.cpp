@@ -21,6 +21,14 @@ constexpr std::uint32_t kRtsControlHandshake = 0x2000;
 
 } // namespace
 
+double characterMs(const SerialSettings& s) {
+    const double stop = s.stopBits == TStopBits::SB1   ? 1.0
+                        : s.stopBits == TStopBits::SB2 ? 2.0
+                                                       : 1.5;
+    const double bits = 1.0 + s.dataBits + (s.parity == TParity::None ? 0.0 : 1.0) + stop;
+    return bits * 1000.0 / s.baudRate;
+}
+
 std::uint32_t baudRateValue(TBaudRate rate) {
     return kRates.at(static_cast<std::size_t>(rate));
 }

@@ -35,6 +35,10 @@ std::uint32_t dcbFlags(const SerialSettings& settings);
 
 std::uint32_t baudRateValue(TBaudRate rate);
 
+// The time one byte takes on the line in milliseconds: its start bit, data
+// bits, parity bit and stop bits at the rate.
+double characterMs(const SerialSettings& settings);
+
 // Short operator texts for each setting: "7 data bits", "even parity", ...
 QString describeDataBits(int dataBits);
 QString describeParity(TParity parity);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommTypes.h"
-#include "KivError.h"
+#include "ECommError.h"
 #include "PortMap.h"
 #include "SerialDevice.h"
 
@@ -19,13 +19,6 @@
 namespace kiv {
 
 class Dialogs;
-
-// The component's errors: its own text ("Error opening serial port"), and as
-// the detail the port and the reason.
-class ECommError : public KivError {
-public:
-    using KivError::KivError;
-};
 
 // The serial port component: its settings as properties, opening and closing
 // the device, byte writes, reads on request into the last received block, and

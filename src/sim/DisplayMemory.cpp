@@ -1,6 +1,6 @@
 #include "DisplayMemory.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "MeterOptions.h"
 
-#include "KivError.h"
-#include "ShownText.h"
+#include "common/KivError.h"
+#include "common/ShownText.h"
 
 #include <QStringList>
 
@@ -28,6 +28,15 @@ constexpr FaultName kFaults[] = {
 
 QByteArray MeterOptions::defaultReply(int device) {
     return QByteArray::number(device & 0xFF, 16).rightJustified(2, '0').toUpper() + "OK\r";
+}
+
+double MeterOptions::lineCharacterMs() const {
+    if (lineBaud == 0) {
+        return 0;
+    }
+    SerialSettings timed = line;
+    timed.baudRate = lineBaud;
+    return characterMs(timed);
 }
 
 void parseFault(const QString& text, MeterOptions& options) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serial/SerialSettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,14 @@ struct MeterOptions {
     QByteArray reply;
     FaultMode fault = FaultMode::None;
     int faultValue = 0; // the N of SilentAfter and HangUpAfter, the ms of LateReply
+    // The framing of the line (a real device is set to it, at its rate), and
+    // the rate whose time the meter keeps: with lineBaud above 0 it takes in
+    // and sends out each byte no faster than its character time at that rate.
+    SerialSettings line;
+    std::uint32_t lineBaud = 0;
+
+    // The character time at lineBaud in the line's framing; 0 without line time.
+    double lineCharacterMs() const;
 
     // The reply the meter gives when none is set: its device number in two hex
     // digits and "OK", then CR ("01OK\r").

@@ -1,16 +1,19 @@
 #include "MeterSimulator.h"
 
-#include "KivError.h"
-#include "SystemErrorText.h"
+#include "common/KivError.h"
+#include "common/SystemErrorText.h"
 
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kiv::sim {
 namespace {
@@ -19,13 +22,43 @@ QString systemError(const QString& what) {
     return QStringLiteral("%1: %2").arg(what, SystemErrorText::of(errno));
 }
 
-void makeRaw(int fd, const QString& path, speed_t speed) {
+tcflag_t framingFlags(const SerialSettings& line) {
+    tcflag_t flags = line.dataBits == 5   ? CS5
+                     : line.dataBits == 6 ? CS6
+                     : line.dataBits == 7 ? CS7
+                                          : CS8;
+    switch (line.parity) {
+    case TParity::None:
+        break;
+    case TParity::Odd:
+        flags |= PARENB | PARODD;
+        break;
+    case TParity::Even:
+        flags |= PARENB;
+        break;
+    case TParity::Mark:
+        flags |= PARENB | PARODD | CMSPAR;
+        break;
+    case TParity::Space:
+        flags |= PARENB | CMSPAR;
+        break;
+    }
+    if (line.stopBits != TStopBits::SB1) {
+        flags |= CSTOPB;
+    }
+    return flags;
+}
+
+// Raw in the line's framing; a pseudo-terminal keeps 8 bits without parity
+// whatever it is told, which serves as well.
+void makeRaw(int fd, const QString& path, speed_t speed, const SerialSettings& line) {
     termios t{};
     if (::tcgetattr(fd, &t) != 0) {
         throw KivError(systemError(QStringLiteral("Cannot read the settings of %1").arg(path)));
     }
     ::cfmakeraw(&t);
-    t.c_cflag |= CLOCAL | CREAD;
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB);
+    t.c_cflag |= CLOCAL | CREAD | framingFlags(line);
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     if (speed != B0) {
@@ -73,15 +106,26 @@ QByteArray noiseReply(int seed) {
 } // namespace
 
 MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), parser_(options_.device) {
+    : QObject(parent), options_(std::move(options)), parser_(options_.device),
+      inbound_(options_.lineCharacterMs()), outbound_(options_.lineCharacterMs()) {
     clock_.start();
+    lineTimer_.setSingleShot(true);
+    lineTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&lineTimer_, &QTimer::timeout, this, &MeterSimulator::serveLine);
 }
 
 MeterSimulator::~MeterSimulator() = default;
 
+double MeterSimulator::nowMs() const {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+}
+
 void MeterSimulator::setOptions(MeterOptions options) {
     options_ = std::move(options);
     parser_.setDevice(options_.device);
+    // Bytes already on their way keep their times; the next ones take the new rate.
+    inbound_ = LinePacer(options_.lineCharacterMs());
+    outbound_ = LinePacer(options_.lineCharacterMs());
 }
 
 void MeterSimulator::openPty() {
@@ -103,7 +147,7 @@ void MeterSimulator::openPty() {
         throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
     }
     // Raw on both ends: CR must reach us as CR, and nothing may echo back.
-    makeRaw(holder.get(), path, B0);
+    makeRaw(holder.get(), path, B0, SerialSettings{});
     line_ = std::move(master);
     holder_ = std::move(holder);
     path_ = path;
@@ -122,7 +166,7 @@ void MeterSimulator::openDevice(const QString& path, int baudRate) {
     if (!fd.valid()) {
         throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
     }
-    makeRaw(fd.get(), path, speed);
+    makeRaw(fd.get(), path, speed, options_.line);
     line_ = std::move(fd);
     path_ = path;
     startServing();
@@ -137,6 +181,14 @@ void MeterSimulator::close() {
     notifier_.reset();
     line_.reset();
     holder_.reset();
+    lineTimer_.stop();
+    incoming_.clear();
+    for (const TimedByte& byte : std::as_const(outgoing_)) {
+        pendingReplies_ -= byte.endsReply ? 1 : 0;
+    }
+    outgoing_.clear();
+    inbound_.reset();
+    outbound_.reset();
 }
 
 void MeterSimulator::readAvailable() {
@@ -144,11 +196,17 @@ void MeterSimulator::readAvailable() {
     while (line_.valid()) {
         const ssize_t n = ::read(line_.get(), buffer, sizeof buffer);
         if (n > 0) {
-            for (FrameRecord& record : parser_.feed(QByteArrayView(buffer, n))) {
-                handle(std::move(record));
-                if (!line_.valid()) {
-                    return;
+            if (inbound_.paced()) {
+                const double now = nowMs();
+                for (ssize_t i = 0; i < n; ++i) {
+                    incoming_.append({inbound_.through(now), buffer[i]});
                 }
+                serveLine();
+            } else {
+                take(QByteArrayView(buffer, n));
+            }
+            if (!line_.valid()) {
+                return;
             }
             continue;
         }
@@ -164,10 +222,62 @@ void MeterSimulator::readAvailable() {
     }
 }
 
+void MeterSimulator::take(QByteArrayView bytes) {
+    for (FrameRecord& record : parser_.feed(bytes)) {
+        handle(std::move(record));
+        if (!line_.valid()) {
+            return;
+        }
+    }
+}
+
+// Takes in what is through the line by now, writes out what has reached the
+// far end by now, and comes back when the next byte is due.
+void MeterSimulator::serveLine() {
+    const double now = nowMs();
+    while (line_.valid() && !incoming_.isEmpty() && incoming_.front().atMs <= now) {
+        const TimedByte in = incoming_.takeFirst();
+        takenAtMs_ = in.atMs;
+        take(QByteArrayView(&in.byte, 1));
+    }
+    // What is due goes out at once; a reply counts as written with its last byte.
+    QByteArray out;
+    while (line_.valid() && !outgoing_.isEmpty() && outgoing_.front().atMs <= now) {
+        const TimedByte byte = outgoing_.takeFirst();
+        out.append(byte.byte);
+        if (byte.endsReply) {
+            --pendingReplies_;
+            if (writeReply(std::exchange(out, {}))) {
+                ++counters_.replies;
+            }
+            if (options_.storeMs > 0) {
+                busyUntilMs_ = byte.atMs + options_.storeMs;
+            }
+        }
+    }
+    if (!out.isEmpty()) {
+        writeReply(out);
+    }
+    if (!line_.valid()) {
+        return;
+    }
+    double next = -1;
+    for (const QList<TimedByte>* queue : {&incoming_, &outgoing_}) {
+        if (!queue->isEmpty() && (next < 0 || queue->front().atMs < next)) {
+            next = queue->front().atMs;
+        }
+    }
+    if (next >= 0) {
+        lineTimer_.start(static_cast<int>(std::ceil(std::max(0.0, next - nowMs()))));
+    }
+}
+
 void MeterSimulator::handle(FrameRecord record) {
     record.time = QDateTime::currentDateTime();
     bool answerIt = false;
-    if (record.verdict == FrameVerdict::Accepted && clock_.elapsed() < busyUntilMs_) {
+    // On a paced line the frame came when its last byte was through.
+    const double cameAt = inbound_.paced() ? takenAtMs_ : nowMs();
+    if (record.verdict == FrameVerdict::Accepted && cameAt < busyUntilMs_) {
         record.verdict = FrameVerdict::Lost;
     }
     switch (record.verdict) {
@@ -235,20 +345,31 @@ void MeterSimulator::answer() {
         }
         break;
     }
+    if (outbound_.paced()) {
+        // Handed to the line once the meter is ready, counted from the moment
+        // the frame was through; each byte then takes its character time. The
+        // line, which is taking the frame in now, sends it when it is due.
+        ++pendingReplies_;
+        const double readyAt = takenAtMs_ + std::max(0, delay);
+        for (qsizetype i = 0; i < reply.size(); ++i) {
+            outgoing_.append({outbound_.through(readyAt), reply[i], i == reply.size() - 1});
+        }
+        return;
+    }
     if (delay <= 0) {
-        writeReply(reply);
+        replyWritten(writeReply(reply));
         return;
     }
     ++pendingReplies_;
     QTimer::singleShot(delay, this, [this, reply] {
         --pendingReplies_;
-        writeReply(reply);
+        replyWritten(writeReply(reply));
     });
 }
 
-void MeterSimulator::writeReply(const QByteArray& bytes) {
+bool MeterSimulator::writeReply(const QByteArray& bytes) {
     if (!line_.valid()) {
-        return;
+        return false;
     }
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -258,13 +379,19 @@ void MeterSimulator::writeReply(const QByteArray& bytes) {
             continue;
         }
         if (n <= 0) {
-            return; // the peer does not read; a real line would lose it too
+            return false; // the peer does not read; a real line would lose it too
         }
         done += n;
     }
-    ++counters_.replies;
+    return true;
+}
+
+void MeterSimulator::replyWritten(bool written) {
+    if (written) {
+        ++counters_.replies;
+    }
     if (options_.storeMs > 0) {
-        busyUntilMs_ = clock_.elapsed() + options_.storeMs;
+        busyUntilMs_ = nowMs() + options_.storeMs;
     }
 }
 

@@ -3,13 +3,15 @@
 #include "DisplayMemory.h"
 #include "FrameParser.h"
 #include "FrameRecord.h"
+#include "LinePacer.h"
 #include "MeterOptions.h"
-#include "UniqueFd.h"
+#include "common/UniqueFd.h"
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 class QSocketNotifier;
@@ -31,7 +33,9 @@ struct MeterCounters {
 // A panel meter on a serial line: it takes write frames, stores their bytes
 // in its display memory and answers. It runs on the event loop of the thread
 // that made it, so a test whose code under test waits in a QEventLoop gets its
-// answers during that wait.
+// answers during that wait. With a line rate in its options it keeps the
+// line's time as a real line would: each byte in is taken, and each byte out
+// reaches the far end, no sooner than a character time after the one before.
 class MeterSimulator : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +48,8 @@ public:
     // Serves on a fresh pseudo-terminal; devicePath() is its slave side, the
     // one the program opens. Raises KivError on failure.
     void openPty();
-    // Serves on a real serial device, raw 8N1 at the given speed. Raises
-    // KivError on failure.
+    // Serves on a real serial device, raw in the framing of the options' line
+    // at the given speed. Raises KivError on failure.
     void openDevice(const QString& path, int baudRate = 9600);
     void close();
     bool isOpen() const { return line_.valid(); }
@@ -67,11 +71,23 @@ Q_SIGNALS:
     void hungUp();
 
 private:
+    // A byte on the paced line and when it is through.
+    struct TimedByte {
+        double atMs;
+        char byte;
+        bool endsReply = false;
+    };
+
+    double nowMs() const;
     void startServing();
     void readAvailable();
+    void take(QByteArrayView bytes);
+    void serveLine();
     void handle(FrameRecord record);
     void answer();
-    void writeReply(const QByteArray& bytes);
+    // False when the line did not take the bytes.
+    bool writeReply(const QByteArray& bytes);
+    void replyWritten(bool written);
     void hangUp();
 
     MeterOptions options_;
@@ -81,7 +97,15 @@ private:
     MeterCounters counters_;
     int pendingReplies_ = 0;
     QElapsedTimer clock_;
-    qint64 busyUntilMs_ = 0;
+    double busyUntilMs_ = 0;
+    // The paced line: what is on its way in each direction, and when the
+    // byte that completed the frame in hand was through.
+    LinePacer inbound_;
+    LinePacer outbound_;
+    QList<TimedByte> incoming_;
+    QList<TimedByte> outgoing_;
+    double takenAtMs_ = 0;
+    QTimer lineTimer_;
     QString path_;
     UniqueFd line_;   // the pty master or the device
     UniqueFd holder_; // our own hold on the pty slave, so a peer's close is no hang-up

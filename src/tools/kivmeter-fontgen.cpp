@@ -1,11 +1,11 @@
 // Generates the glyph files hzk16 and asc16 that kivmeter reads, from a 16x16
 // GB2312 PCF font and an 8x16 console font, and the folder's description.
 
-#include "FontDescription.h"
-#include "GlyphFiles.h"
-#include "KivError.h"
-#include "PcfFont.h"
-#include "PsfFont.h"
+#include "common/KivError.h"
+#include "fontgen/GlyphFiles.h"
+#include "fontgen/PcfFont.h"
+#include "fontgen/PsfFont.h"
+#include "glyph/fonts/FontDescription.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

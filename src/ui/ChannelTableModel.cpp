@@ -44,26 +44,26 @@ void ChannelTableModel::setLocked(bool locked) {
     }
 }
 
-std::optional<ChannelField> ChannelTableModel::fieldOf(int column) {
+std::optional<FieldKind> ChannelTableModel::fieldOf(int column) {
     switch (column) {
     case NameAddress:
-        return ChannelField::Name;
+        return FieldKind::Name;
     case UnitAddress:
-        return ChannelField::Unit;
+        return FieldKind::Unit;
     case PrintUnitAddress:
-        return ChannelField::PrintUnit;
+        return FieldKind::PrintUnit;
     default:
         return std::nullopt;
     }
 }
 
-int ChannelTableModel::columnOf(ChannelField field) {
+int ChannelTableModel::columnOf(FieldKind field) {
     switch (field) {
-    case ChannelField::Name:
+    case FieldKind::Name:
         return NameAddress;
-    case ChannelField::Unit:
+    case FieldKind::Unit:
         return UnitAddress;
-    case ChannelField::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return PrintUnitAddress;
@@ -77,7 +77,7 @@ QStringList ChannelTableModel::notes() const {
             all << QStringLiteral("通道 %1 占了不止一行（重复通道号），运行时用第一行的地址")
                        .arg(sheet_.row(row).td);
         }
-        for (const ChannelField field : kChannelFields) {
+        for (const FieldKind field : ChannelAddress::kFields) {
             if (const auto fault = sheet_.addressFault(row, field)) {
                 all << QStringLiteral("通道 %1 的%2地址不能用 (%3)")
                            .arg(sheet_.row(row).td)

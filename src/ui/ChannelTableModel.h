@@ -1,7 +1,7 @@
 #pragma once
 
-#include "channels/ChannelField.h"
 #include "channels/ChannelSheet.h"
+#include "common/FieldKind.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -40,8 +40,8 @@ public:
     void setEditor(Editor editor);
     void setLocked(bool locked);
 
-    static std::optional<ChannelField> fieldOf(int column);
-    static int columnOf(ChannelField field);
+    static std::optional<FieldKind> fieldOf(int column);
+    static int columnOf(FieldKind field);
     // Every overlap and fault, one line each, for a list beside the table.
     QStringList notes() const;
 

@@ -1,6 +1,5 @@
-#include "ChannelTableWindow.h"
+#include "ui/ChannelTableWindow.h"
 
-#include "MeterSession.h"
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "channels/ChannelTable.h"
@@ -9,6 +8,7 @@
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/TextRules.h"
+#include "run/MeterSession.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -123,7 +123,7 @@ void ChannelTableWindow::reload() {
                                       ? std::optional<int>(sheet().row(current.row()).td)
                                       : std::nullopt;
     try {
-        model_->setSheet(ChannelSheet(session_.channelRows()));
+        model_->setSheet(ChannelSheet(session_.storedChannels()));
     } catch (const KivError& e) {
         model_->setSheet(ChannelSheet());
         status_->setText(QStringLiteral("通道表读不出。\n%1").arg(e.message()));
@@ -297,7 +297,7 @@ void ChannelTableWindow::exportCsv() {
         }
         try {
             QList<ChannelRow> rows;
-            for (const StoredChannel& s : session_.channelRows()) {
+            for (const StoredChannel& s : session_.storedChannels()) {
                 rows << s.row;
             }
             OutputFile::write(*path, ChannelCsv::write(rows));

@@ -1,7 +1,7 @@
 #include "FrameLogDialog.h"
 
-#include "CommFramePort.h"
-#include "FrameTrace.h"
+#include "run/FrameExchange.h"
+#include "run/FrameTrace.h"
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -22,7 +22,8 @@ QStringList widestExchange() {
     e.pace = Pace::Reply;
     e.ended = ReplyEnd::Carriage;
     e.frameWaitMs = 60000;
-    e.writtenAtMs = e.leftPortAtMs = e.checkedAtMs = 9999999;
+    e.writtenAtMs = e.checkedAtMs = 9999999;
+    e.leftPortAtMs = e.checkedAtMs;
     e.sent = QByteArray("@FFW4FFFFFFFFFFFFFF\r");
     e.reply = e.sent;
     e.pieces = {{e.checkedAtMs, e.reply}};
@@ -32,8 +33,8 @@ QStringList widestExchange() {
 
 } // namespace
 
-FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
-    : QDialog(parent), port_(port), text_(new QPlainTextEdit(this)) {
+FrameLogDialog::FrameLogDialog(const QList<FrameExchange>& log, QWidget* parent)
+    : QDialog(parent), log_(log), text_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("帧记录"));
     text_->setReadOnly(true);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -64,7 +65,7 @@ FrameLogDialog::FrameLogDialog(const CommFramePort& port, QWidget* parent)
 
 void FrameLogDialog::refresh() {
     QStringList lines;
-    for (const FrameExchange& e : port_.log()) {
+    for (const FrameExchange& e : log_) {
         lines << frameTraceLines(e);
     }
     if (lines.isEmpty()) {

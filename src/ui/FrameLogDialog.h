@@ -1,12 +1,13 @@
 #pragma once
 
+#include "run/FrameExchange.h"
+
 #include <QDialog>
+#include <QList>
 
 class QPlainTextEdit;
 
 namespace kiv {
-
-class CommFramePort;
 
 // The frames and replies of the last run, in hex and as text; opened on
 // request (Ctrl+L in the window), refreshed after every frame while open.
@@ -14,7 +15,8 @@ class FrameLogDialog : public QDialog {
     Q_OBJECT
 
 public:
-    FrameLogDialog(const CommFramePort& port, QWidget* parent = nullptr);
+    // log: the session's, which outlives the dialog.
+    FrameLogDialog(const QList<FrameExchange>& log, QWidget* parent = nullptr);
 
     // Wide enough for every line of a frame, whole.
     QSize sizeHint() const override { return preferred_; }
@@ -23,7 +25,7 @@ public Q_SLOTS:
     void refresh();
 
 private:
-    const CommFramePort& port_;
+    const QList<FrameExchange>& log_;
     QPlainTextEdit* text_;
     QSize preferred_;
 };

@@ -1,6 +1,6 @@
 #include "Gb2312Validator.h"
 
-#include "Gb2312.h"
+#include "common/Gb2312.h"
 
 namespace kiv {
 

@@ -1,20 +1,20 @@
 #include "Unit1.h"
 
 #include "ChannelTableWindow.h"
-#include "Dialogs.h"
-#include "ErrorGuard.h"
 #include "FieldHint.h"
 #include "FieldPreview.h"
-#include "FieldPreviewer.h"
-#include "FontFolder.h"
 #include "FrameLogDialog.h"
-#include "Gb2312.h"
 #include "Gb2312Validator.h"
-#include "KivError.h"
-#include "MeterSession.h"
 #include "QtTableDialogs.h"
-#include "TextRules.h"
 #include "WindowPlacement.h"
+#include "common/Dialogs.h"
+#include "common/ErrorGuard.h"
+#include "common/Gb2312.h"
+#include "common/KivError.h"
+#include "common/TextRules.h"
+#include "glyph/fonts/FontFolder.h"
+#include "run/FieldPreviewer.h"
+#include "run/MeterSession.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -182,10 +182,10 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs
     connect(ui_->puedit, &QLineEdit::textEdited, this, &TForm1::hintPrintUnit);
 
     // A hang-up closes the port by itself; the button follows.
-    session_.comm().setOnHangUp([this](TComm&) { showPortOpen(false); });
+    connect(&session_, &MeterSession::portLost, this, [this] { showPortOpen(false); });
     // The frames of the last run, for whoever asks (Ctrl+L).
     frameLog_ = std::make_unique<FrameLogDialog>(session_.frameLog(), this);
-    session_.frameLog().setOnExchange([this](const FrameExchange&) {
+    connect(&session_, &MeterSession::frameExchanged, this, [this] {
         if (frameLog_->isVisible()) {
             frameLog_->refresh();
         }
@@ -243,8 +243,8 @@ void TForm1::setUpChoices() {
 
 std::optional<int> TForm1::chosen(const QComboBox* box) {
     const int index = box->currentIndex();
-    // Text typed into the edit part that is not the entry's own leaves the box
-    // without a choice, as the platform's box had: what counts is what it shows.
+    // Text typed into the edit part that is not an entry's own leaves the box
+    // without a choice: what counts is what the box shows.
     if (index < 0 || (box->isEditable() && box->currentText() != box->itemText(index))) {
         return std::nullopt;
     }
@@ -263,7 +263,7 @@ void TForm1::refreshPreviews() {
             ui_->unitPreview->clear();
             return;
         }
-        const FontFolder& fonts = session_.transfer().fontFolder();
+        const FontFolder& fonts = session_.fontFolder();
         const QString entry = ui_->showmodeccb->currentText();
         showPreview(ui_->namePreview, fonts, *shown, entry, FieldKind::Name, nameText(),
                     nameTicked());
@@ -322,11 +322,18 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BtnopencomClick() {
-    guarded([this] { showPortOpen(session_.portCommand().BtnopencomClick(*this)); });
+    guarded([this] {
+        if (session_.portOpen()) {
+            session_.closePort();
+            showPortOpen(false);
+            return;
+        }
+        showPortOpen(session_.openPort(*this));
+    });
 }
 
 void TForm1::btnpopClick() {
-    guarded([this] { session_.run().btnpopClick(*this, *this); });
+    guarded([this] { session_.send(*this, *this); });
 }
 
 void TForm1::btnquitClick() {
@@ -449,7 +456,7 @@ int TForm1::panelHeight() const {
 }
 
 void TForm1::setProgressPosition(int position) {
-    // Like the platform's bar, a position past either end shows as that end.
+    // A position past either end shows as that end.
     QProgressBar* bar = ui_->ProgressBar1;
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PortChoices.h"
-#include "RunInputs.h"
-#include "RunView.h"
+#include "run/PortChoices.h"
+#include "run/RunInputs.h"
+#include "run/RunView.h"
 
 #include <QWidget>
 #include <functional>

@@ -5,10 +5,24 @@
 namespace kiv {
 
 WindowProgram::WindowProgram(const RunConfig& config)
-    : session_(dialogs_, config), form_(dialogs_, tableDialogs_, session_) {
+    : WindowProgram(std::make_unique<QtDialogs>(), nullptr, nullptr, config) {}
+
+WindowProgram::WindowProgram(Dialogs& dialogs, const RunConfig& config)
+    : WindowProgram(nullptr, &dialogs, nullptr, config) {}
+
+WindowProgram::WindowProgram(Dialogs& dialogs, TableDialogs& tableDialogs, const RunConfig& config)
+    : WindowProgram(nullptr, &dialogs, &tableDialogs, config) {}
+
+WindowProgram::WindowProgram(std::unique_ptr<QtDialogs> own, Dialogs* given,
+                             TableDialogs* givenTable, const RunConfig& config)
+    : ownDialogs_(std::move(own)), dialogs_(given ? *given : *ownDialogs_),
+      tableDialogs_(givenTable ? *givenTable : ownTableDialogs_), session_(dialogs_, config),
+      form_(dialogs_, tableDialogs_, session_) {
     QGuiApplication::setDesktopFileName(QStringLiteral(KIVMETER_APP_ID));
-    dialogs_.setParent(&form_);
-    tableDialogs_.setParent(&form_);
+    ownTableDialogs_.setParent(&form_);
+    if (ownDialogs_) {
+        ownDialogs_->setParent(&form_);
+    }
 }
 
 bool WindowProgram::start() {

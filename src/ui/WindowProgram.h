@@ -1,24 +1,33 @@
 #pragma once
 
-#include "MeterSession.h"
 #include "QtDialogs.h"
 #include "QtTableDialogs.h"
-#include "RunConfig.h"
 #include "Unit1.h"
+#include "run/MeterSession.h"
+#include "run/RunConfig.h"
+
+#include <memory>
 
 namespace kiv {
 
+class Dialogs;
+class TableDialogs;
+
 // The program as a window: its dialogs, the session and the window, wired as
-// the start-up needs them. The dialogs belong to the window, so that every
-// message and the folder prompt open centred on it and modal to it.
+// the start-up needs them. Call with the QApplication made. Sets the
+// desktop's name of the program (its menu entry and icon), and no application
+// display name, so that every window keeps its caption exactly.
 class WindowProgram {
 public:
-    // Call with the QApplication made. Sets the desktop's name of the program
-    // (its menu entry and icon), and no application display name, so that
-    // every window keeps its caption exactly.
+    // With the window's own dialogs, which belong to the window, so that every
+    // message, the first start's choice and the folder prompt open centred on
+    // it and modal to it; the channel table's dialogs as well.
     explicit WindowProgram(const RunConfig& config);
+    // With other dialogs: a test's scripted ones, a benchmark's quiet ones.
+    WindowProgram(Dialogs& dialogs, const RunConfig& config);
+    WindowProgram(Dialogs& dialogs, TableDialogs& tableDialogs, const RunConfig& config);
 
-    QtDialogs& dialogs() { return dialogs_; }
+    Dialogs& dialogs() { return dialogs_; }
     MeterSession& session() { return session_; }
     TForm1& form() { return form_; }
 
@@ -28,8 +37,13 @@ public:
     bool start();
 
 private:
-    QtDialogs dialogs_;
-    QtTableDialogs tableDialogs_;
+    WindowProgram(std::unique_ptr<QtDialogs> own, Dialogs* given, TableDialogs* givenTable,
+                  const RunConfig& config);
+
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    Dialogs& dialogs_;
+    QtTableDialogs ownTableDialogs_;
+    TableDialogs& tableDialogs_;
     MeterSession session_;
     TForm1 form_;
 };

@@ -1,9 +1,9 @@
-#include "ChannelCsv.h"
-#include "ChannelTable.h"
-#include "CsvText.h"
-#include "Gb2312.h"
-#include "KivError.h"
-#include "TextBytes.h"
+#include "channels/ChannelCsv.h"
+#include "channels/ChannelTable.h"
+#include "channels/CsvText.h"
+#include "common/Gb2312.h"
+#include "common/KivError.h"
+#include "support/TextBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -37,24 +37,24 @@ TEST(ChannelSheet, ShowsTheRowsInChannelOrder) {
 
 TEST(ChannelSheet, AnAddressIsCheckedAsTheRunChecksIt) {
     const struct {
-        ChannelField field;
+        FieldKind field;
         const char* typed;
         const char* stored;  // nullptr: refused
         const char* because; // part of the refusal
     } cases[] = {
-        {ChannelField::Name, "0A00", "0A00", ""},
+        {FieldKind::Name, "0A00", "0A00", ""},
         // Blanks go, letters become upper case, H stays.
-        {ChannelField::Unit, " 0a40h ", "0A40H", ""},
+        {FieldKind::Unit, " 0a40h ", "0A40H", ""},
         // The last start with room below FFFF for 64 bytes, and for 4.
-        {ChannelField::Name, "FFC0", "FFC0", ""},
-        {ChannelField::Name, "FFC1", nullptr, "leaves no room for the field's 64 bytes"},
-        {ChannelField::PrintUnit, "FFFC", "FFFC", ""},
-        {ChannelField::PrintUnit, "FFFD", nullptr, "the last start it takes is FFFC"},
-        {ChannelField::Name, "10000", nullptr, "is not an address"},
-        {ChannelField::Name, "12G4", nullptr, "is not an address"},
-        {ChannelField::Name, "０１００", nullptr, "'０１００' is not an address"},
+        {FieldKind::Name, "FFC0", "FFC0", ""},
+        {FieldKind::Name, "FFC1", nullptr, "leaves no room for the field's 64 bytes"},
+        {FieldKind::PrintUnit, "FFFC", "FFFC", ""},
+        {FieldKind::PrintUnit, "FFFD", nullptr, "the last start it takes is FFFC"},
+        {FieldKind::Name, "10000", nullptr, "is not an address"},
+        {FieldKind::Name, "12G4", nullptr, "is not an address"},
+        {FieldKind::Name, "０１００", nullptr, "'０１００' is not an address"},
         // An empty address leaves the field without one.
-        {ChannelField::PrintUnit, "", "", ""},
+        {FieldKind::PrintUnit, "", "", ""},
     };
     const ChannelSheet sheet(kStored);
     for (const auto& c : cases) {
@@ -78,7 +78,7 @@ TEST(ChannelSheet, AnAddressIsCheckedAsTheRunChecksIt) {
         EXPECT_TRUE(change.added.isEmpty() && change.removed.isEmpty() && !change.replaceAll);
     }
     // The address it has already: nothing to write.
-    EXPECT_TRUE(sheet.setAddress(0, ChannelField::Name, QStringLiteral("0100")).isEmpty());
+    EXPECT_TRUE(sheet.setAddress(0, FieldKind::Name, QStringLiteral("0100")).isEmpty());
 }
 
 TEST(ChannelSheet, ChannelNumbersAreWholeAndUnique) {
@@ -127,10 +127,10 @@ TEST(ChannelSheet, OverlapsAreFoundWithinAndAcrossChannels) {
                          "通道 1 的显示名称（0100-013F）与通道 3 的打印单位（0110-0113）重叠",
                          "通道 2 的显示名称（0184-01C3）与通道 2 的显示单位（01A0-01DF）重叠",
                      }));
-    EXPECT_EQ(places, (QList<ChannelSheet::Place>{{0, ChannelField::Name},
-                                                  {2, ChannelField::PrintUnit},
-                                                  {1, ChannelField::Name},
-                                                  {1, ChannelField::Unit}}));
+    EXPECT_EQ(places, (QList<ChannelSheet::Place>{{0, FieldKind::Name},
+                                                  {2, FieldKind::PrintUnit},
+                                                  {1, FieldKind::Name},
+                                                  {1, FieldKind::Unit}}));
     EXPECT_TRUE(ChannelSheet(kStored).overlaps().isEmpty());
 }
 
@@ -159,8 +159,8 @@ TEST(ChannelSheet, RowsFromAFileAreCheckedAsAWhole) {
     const ChannelSheet sheet(stored);
     EXPECT_TRUE(sheet.sharesChannel(0) && sheet.sharesChannel(1));
     EXPECT_FALSE(sheet.sharesChannel(2));
-    EXPECT_TRUE(sheet.addressFault(2, ChannelField::Name).has_value());
-    EXPECT_FALSE(sheet.addressFault(1, ChannelField::Unit).has_value());
+    EXPECT_TRUE(sheet.addressFault(2, FieldKind::Name).has_value());
+    EXPECT_FALSE(sheet.addressFault(1, FieldKind::Unit).has_value());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "channels/ChannelTableEdit.h"
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "SqlFile.h"
 #include "TableFiles.h"
 #include "channels/ChannelSheet.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "support/SqlFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,7 +42,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    ChannelTable table;
+    ChannelTable table{dir.path()};
 };
 
 TEST_F(ChannelTableEditTest, EveryChangeReachesTheFileAndTheNextRunAtOnce) {
@@ -52,16 +52,16 @@ TEST_F(ChannelTableEditTest, EveryChangeReachesTheFileAndTheNextRunAtOnce) {
     EXPECT_NE(read[0].id, read[1].id);
 
     // One change of each kind, each in its own transaction, as the window makes them.
-    ChannelTableEdit::apply(table, sheet().setAddress(0, ChannelField::Unit, "0150"));
+    ChannelTableEdit::apply(table, sheet().setAddress(0, FieldKind::Unit, "0150"));
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("1")).unitaddr, "0150");
     ChannelTableEdit::apply(table, sheet().setChannel(1, "5"));
     EXPECT_FALSE(table.CheckChannel(QStringLiteral("2")));
     ChannelTableEdit::apply(table, sheet().addChannel());
-    ChannelTableEdit::apply(table, sheet().setAddress(2, ChannelField::Name, "0600"));
+    ChannelTableEdit::apply(table, sheet().setAddress(2, FieldKind::Name, "0600"));
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("6")).nameaddr, "0600");
     ChannelTableEdit::apply(table, sheet().removeChannels({0}));
     // The stored texts stay with their row through its edits.
-    ChannelTableEdit::apply(table, sheet().setAddress(0, ChannelField::Name, "0210"));
+    ChannelTableEdit::apply(table, sheet().setAddress(0, FieldKind::Name, "0210"));
     EXPECT_EQ(file(), (QList<QList<QByteArray>>{{"5", "0210", "0240", "0280", ""},
                                                 {"6", "0600", "", "", ""}}));
 
@@ -82,7 +82,7 @@ TEST_F(ChannelTableEditTest, AFailedWriteChangesNothing) {
          [](SqlFile& other) {
              other.exec("UPDATE Kiv_ChanDisplay SET nameaddr='0900' WHERE td=2");
          },
-         [](const ChannelSheet& s) { return s.setAddress(1, ChannelField::Unit, "0250"); },
+         [](const ChannelSheet& s) { return s.setAddress(1, FieldKind::Unit, "0250"); },
          "changed or removed by another program"},
         {"the row removed is gone",
          [](SqlFile& other) { other.exec("DELETE FROM Kiv_ChanDisplay WHERE td=2"); },
@@ -92,14 +92,13 @@ TEST_F(ChannelTableEditTest, AFailedWriteChangesNothing) {
          [](SqlFile& other) { other.exec("INSERT INTO Kiv_ChanDisplay (td) VALUES (3)"); },
          [](const ChannelSheet& s) { return s.addChannel(); }, "would be on 2 rows"},
         {"the table is locked", [](SqlFile& other) { other.exec("BEGIN IMMEDIATE"); },
-         [](const ChannelSheet& s) { return s.setAddress(1, ChannelField::Unit, "0250"); },
-         "locked"},
+         [](const ChannelSheet& s) { return s.setAddress(1, FieldKind::Unit, "0250"); }, "locked"},
     };
     for (const auto& c : cases) {
         make();
         const ChannelSheet read = sheet();
         ChannelChange change = c.change(read);
-        const ChannelChange good = read.setAddress(0, ChannelField::Unit, "0150");
+        const ChannelChange good = read.setAddress(0, FieldKind::Unit, "0150");
         change.edits.prepend(good.edits[0]);
         SqlFile other(path());
         c.meanwhile(other);
@@ -129,7 +128,7 @@ TEST_F(ChannelTableEditTest, ATableOfAnotherToolIsEditedAsItStores) {
     const ChannelSheet read = sheet();
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.row(0), (ChannelRow{4, "1000", "", "1080", "x", "y"}));
-    ChannelTableEdit::apply(table, read.setAddress(0, ChannelField::Unit, "1040"));
+    ChannelTableEdit::apply(table, read.setAddress(0, FieldKind::Unit, "1040"));
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("4")).unitaddr, "1040");
     EXPECT_EQ(queryBytes(path(), "SELECT name FROM Kiv_ChanDisplay"), "x");
 }

@@ -1,10 +1,10 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "DamagedTable.h"
-#include "Gb2312.h"
-#include "SqlFile.h"
+#include "channels/ChannelTable.h"
 #include "TableFiles.h"
-#include "TextBytes.h"
+#include "channels/ChannelTableFile.h"
+#include "common/Gb2312.h"
+#include "support/DamagedTable.h"
+#include "support/SqlFile.h"
+#include "support/TextBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +21,6 @@ namespace {
 
 using kiv::test::gb;
 
-QStringList pathLines(const QString& folder) {
-    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
-            QStringLiteral("ENABLE BCD=FALSE")};
-}
-
 class ChannelTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -38,7 +33,7 @@ protected:
     QByteArray stored(const char* sql) { return queryBytes(path(), sql); }
 
     QTemporaryDir dir;
-    ChannelTable table;
+    ChannelTable table{dir.path()};
 };
 
 const QList<ChannelRow> kRows = {
@@ -117,6 +112,62 @@ TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {
     table.StoreDisplayName(QStringLiteral("5"), "AB");
     EXPECT_EQ(stored("select name from Kiv_ChanDisplay where td=5"), "AB");
     EXPECT_EQ(table.ReadChannelAddresses(QStringLiteral("5")).puaddr, "9999");
+}
+
+// Lookups go through an index on td. The program makes it with a table of its
+// own; a table made by another tool gets it at the first store, when the
+// program writes the table anyway, and never from a mere look.
+TEST_F(ChannelTableTest, TheChannelIndexComesWithTheTableOrWithTheFirstStore) {
+    const char* const indexes =
+        "select count(*) || ':' || coalesce(group_concat(name), '') from sqlite_schema "
+        "where type='index'";
+    const struct {
+        const char* what;
+        const char* foreignSchema; // nullptr: made by table init
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"made by table init", nullptr, "1:Kiv_ChanDisplay_td", "1:Kiv_ChanDisplay_td"},
+        {"another tool's table",
+         "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, unit)",
+         "0:", "1:Kiv_ChanDisplay_td"},
+        {"another tool's index on td",
+         "CREATE TABLE Kiv_ChanDisplay (td INTEGER, nameaddr, unitaddr, puaddr, name, unit);"
+         "CREATE INDEX by_channel ON Kiv_ChanDisplay (td, nameaddr)",
+         "1:by_channel", "1:by_channel"},
+        {"another tool's index led by another column",
+         "CREATE TABLE Kiv_ChanDisplay (td INTEGER, nameaddr, unitaddr, puaddr, name, unit);"
+         "CREATE INDEX by_address ON Kiv_ChanDisplay (nameaddr, td)",
+         "1:by_address", "2:by_address,Kiv_ChanDisplay_td"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(ChannelTable::kFileName);
+        if (c.foreignSchema == nullptr) {
+            ChannelTableFile::create(folder.path(), kRows);
+        } else {
+            execSql(file, c.foreignSchema);
+            for (const ChannelRow& row : kRows) {
+                execSql(file, QByteArray("INSERT INTO Kiv_ChanDisplay VALUES (") +
+                                  QByteArray::number(row.td) + ", '2000', '', '', '', '')");
+            }
+        }
+        ChannelTable t(folder.path());
+        t.setParameters(pathLines(folder.path()));
+        t.connect();
+        t.probe();
+        EXPECT_TRUE(t.CheckChannel(QStringLiteral("7")));
+        t.ReadChannelAddresses(QStringLiteral("5"));
+        t.checkWritable(QStringLiteral("5"), true, true);
+        EXPECT_EQ(queryBytes(file, indexes), c.before) << c.what;
+        // Channel 7 has two rows: the index must not be unique.
+        t.StoreDisplayName(QStringLiteral("7"), "AB");
+        t.StoreDisplayUnit(QStringLiteral("5"), "kg");
+        EXPECT_EQ(queryBytes(file, indexes), c.after) << c.what;
+        EXPECT_EQ(queryBytes(file, "select count(*) from Kiv_ChanDisplay where name=x'4142'"), "2")
+            << c.what;
+        EXPECT_TRUE(t.CheckChannel(QStringLiteral("7"))) << c.what;
+    }
 }
 
 // td declared as anything another tool may give it, holding numbers as text.
@@ -225,8 +276,7 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
         QTemporaryDir folder;
         c.make(folder.path());
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
-        ChannelTable t;
-        t.setParameters(pathLines(folder.path()));
+        ChannelTable t(folder.path());
         t.connect();
         try {
             t.probe();
@@ -238,8 +288,7 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
         t.disconnect();
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before) << c.what;
     }
-    ChannelTable missingFolder;
-    missingFolder.setParameters(pathLines(dir.filePath(QStringLiteral("none"))));
+    ChannelTable missingFolder(dir.filePath(QStringLiteral("none")));
     missingFolder.connect();
     EXPECT_THROW(missingFolder.probe(), DatabaseError);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("none"))));
@@ -250,8 +299,7 @@ TEST_F(ChannelTableTest, ReadOnlyFileOrFolderFailsTheStoreAndChangesNothing) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
     const auto tryStore = [&] {
-        ChannelTable t;
-        t.setParameters(pathLines(dir.path()));
+        ChannelTable t(dir.path());
         t.connect();
         try {
             t.probe();
@@ -304,8 +352,7 @@ namespace {
 
 // Whether the check passes, or the first words of its reason.
 int checkWritableIn(const QString& folder, const char* reason) {
-    ChannelTable t;
-    t.setParameters(pathLines(folder));
+    ChannelTable t(folder);
     t.setBusyTimeout(0);
     t.connect();
     try {
@@ -362,8 +409,7 @@ TEST_F(ChannelTableTest, LinkedFoldersAndFilesAreFollowed) {
     const QString fileFolder = links.filePath(QStringLiteral("file"));
     ASSERT_TRUE(QFile::link(path(), fileFolder + u'/' + ChannelTable::kFileName));
     for (const QString& folder : {linkedFolder, fileFolder}) {
-        ChannelTable t;
-        t.setParameters(pathLines(folder));
+        ChannelTable t(folder);
         t.connect();
         ASSERT_NO_THROW(t.probe()) << folder.toStdString();
         EXPECT_TRUE(t.CheckChannel(QStringLiteral("5")));

@@ -1,23 +1,23 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "ScriptedDialogs.h"
-#include "TextRules.h"
+#include "TableFiles.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "common/TextRules.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kiv;
+using kiv::test::pathLines;
 
 namespace {
 
 const QString kCannotConnect =
     QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
 
-QStringList pathLines(const QString& folder) {
-    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
-            QStringLiteral("ENABLE BCD=FALSE")};
-}
+// The folder of a new user's table, as the settings would give it.
+const QString kDefaultFolder = QStringLiteral("/home/user/.local/share/kivmeter");
 
 class ConnectChannelTableTest : public ::testing::Test {
 protected:
@@ -29,12 +29,11 @@ protected:
 
     QTemporaryDir dir;
     test::ScriptedDialogs dialogs;
-    ChannelTable table;
+    ChannelTable table{kDefaultFolder};
 };
 
-TEST_F(ConnectChannelTableTest, LoadedParametersNameTheUsersDataFolder) {
-    EXPECT_EQ(table.parameters(), pathLines(ChannelTable::defaultFolder()));
-    EXPECT_TRUE(ChannelTable::defaultFolder().endsWith(QStringLiteral("/kivmeter")));
+TEST_F(ConnectChannelTableTest, LoadedParametersNameTheDefaultFolder) {
+    EXPECT_EQ(table.parameters(), pathLines(kDefaultFolder));
     EXPECT_FALSE(table.connected());
 }
 
@@ -68,7 +67,7 @@ TEST_F(ConnectChannelTableTest, AsksUntilAFolderHoldsTheTableAndKeepsTheEntryAsT
     for (const auto& p : dialogs.prompts) {
         EXPECT_EQ(p.caption, QStringLiteral("Kiv仪表"));
         EXPECT_EQ(p.label, QStringLiteral("请输入数据库所在文件夹路径:         "));
-        EXPECT_EQ(p.preset, ChannelTable::defaultFolder());
+        EXPECT_EQ(p.preset, kDefaultFolder);
         EXPECT_EQ(p.maxLength, 255);
     }
     EXPECT_EQ(table.parameters(), pathLines(folder("db  ")));

@@ -1,11 +1,11 @@
 #include "channels/FirstStart.h"
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
 #include "ParadoxFixture.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedTableDialogs.h"
-#include "TextBytes.h"
-#include "TextRules.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "common/TextRules.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedTableDialogs.h"
+#include "support/TextBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,14 +56,13 @@ protected:
     }
     bool start() { return FirstStart(table, dialogs, tableDialogs).connect(); }
     QList<ChannelRow> made() {
-        ChannelTable check;
-        check.setFolder(folder());
+        ChannelTable check(folder());
         check.connect();
         return check.rows();
     }
 
     QTemporaryDir dir;
-    ChannelTable table;
+    ChannelTable table{folder()};
     ScriptedDialogs dialogs;
     ScriptedTableDialogs tableDialogs;
 };

@@ -1,11 +1,11 @@
-#include "ChannelTable.h"
-#include "ChannelTableFile.h"
-#include "Gb2312.h"
-#include "LegacyImport.h"
 #include "ParadoxFixture.h"
-#include "ParadoxTable.h"
-#include "ScriptedDialogs.h"
-#include "TextBytes.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "channels/LegacyImport.h"
+#include "channels/ParadoxTable.h"
+#include "common/Gb2312.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TextBytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -76,8 +76,7 @@ TEST_F(ParadoxImportTest, ImportsAChannelTableAndNeverWritesTheLegacyFile) {
     LegacyImport::importFile(path, file("new"));
     EXPECT_EQ(contents(path), before);
 
-    ChannelTable table;
-    table.setParameters({QStringLiteral("PATH=") + file("new")});
+    ChannelTable table(file("new"));
     table.connect();
     EXPECT_EQ(table.rows(), kLegacyRows);
     EXPECT_TRUE(table.CheckChannel(QStringLiteral("0")));
@@ -152,7 +151,7 @@ TEST_F(ParadoxImportTest, RefusesDamagedFilesBeforeDecodingAnything) {
     const int headerSize = static_cast<quint8>(good[2]) | static_cast<quint8>(good[3]) << 8;
     const int blockSize = static_cast<quint8>(good[5]) * 1024;
     ASSERT_GT(good.size(), headerSize + 2 * blockSize);
-    const auto patched = [&](qsizetype at, QByteArray bytes) {
+    const auto patched = [&](qsizetype at, const QByteArray& bytes) {
         QByteArray d = good;
         d.replace(at, bytes.size(), bytes);
         return d;
@@ -227,7 +226,7 @@ protected:
         table.setParameters({QStringLiteral("PATH=") + dir.path()});
         table.connect();
     }
-    ChannelTable table;
+    ChannelTable table{dir.path()};
     ScriptedDialogs dialogs;
     QByteArray original;
 };

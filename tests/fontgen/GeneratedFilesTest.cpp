@@ -1,5 +1,5 @@
-#include "FontDescription.h"
-#include "FontFolder.h"
+#include "glyph/fonts/FontDescription.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

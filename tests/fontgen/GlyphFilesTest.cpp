@@ -1,10 +1,10 @@
-#include "GlyphFiles.h"
-#include "FontDescription.h"
-#include "FontFileError.h"
-#include "FontFolder.h"
-#include "PcfFont.h"
-#include "PsfFont.h"
+#include "fontgen/GlyphFiles.h"
 #include "TestFonts.h"
+#include "fontgen/FontFileError.h"
+#include "fontgen/PcfFont.h"
+#include "fontgen/PsfFont.h"
+#include "glyph/fonts/FontDescription.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QDir>
 #include <QFile>

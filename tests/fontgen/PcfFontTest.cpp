@@ -1,6 +1,6 @@
-#include "PcfFont.h"
-#include "FontFileError.h"
+#include "fontgen/PcfFont.h"
 #include "TestFonts.h"
+#include "fontgen/FontFileError.h"
 
 #include <QTemporaryDir>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "PsfFont.h"
-#include "FontFileData.h"
-#include "FontFileError.h"
+#include "fontgen/PsfFont.h"
 #include "TestFonts.h"
+#include "fontgen/FontFileData.h"
+#include "fontgen/FontFileError.h"
 
 #include <QTemporaryDir>
 #include <functional>

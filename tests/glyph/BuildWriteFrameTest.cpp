@@ -1,7 +1,7 @@
-#include "DeviceNumberSource.h"
-#include "GlyphTransfer.h"
-#include "KivError.h"
-#include "ScriptedDialogs.h"
+#include "common/KivError.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ QByteArray frameBytes(GlyphTransfer& t) {
                       static_cast<qsizetype>(area.size()));
 }
 
-QByteArray filled(QByteArray head) {
+QByteArray filled(const QByteArray& head) {
     return head + QByteArray(41 - head.size(), '\x04');
 }
 

@@ -1,7 +1,7 @@
-#include "DeviceNumberSource.h"
-#include "FontDescription.h"
-#include "GlyphTransfer.h"
-#include "ScriptedDialogs.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/fonts/FontDescription.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

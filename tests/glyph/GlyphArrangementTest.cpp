@@ -1,4 +1,4 @@
-#include "GlyphArrangement.h"
+#include "glyph/GlyphArrangement.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "DeviceNumberSource.h"
-#include "GlyphTransfer.h"
-#include "KivError.h"
-#include "ScriptedDialogs.h"
-#include "TextRules.h"
+#include "common/KivError.h"
+#include "common/TextRules.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "FieldRenderer.h"
-#include "DisplayMemory.h"
-#include "GlyphArrangement.h"
-#include "KivError.h"
+#include "render/FieldRenderer.h"
+#include "common/KivError.h"
+#include "glyph/GlyphArrangement.h"
+#include "sim/DisplayMemory.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "CommFramePort.h"
-#include "FakeSerialDeviceFactory.h"
-#include "FrameTrace.h"
-#include "ReplyPace.h"
-#include "ScriptedDialogs.h"
-#include "TComm1.h"
+#include "run/CommFramePort.h"
+#include "run/FrameTrace.h"
+#include "serial/TComm1.h"
+#include "support/FakeSerialDeviceFactory.h"
+#include "support/ReplyPace.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -49,21 +49,45 @@ struct Line {
 
 TEST(CommFramePort, TheFrameWaitCountsFromTheMomentTheFrameHasLeftThePort) {
     Line line;
-    // A queue that drains slowly, as at a low rate: empty only 300 ms after the write.
+    // A queue that drains slowly, as at a low rate: empty only 300 ms after the
+    // write, when the meter answers at once.
     QElapsedTimer sinceWrite;
     line.fake->outputPending = [&]() -> std::optional<std::uint32_t> {
         if (!sinceWrite.isValid()) {
             sinceWrite.start();
         }
-        return sinceWrite.elapsed() < 300 ? 20 : 0;
+        if (sinceWrite.elapsed() < 300) {
+            return 20;
+        }
+        line.fake->incoming = "01OK\r";
+        return 0;
     };
-    const FrameExchange& e = line.exchange("01OK\r", {Pace::Fixed, 200, 0});
-    EXPECT_GE(e.leftPortAtMs - e.writtenAtMs, 300);
-    // The reply was there at once; the fixed pace still waits its whole time.
-    EXPECT_GE(e.checkedAtMs - e.leftPortAtMs, 200);
+    const FrameExchange& e = line.exchange({}, {Pace::Fixed, 200, 0});
+    ASSERT_TRUE(e.leftPortAtMs);
+    EXPECT_GE(*e.leftPortAtMs - e.writtenAtMs, 300);
+    // The reply came at once; the fixed pace still waits its whole time.
+    EXPECT_GE(e.checkedAtMs - *e.leftPortAtMs, 200);
     EXPECT_TRUE(e.answered);
     EXPECT_EQ(e.ended, ReplyEnd::FixedWait);
     EXPECT_EQ(line.fake->written, kFrame);
+}
+
+// A USB adapter counts a frame as queued while its transfer is in flight, and
+// the meter may answer before the count falls: the frame had left by then.
+TEST(CommFramePort, AFrameHasLeftThePortNoLaterThanItsReplyCame) {
+    for (const Pace pace : {Pace::Fixed, Pace::Reply}) {
+        Line line;
+        int looks = 0;
+        line.fake->outputPending = [&]() -> std::optional<std::uint32_t> {
+            return ++looks <= 3 ? 20 : 0;
+        };
+        const FrameExchange& e =
+            line.exchange("01OK\r", {pace, pace == Pace::Fixed ? 50 : 30000, 0});
+        ASSERT_TRUE(e.leftPortAtMs);
+        ASSERT_FALSE(e.pieces.isEmpty());
+        EXPECT_LE(*e.leftPortAtMs, e.pieces.front().atMs) << paceName(pace).toStdString();
+        EXPECT_TRUE(e.answered);
+    }
 }
 
 TEST(CommFramePort, AQueueThatNeverDrainsCannotHoldTheRun) {
@@ -115,4 +139,37 @@ TEST(CommFramePort, TheTraceTellsWhenTheFrameWentAndEachPieceOfTheReplyCame) {
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("left the port")));
     EXPECT_TRUE(lines[2].contains(QStringLiteral("< 30 31 4F 4B 0D  \"01OK<CR>\"")));
     EXPECT_TRUE(lines[3].contains(QStringLiteral("answered (5 bytes), complete at its CR")));
+}
+
+// The line hung up after the reply had come and before it was judged: the log
+// shows the reply and says why the frame still does not count.
+TEST(CommFramePort, AHangUpAfterTheReplyIsToldAsSuch) {
+    const struct {
+        FramePacing pacing;
+        QByteArray reply;
+        const char* verdict;
+    } cases[] = {
+        {{Pace::Reply, 30000, 0},
+         "01OK\r",
+         "not counted: the port closed after 5 bytes came (complete at its CR)"},
+        {{Pace::Fixed, 30000, 0}, "01OK\r", "not counted: the port closed after 5 bytes came"},
+        {{Pace::Fixed, 30000, 0}, "0", "not counted: the port closed after 1 byte came"},
+    };
+    for (const auto& c : cases) {
+        Line line;
+        line.fake->afterRead = [&] { line.fake->hungUp = true; };
+        const FrameExchange& e = line.exchange(c.reply, c.pacing);
+        EXPECT_TRUE(e.lineLost);
+        EXPECT_FALSE(e.answered);
+        EXPECT_EQ(e.reply, c.reply);
+        const QString trace = frameTraceLines(e).join(u'\n');
+        EXPECT_TRUE(trace.endsWith(QString::fromLatin1(c.verdict))) << trace.toStdString();
+        EXPECT_FALSE(trace.contains(QStringLiteral("nothing came"))) << trace.toStdString();
+        EXPECT_FALSE(line.comm->PortOpen());
+    }
+    Line silent;
+    silent.fake->hungUp = true;
+    const FrameExchange& e = silent.exchange({}, {Pace::Reply, 30000, 0});
+    EXPECT_TRUE(frameTraceLines(e).last().endsWith(
+        QStringLiteral("no answer (nothing came), the port closed")));
 }

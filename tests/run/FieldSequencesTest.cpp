@@ -1,12 +1,12 @@
-#include "FieldSequences.h"
-#include "DeviceNumberSource.h"
-#include "FramePort.h"
-#include "GlyphTransfer.h"
-#include "ProgressSink.h"
-#include "RunAborted.h"
-#include "ScriptedDialogs.h"
-#include "SyntheticFonts.h"
-#include "WriteFrame.h"
+#include "run/FieldSequences.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "glyph/ProgressSink.h"
+#include "glyph/frame/FramePort.h"
+#include "glyph/frame/RunAborted.h"
+#include "glyph/frame/WriteFrame.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SyntheticFonts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

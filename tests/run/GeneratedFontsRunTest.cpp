@@ -1,5 +1,5 @@
-#include "FontFolder.h"
-#include "RunFixture.h"
+#include "glyph/fonts/FontFolder.h"
+#include "support/RunFixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST(GeneratedFonts, ANameWithShangLightsShangOnTheMeter) {
     RunWorld w;
     w.transfer.setFontFolder(FontFolder(generatedFonts()));
     w.inputs.name = "\xC9\xCF\xCE\xC2"; // 上温
-    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), DisplaySettingRun::Outcome::Done)
+    ASSERT_EQ(w.run.send(w.inputs, w.view), DisplaySettingRun::Outcome::Done)
         << w.dialogs.texts().join(u'|').toStdString();
     const Bitmap shown = w.meter.field(DisplayModel::r_vfd, FieldKind::Name, 0x100);
     EXPECT_EQ(part(shown, 0).toText().toStdString(), shang.toText().toStdString());

@@ -1,9 +1,9 @@
-#include "ErrorGuard.h"
-#include "FieldSequences.h"
-#include "GlyphArrangement.h"
-#include "RunFixture.h"
-#include "SqlFile.h"
-#include "TextRules.h"
+#include "common/ErrorGuard.h"
+#include "common/TextRules.h"
+#include "glyph/GlyphArrangement.h"
+#include "run/FieldSequences.h"
+#include "support/RunFixture.h"
+#include "support/SqlFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +76,7 @@ TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
                 const bool name = field == FieldKind::Name;
                 (name ? w.inputs.name : w.inputs.unit) = text;
                 const int base = name ? 0x100 : 0x200;
-                ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+                ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done)
                     << w.dialogs.texts().join(u'|').toStdString();
                 EXPECT_EQ(relative(w.acceptedAddresses(), base),
                           expectedOffsets(field, typed, text))
@@ -98,7 +98,7 @@ TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
     w.inputs.name = "\xB0\xA1\xB0\xA2";
     w.inputs.unit = "\xB0\xA1\xB0\xA2";
     w.inputs.printUnit = "kg";
-    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(memoryAt(w, 0x100, 64),
               arrangedHanzi(1410, DisplayModel::r_vfd, GlyphDirection::lr) +
                   arrangedHanzi(1411, DisplayModel::r_vfd, GlyphDirection::lr));
@@ -157,7 +157,7 @@ TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
         if (c.closePort) {
             w.comm.setPortOpen(false);
         }
-        w.run.btnpopClick(w.inputs, w.view);
+        w.run.send(w.inputs, w.view);
         EXPECT_EQ(w.dialogs.texts(), c.messages) << c.what;
         EXPECT_EQ(w.view.progress, c.progressAfter) << c.what;
         EXPECT_TRUE(w.view.panelHistory.isEmpty()) << c.what;
@@ -171,7 +171,7 @@ TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
         RunWorld w;
         w.inputs.chosenModel = model;
         w.inputs.name = "AB";
-        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Unsupported);
+        EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Unsupported);
         ASSERT_EQ(w.dialogs.messages.size(), 1);
         EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
         EXPECT_TRUE(w.meter.frameLog().isEmpty());
@@ -180,7 +180,7 @@ TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
 
 TEST(DisplaySettingRun, NothingTickedReadsTheAddressesAndSaysSo) {
     RunWorld w;
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NothingChosen);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NothingChosen);
     EXPECT_EQ(w.view.panelHistory,
               (QList<RunView::Panel>{RunView::Panel::Sending, RunView::Panel::Idle}));
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("请选择要在仪表显示的项目!")});
@@ -214,7 +214,7 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
             w.inputs.unit = c.unit;
         }
         w.inputs.printUnit = c.printUnit;
-        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
+        EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Refused);
         const QString expected =
             c.detail != nullptr ? c.message + u'\n' + QLatin1String(c.detail) : c.message;
         EXPECT_EQ(w.dialogs.texts(), QStringList{expected});
@@ -230,7 +230,7 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
 TEST(DisplaySettingRun, TextsAreSentUntrimmedAndStoredTrimmed) {
     RunWorld w;
     w.inputs.name = "AB ";
-    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
     QByteArray blank = asciiRecord(' ');
     arrangeAscii(std::span<std::uint8_t, 16>(reinterpret_cast<std::uint8_t*>(blank.data()), 16),
@@ -260,7 +260,7 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
         w.expectSilenceAfter(c.fault == sim::FaultMode::SilentAfter ? c.value : 0);
         w.inputs.name = "AB";
         w.inputs.unit = "kg";
-        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply) << c.what;
+        EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NoReply) << c.what;
         EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply}) << c.what;
         EXPECT_EQ(w.exits, 1) << c.what;
         // The unanswered frame reaches the meter in its own time; nothing follows it.
@@ -278,7 +278,7 @@ TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
     QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
     w.inputs.name = "AB";
     w.inputs.unit = "\xB0\xA1";
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 0);
     EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
@@ -298,7 +298,7 @@ TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
             QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
         }
     });
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
@@ -310,19 +310,19 @@ TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     RunWorld w;
     w.inputs.name = "AB";
     QList<Outcome> inner;
-    w.meter.simulator().connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+    QObject::connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
         if (w.meter.frameLog().size() == 3) {
-            inner << w.run.btnpopClick(w.inputs, w.view);
+            inner << w.run.send(w.inputs, w.view);
             w.run.requestStop();
         }
     });
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(inner, QList<Outcome>{Outcome::Busy});
     EXPECT_EQ(w.meter.frameLog().size(), 3);
     EXPECT_TRUE(w.stored(1)[0].first.isEmpty());
     EXPECT_FALSE(w.run.sending());
     // The next run goes through.
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
 }
 
 TEST(DisplaySettingRun, AReplyPacedRunLosesAFrameToAMeterThatStoresAfterItAnswers) {
@@ -331,7 +331,7 @@ TEST(DisplaySettingRun, AReplyPacedRunLosesAFrameToAMeterThatStoresAfterItAnswer
     RunWorld w(slow);
     w.expectSilenceAfter(1);
     w.inputs.name = "AB";
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NoReply);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NoReply);
     EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply});
     ASSERT_TRUE(w.meter.waitForFrames(2));
     EXPECT_EQ(w.meter.frameLog().size(), 2);
@@ -345,7 +345,7 @@ TEST(DisplaySettingRun, ALeastGapLongerThanTheMeterStoresLosesNothing) {
     // The gap counts from when the reply was read, never earlier than it was written.
     RunWorld w(slow, FramePacing{Pace::Reply, kReplyCeilingMs, 60});
     w.inputs.name = "AB";
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.meter.counters().lost, 0);
     for (const FrameExchange& e : w.run.framePort().log()) {
@@ -441,7 +441,7 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
         w.inputs.printUnit = "kg";
         c.prepare(w);
         std::optional<Outcome> outcome;
-        runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
+        runGuarded(w.dialogs, [&] { outcome = w.run.send(w.inputs, w.view); });
         EXPECT_EQ(outcome, c.outcome) << c.what;
         ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
         const QString expected = c.message.contains(QStringLiteral("%1"))
@@ -469,14 +469,14 @@ TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
     RunWorld w;
     w.inputs.name = "AB";
     w.inputs.unit = "kg";
-    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     w.inputs.name = "CD";
     w.inputs.unit = "\xA1\xA0";
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Refused);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Refused);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"AB", "kg"}}));
     EXPECT_EQ(w.meter.counters().accepted, 32);
     w.inputs.unit = "m";
-    EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
 }
 
@@ -489,7 +489,7 @@ TEST(DisplaySettingRun, TheLastStartsThatLeaveEachFieldItsRoomAreTaken) {
     w.inputs.name = "AB";
     w.inputs.unit = "kg";
     w.inputs.printUnit = "kg";
-    ASSERT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::Done)
+    ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done)
         << w.dialogs.texts().join(u'|').toStdString();
     const QList<int> sent = w.acceptedAddresses();
     ASSERT_EQ(sent.size(), 33);
@@ -531,7 +531,7 @@ TEST(DisplaySettingRun, AStoreThatChangesNoRowEndsTheRunAsAFailure) {
                 w.alterTable(c.sql);
             }
         });
-        EXPECT_EQ(w.run.btnpopClick(w.inputs, w.view), Outcome::NotStored) << c.what;
+        EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NotStored) << c.what;
         ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
         EXPECT_EQ(w.dialogs.texts()[0],
                   QStringLiteral("通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"

@@ -1,4 +1,4 @@
-#include "AccessHint.h"
+#include "serial/AccessHint.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "PosixSerialDevice.h"
-#include "PtyPair.h"
-#include "SerialDeviceError.h"
+#include "serial/PosixSerialDevice.h"
+#include "serial/SerialDeviceError.h"
+#include "support/PtyPair.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>

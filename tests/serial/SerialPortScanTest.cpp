@@ -1,4 +1,4 @@
-#include "SerialPortScan.h"
+#include "serial/SerialPortScan.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "SerialSettings.h"
+#include "serial/SerialSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -82,3 +82,19 @@ TEST(SettingsMapping, EveryRateIsTheNumberInItsName) {
 }
 
 } // namespace
+
+TEST(SettingsMapping, ACharacterTakesItsStartDataParityAndStopBits) {
+    const struct {
+        SerialSettings line;
+        double bits;
+    } cases[] = {
+        {{9600, 8, TParity::None, TStopBits::SB1}, 10},
+        {{9600, 8, TParity::Even, TStopBits::SB2}, 12},
+        {{110, 7, TParity::Odd, TStopBits::SB1}, 10},
+        {{1200, 5, TParity::Mark, TStopBits::SB1_5}, 8.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(characterMs(c.line), c.bits * 1000.0 / c.line.baudRate)
+            << c.line.baudRate << " baud, " << c.bits << " bits";
+    }
+}

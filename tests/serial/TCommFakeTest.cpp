@@ -1,7 +1,7 @@
-#include "FakeSerialDeviceFactory.h"
-#include "ScriptedDialogs.h"
-#include "SerialDeviceError.h"
-#include "TComm1.h"
+#include "serial/SerialDeviceError.h"
+#include "serial/TComm1.h"
+#include "support/FakeSerialDeviceFactory.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

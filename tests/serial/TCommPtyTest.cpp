@@ -1,8 +1,8 @@
-#include "EventWait.h"
-#include "PosixSerialDevice.h"
-#include "PtyPair.h"
-#include "ScriptedDialogs.h"
-#include "TComm1.h"
+#include "serial/PosixSerialDevice.h"
+#include "serial/TComm1.h"
+#include "support/EventWait.h"
+#include "support/PtyPair.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

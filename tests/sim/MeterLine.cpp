@@ -1,8 +1,8 @@
 #include "MeterLine.h"
 
-#include "EventWait.h"
+#include "support/EventWait.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

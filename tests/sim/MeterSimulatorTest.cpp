@@ -1,11 +1,13 @@
-#include "EventWait.h"
 #include "MeterLine.h"
-#include "SimulatedMeter.h"
+#include "support/EventWait.h"
+#include "support/FrameText.h"
+#include "support/SimulatedMeter.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -25,12 +27,7 @@ QByteArray frame(int device, std::uint16_t address, std::array<std::uint8_t, 4> 
     for (std::uint8_t b : data) {
         body += QByteArray::number(b, 16).rightJustified(2, '0');
     }
-    body = body.toUpper();
-    std::uint8_t sum = 0;
-    for (char c : body) {
-        sum ^= static_cast<std::uint8_t>(c);
-    }
-    return "@" + body + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r";
+    return kiv::test::framed(body.toUpper());
 }
 
 QByteArray frame(std::uint16_t address) {
@@ -150,6 +147,50 @@ TEST(MeterSimulator, LateReplyComesAfterItsDelay) {
     ASSERT_TRUE(line.waitForBytes(5));
     EXPECT_EQ(line.take(), "01OK\r");
     EXPECT_EQ(meter.simulator().pendingReplies(), 0);
+}
+
+// A pseudo-terminal carries bytes at once; with a line rate the meter takes
+// each byte in and sends each out no faster than the line would. Only the
+// least time is certain: a busy machine may make any of it later.
+TEST(MeterSimulator, OnAPacedLineFramesAndRepliesTakeTheirCharacterTimes) {
+    const struct {
+        std::uint32_t baud;
+        TParity parity;
+        TStopBits stopBits;
+        int replyDelayMs;
+        int frames;
+        double bitsPerByte;
+    } cases[] = {
+        {2400, TParity::None, TStopBits::SB1, 0, 1, 10},
+        {1200, TParity::Even, TStopBits::SB2, 30, 1, 12},
+        // The second frame is through only after the first; so is its reply.
+        {4800, TParity::None, TStopBits::SB1, 0, 2, 10},
+    };
+    for (const auto& c : cases) {
+        MeterOptions options;
+        options.lineBaud = c.baud;
+        options.line.parity = c.parity;
+        options.line.stopBits = c.stopBits;
+        options.replyDelayMs = c.replyDelayMs;
+        SimulatedMeter meter(options);
+        MeterLine line(meter.path());
+        QByteArray burst;
+        for (int i = 0; i < c.frames; ++i) {
+            burst += frame(static_cast<std::uint16_t>(4 * i));
+        }
+        QElapsedTimer sinceSent;
+        sinceSent.start();
+        line.send(burst);
+        const QByteArray replies = MeterOptions::defaultReply(1).repeated(c.frames);
+        ASSERT_TRUE(line.waitForBytes(replies.size())) << c.baud;
+        const double elapsedMs = static_cast<double>(sinceSent.nsecsElapsed()) / 1e6;
+        EXPECT_EQ(line.take(), replies) << c.baud;
+        const double characterMs = c.bitsPerByte * 1000.0 / c.baud;
+        EXPECT_GE(elapsedMs, (burst.size() + 5) * characterMs + c.replyDelayMs) << c.baud;
+        EXPECT_EQ(meter.counters().accepted, c.frames);
+        EXPECT_EQ(meter.counters().replies, c.frames);
+        EXPECT_EQ(meter.simulator().pendingReplies(), 0);
+    }
 }
 
 TEST(MeterSimulator, HangsUpAfterNFrames) {

@@ -77,6 +77,8 @@ TEST(SimulateCommand, RefusesBadOptions) {
          2},
         {{QStringLiteral("--bogus")}, 2},
         {{QStringLiteral("--store-ms"), QStringLiteral("-1")}, 2},
+        {{QStringLiteral("--line-baud"), QStringLiteral("0")}, 2},
+        {{QStringLiteral("--parity"), QStringLiteral("evenly")}, 2},
         {{QStringLiteral("--link"), file}, 1},
     };
     for (const auto& [args, status] : bad) {

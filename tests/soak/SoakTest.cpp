@@ -9,10 +9,10 @@
 // A reply written in time but still in the kernel when the program looked is
 // excused only when its bytes turn up on the line afterwards, unread.
 
-#include "ErrorGuard.h"
-#include "EventWait.h"
-#include "Gb2312.h"
-#include "RunFixture.h"
+#include "common/ErrorGuard.h"
+#include "common/Gb2312.h"
+#include "support/EventWait.h"
+#include "support/RunFixture.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -310,7 +310,7 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     });
 
     std::optional<Outcome> outcome;
-    runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(inputs, view); });
+    runGuarded(w.dialogs, [&] { outcome = w.run.send(inputs, view); });
     w.run.framePort().setOnExchange({});
     const auto s = checks.size();
     // The last frame may reach a slow meter only now.
@@ -470,7 +470,7 @@ TEST(Soak, AHangUpMidFieldIsToldOnceByThePort) {
         w.inputs.name = "\xB0\xA1kg";
         w.inputs.unit = "m/s";
         std::optional<Outcome> outcome;
-        runGuarded(w.dialogs, [&] { outcome = w.run.btnpopClick(w.inputs, w.view); });
+        runGuarded(w.dialogs, [&] { outcome = w.run.send(w.inputs, w.view); });
         EXPECT_EQ(outcome, Outcome::PortClosed) << pollFirst;
         EXPECT_EQ(w.dialogs.texts(), QStringList{hangUpText(w.meter.path())}) << pollFirst;
         EXPECT_FALSE(w.comm.PortOpen());

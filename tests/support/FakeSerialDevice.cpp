@@ -1,6 +1,6 @@
 #include "FakeSerialDevice.h"
 
-#include "SerialDeviceError.h"
+#include "serial/SerialDeviceError.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,6 +68,9 @@ std::int64_t FakeSerialDevice::read(std::uint8_t* into, std::size_t max) {
     const auto n = std::min<qsizetype>(static_cast<qsizetype>(max), line_->incoming.size());
     std::memcpy(into, line_->incoming.constData(), static_cast<std::size_t>(n));
     line_->incoming.remove(0, n);
+    if (n > 0 && line_->afterRead) {
+        line_->afterRead();
+    }
     return n;
 }
 

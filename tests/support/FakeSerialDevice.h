@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SerialDevice.h"
+#include "serial/SerialDevice.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,6 +29,8 @@ struct FakeLine {
     std::function<std::optional<std::uint32_t>()> outputPending;
     // Returns a reason for a set-up the driver would not keep.
     std::function<std::optional<QString>(const SerialSettings&)> rejects;
+    // Called after each read that took bytes (say, to hang the line up right after a reply).
+    std::function<void()> afterRead;
 };
 
 class FakeSerialDevice : public SerialDevice {

@@ -1,6 +1,6 @@
 #include "FakeSerialDeviceFactory.h"
 
-#include "SerialDeviceError.h"
+#include "serial/SerialDeviceError.h"
 
 namespace kiv::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FramePacing.h"
+#include "glyph/frame/FramePacing.h"
 
 #include <QString>
 #include <QStringList>

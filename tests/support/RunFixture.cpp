@@ -2,6 +2,7 @@
 
 #include "SqlFile.h"
 #include "SyntheticFonts.h"
+#include "serial/PosixSerialDevice.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -22,9 +23,11 @@ RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
 } // namespace
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
-    : meter(meterOptions), session(dialogs, configFor(fonts, database, pacing)),
-      comm(session.comm()), table(session.table()), transfer(session.transfer()),
-      run(session.run()) {
+    : meter(std::move(meterOptions)), config(configFor(fonts, database, pacing)),
+      comm(dialogs, PosixSerialDevice::factory(), config.portMap), table(config.databaseFolder),
+      transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
+      run(dialogs, comm, table, transfer) {
+    run.framePort().setPacing(config.pacing);
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");
     inputs.device = QStringLiteral("1");
@@ -45,12 +48,12 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
 void RunWorld::expectSilenceAfter(int answers) {
     static constexpr FramePacing kMoment{Pace::Reply, 1, 0};
     if (answers <= 0) {
-        session.frameLog().setPacing(kMoment);
+        run.framePort().setPacing(kMoment);
         return;
     }
     run.framePort().setOnExchange([this, answers, seen = 0](const FrameExchange&) mutable {
         if (++seen == answers) {
-            session.frameLog().setPacing(kMoment);
+            run.framePort().setPacing(kMoment);
         }
     });
 }

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "FixedRunInputs.h"
-#include "MeterSession.h"
 #include "ReplyPace.h"
-#include "RunView.h"
 #include "ScriptedDialogs.h"
 #include "SimulatedMeter.h"
 #include "SyntheticFonts.h"
+#include "channels/ChannelTable.h"
+#include "glyph/DeviceNumberSource.h"
+#include "glyph/GlyphTransfer.h"
+#include "run/DisplaySettingRun.h"
+#include "run/FixedRunInputs.h"
+#include "run/RunConfig.h"
+#include "run/RunView.h"
+#include "serial/TComm1.h"
 
 #include <QTemporaryDir>
 #include <optional>
@@ -36,7 +41,8 @@ public:
 };
 
 // A whole run's world: synthetic fonts, a channel table, a simulated meter on
-// a pty and the port opened to it.
+// a pty and the port opened to it, with the run's parts built one by one, so
+// that a test can reach each of them (the session keeps them to itself).
 class RunWorld {
 public:
     // Channel 1: name at 0100, unit at 0200, print unit at 0300.
@@ -63,12 +69,12 @@ public:
     QTemporaryDir database;
     ScriptedDialogs dialogs;
     SimulatedMeter meter;
-    MeterSession session;
-    // The session's parts, by the names the tests use.
-    TComm& comm;
-    ChannelTable& table;
-    GlyphTransfer& transfer;
-    DisplaySettingRun& run;
+    RunConfig config;
+    FixedDeviceNumber noDevice{QStringLiteral("0")};
+    TComm comm;
+    ChannelTable table;
+    GlyphTransfer transfer;
+    DisplaySettingRun run;
     // r_vfd, channel 1, device 1, no field.
     FixedRunInputs inputs;
     FakeView view;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldRenderer.h"
-#include "MeterSimulator.h"
+#include "render/FieldRenderer.h"
+#include "sim/MeterSimulator.h"
 
 #include <QString>
 

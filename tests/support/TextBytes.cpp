@@ -1,6 +1,6 @@
 #include "TextBytes.h"
 
-#include "Gb2312.h"
+#include "common/Gb2312.h"
 
 #include <QString>
 #include <stdexcept>

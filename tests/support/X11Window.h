@@ -20,13 +20,13 @@ public:
     explicit X11Window(WId window) : window_(window) {}
 
     // A text property (_NET_WM_NAME, WM_CLASS ...) as UTF-8.
-    std::optional<QString> text(const char* property) const;
+    std::optional<QString> text(const char* name) const;
     // The window a WINDOW property names (WM_TRANSIENT_FOR).
-    std::optional<WId> window(const char* property) const;
+    std::optional<WId> window(const char* name) const;
     // The atoms an ATOM list property holds (_NET_WM_ALLOWED_ACTIONS), by name.
-    QStringList atoms(const char* property) const;
+    QStringList atoms(const char* name) const;
     // The values of a property of 32-bit numbers, whatever its type (_MOTIF_WM_HINTS).
-    QList<quint32> numbers(const char* property) const;
+    QList<quint32> numbers(const char* name) const;
     // Where the window lies on the screen with the window manager's frame
     // around it: the window's top-level ancestor below the root.
     std::optional<QRect> frame() const;

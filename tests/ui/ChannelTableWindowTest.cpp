@@ -1,14 +1,14 @@
-#include "ChannelTableWindow.h"
-#include "MeterSession.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedTableDialogs.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
-#include "TextBytes.h"
-#include "Unit1.h"
+#include "ui/ChannelTableWindow.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
 #include "channels/ChannelCsv.h"
+#include "run/MeterSession.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedTableDialogs.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
+#include "support/TextBytes.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "FieldPreview.h"
+#include "ui/FieldPreview.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

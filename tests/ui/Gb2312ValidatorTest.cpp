@@ -1,4 +1,4 @@
-#include "Gb2312Validator.h"
+#include "ui/Gb2312Validator.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

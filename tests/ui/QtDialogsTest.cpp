@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "ui/QtDialogs.h"
 #include "WidgetTestHelpers.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "QtTableDialogs.h"
-#include "TextBytes.h"
+#include "ui/QtTableDialogs.h"
 #include "WidgetTestHelpers.h"
+#include "support/TextBytes.h"
 
 #include <QDialog>
 #include <QDir>

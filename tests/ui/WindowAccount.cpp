@@ -1,8 +1,8 @@
 #include "WindowAccount.h"
 
-#include "ReplyPace.h"
-#include "SqlFile.h"
-#include "SyntheticFonts.h"
+#include "support/ReplyPace.h"
+#include "support/SqlFile.h"
+#include "support/SyntheticFonts.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PortMap.h"
-#include "RunConfig.h"
+#include "run/RunConfig.h"
+#include "serial/PortMap.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

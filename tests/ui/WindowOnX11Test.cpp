@@ -1,14 +1,14 @@
 // The window on a real X server (the test command runs these under Xvfb with a
 // window manager): what the window system receives and does, which the
 // offscreen platform cannot show.
-#include "ChannelTableWindow.h"
-#include "EventWait.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
-#include "WindowProgram.h"
-#include "X11Window.h"
+#include "support/EventWait.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
+#include "support/X11Window.h"
+#include "ui/ChannelTableWindow.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,7 +101,7 @@ int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on)
 }
 
 // Reads a dialog as the X server holds it, then closes it.
-void readNextModal(QList<Seen>& into, std::function<void()> then = {}) {
+void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
     onNextModal([&into, then](QWidget* dialog) {
         into << seen(dialog);
         qobject_cast<QDialog*>(dialog)->reject();
@@ -211,7 +211,7 @@ TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
     account.ports.set(TComPortNumber::pnCOM1, meter.path());
     test::chooseWorkingLine(form);
     control<QPushButton>(form, "Btnopencom")->click();
-    ASSERT_TRUE(program.session().comm().PortOpen());
+    ASSERT_TRUE(program.session().portOpen());
     control<QLineEdit>(form, "sbhedit")->setText("1");
     control<QLineEdit>(form, "tdedit")->setText("1");
     control<QCheckBox>(form, "shownamecb")->setChecked(true);
@@ -243,7 +243,7 @@ TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
     const auto settled = [&](int runs) {
         return test::waitUntil(
             [&] {
-                return messages.size() == runs && !program.session().run().sending() &&
+                return messages.size() == runs && !program.session().sending() &&
                        QApplication::activeWindow() == &form;
             },
             60s);
@@ -295,7 +295,7 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
     account.ports.set(TComPortNumber::pnCOM1, meter.path());
     test::chooseWorkingLine(form);
     control<QPushButton>(form, "Btnopencom")->click();
-    ASSERT_TRUE(program.session().comm().PortOpen());
+    ASSERT_TRUE(program.session().portOpen());
     control<QLineEdit>(form, "sbhedit")->setText("1");
     control<QLineEdit>(form, "tdedit")->setText("1");
     control<QCheckBox>(form, "shownamecb")->setChecked(true);
@@ -319,7 +319,7 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
     unexpected.stop();
 
     EXPECT_EQ(meter.frameLog().size(), 3);
-    EXPECT_FALSE(program.session().comm().PortOpen());
+    EXPECT_FALSE(program.session().portOpen());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(exits, 0) << "the run waited past its ceiling: no close came";
     EXPECT_EQ(messages, QStringList());

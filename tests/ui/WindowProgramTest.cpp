@@ -1,8 +1,8 @@
-#include "WindowProgram.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
+#include "ui/WindowProgram.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

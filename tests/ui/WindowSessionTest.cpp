@@ -1,15 +1,16 @@
-#include "EventWait.h"
-#include "FrameLogDialog.h"
-#include "MeterSession.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedTableDialogs.h"
-#include "SimulatedMeter.h"
-#include "SqlFile.h"
-#include "SyntheticFonts.h"
-#include "TextRules.h"
-#include "Unit1.h"
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
+#include "common/TextRules.h"
+#include "run/MeterSession.h"
+#include "support/EventWait.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedTableDialogs.h"
+#include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
+#include "support/SyntheticFonts.h"
+#include "ui/FrameLogDialog.h"
+#include "ui/Unit1.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,7 +31,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "FieldPreview.h"
+#include "ui/FieldPreview.h"
 
 using namespace kiv;
 using kiv::test::control;
@@ -66,7 +67,7 @@ struct Window {
         account.ports.set(TComPortNumber::pnCOM1, meter.path());
         choosePort(0, 6, 3, 0, 0);
         button("Btnopencom")->click();
-        return session.comm().PortOpen();
+        return session.portOpen();
     }
     // A horizontal VFD, device 1, channel 1, the name ticked and typed.
     void chooseName(const QString& name) {
@@ -95,8 +96,9 @@ struct Window {
     test::ScriptedDialogs dialogs;
     test::ScriptedTableDialogs tableDialogs;
     int exits = 0;
-    MeterSession session{dialogs, config()};
-    TForm1 form{dialogs, tableDialogs, session};
+    WindowProgram program{dialogs, tableDialogs, config()};
+    MeterSession& session = program.session();
+    TForm1& form = program.form();
     const bool exitSet = [this] {
         session.setExitFunction([this] { ++exits; });
         return true;
@@ -188,11 +190,11 @@ TEST(WindowSession, PortCommandChecksEachChoiceInTurn) {
         ASSERT_EQ(w.dialogs.messages.size(), 1) << i;
         EXPECT_EQ(w.dialogs.messages[0].text, expected[i]);
         EXPECT_EQ(w.dialogs.messages[0].caption, kPortCaption);
-        EXPECT_FALSE(w.session.comm().PortOpen());
+        EXPECT_FALSE(w.session.portOpen());
         w.combo(combos[i])->setCurrentIndex(0);
     }
     // The choices so far stay with the component.
-    EXPECT_EQ(w.session.comm().DataBits(), TDataBits::DB5);
+    EXPECT_EQ(w.session.portSettings().dataBits, TDataBits::DB5);
 }
 
 TEST(WindowSession, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
@@ -210,7 +212,7 @@ TEST(WindowSession, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
               QStringLiteral("Error opening serial port.\nCOM3 (/nonexistent/ttyKIV): no such "
                              "device (is the adapter plugged in?)"));
     EXPECT_EQ(w.dialogs.messages[0].caption, kApplicationTitle);
-    EXPECT_EQ(w.session.comm().CommPort(), TComPortNumber::pnCOM3);
+    EXPECT_EQ(w.session.portEntry(), TComPortNumber::pnCOM3);
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
 
     // "C0M9" is the ninth port; the CRC entry gives space parity, "Mark" mark.
@@ -218,19 +220,19 @@ TEST(WindowSession, EntriesMapByIndexAndAMissingDeviceIsTheStandardReport) {
     w.account.ports.set(TComPortNumber::pnCOM9, meter.path());
     w.choosePort(8, 6, 3, 0, 0);
     w.button("Btnopencom")->click();
-    EXPECT_TRUE(w.session.comm().PortOpen());
-    EXPECT_EQ(w.session.comm().CommPort(), TComPortNumber::pnCOM9);
+    EXPECT_TRUE(w.session.portOpen());
+    EXPECT_EQ(w.session.portEntry(), TComPortNumber::pnCOM9);
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("关闭端口"));
     w.combo("cmbb1")->setCurrentIndex(-1);
     w.button("Btnopencom")->click();
-    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_FALSE(w.session.portOpen());
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
     for (const auto& [index, parity] :
          {std::pair{3, TParity::Space}, std::pair{4, TParity::Mark}}) {
         w.choosePort(8, 6, 3, 0, index);
         w.button("Btnopencom")->click(); // a pseudo-terminal takes no parity: refused by name
-        EXPECT_FALSE(w.session.comm().PortOpen());
-        EXPECT_EQ(w.session.comm().Parity(), parity);
+        EXPECT_FALSE(w.session.portOpen());
+        EXPECT_EQ(w.session.portSettings().parity, parity);
     }
 }
 
@@ -252,7 +254,7 @@ TEST(WindowSession, ARunFromTheWindowReachesTheMeterAndTheTable) {
     EXPECT_EQ(form.progressPosition(), 0);
     EXPECT_EQ(form.panelHeight(), 218);
     // The frame log holds the run's frames.
-    EXPECT_EQ(w.session.frameLog().log().size(), 16);
+    EXPECT_EQ(w.session.frameLog().size(), 16);
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
 
@@ -282,7 +284,7 @@ TEST(WindowSession, AStoreThatFindsNoRowIsToldAndTheWindowComesToRest) {
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_EQ(w.form.progressPosition(), 0);
     EXPECT_EQ(w.form.panelHeight(), 218);
-    EXPECT_TRUE(w.session.comm().PortOpen());
+    EXPECT_TRUE(w.session.portOpen());
     EXPECT_TRUE(w.button("btnpop")->isEnabled());
     EXPECT_TRUE(w.button("Btnopencom")->isEnabled());
 }
@@ -302,7 +304,7 @@ TEST(WindowSession, ThePreviewTooltipNamesTheFontFolderAndWhetherItRemaps) {
     ASSERT_TRUE(description.open(QIODevice::WriteOnly));
     description.write("records = own\n");
     description.close();
-    w.session.transfer().setFontFolder(FontFolder(folder));
+    w.session.setFontFolder(FontFolder(folder));
     w.form.refreshPreviews();
     EXPECT_EQ(
         preview->toolTip(),
@@ -346,7 +348,7 @@ TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
     TForm1& form = w.form;
     w.chooseName("AB");
     w.button("btnpop")->click();
-    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_FALSE(w.session.portOpen());
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
     // Told once, by the port, in the window's language with the detail after
     // it; the run then ends quietly, the window at rest.
@@ -392,8 +394,8 @@ TEST(WindowSession, ExitOrClosingTheWindowDuringARunStopsItBetweenFramesAndClose
         });
         w.button("btnpop")->click();
         EXPECT_EQ(meter.frameLog().size(), 3) << how;
-        EXPECT_FALSE(w.session.comm().PortOpen()) << how;
-        EXPECT_FALSE(w.session.run().sending()) << how;
+        EXPECT_FALSE(w.session.portOpen()) << how;
+        EXPECT_FALSE(w.session.sending()) << how;
         EXPECT_FALSE(form.isVisible()) << how;
         EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
         EXPECT_TRUE(w.account.storedName().isEmpty()) << how;

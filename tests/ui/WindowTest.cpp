@@ -1,13 +1,15 @@
-#include "FieldHint.h"
-#include "Gb2312.h"
-#include "KivError.h"
-#include "MeterSession.h"
-#include "ScriptedDialogs.h"
-#include "SimulatedMeter.h"
-#include "TextRules.h"
-#include "Unit1.h"
-#include "UpDown.h"
 #include "WidgetTestHelpers.h"
+#include "common/Gb2312.h"
+#include "common/KivError.h"
+#include "common/TextRules.h"
+#include "run/FixedPortChoices.h"
+#include "run/MeterSession.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SimulatedMeter.h"
+#include "ui/FieldHint.h"
+#include "ui/Unit1.h"
+#include "ui/UpDown.h"
+#include "ui/WindowProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,8 +55,9 @@ struct Window {
     }
 
     test::ScriptedDialogs dialogs;
-    MeterSession session{dialogs, config()};
-    TForm1 form{dialogs, session};
+    WindowProgram program{dialogs, config()};
+    MeterSession& session = program.session();
+    TForm1& form = program.form();
 
     int runs() const { return static_cast<int>(dialogs.texts().count(kBadModel)); }
 
@@ -296,7 +299,7 @@ TEST(Window, TextTypedIntoAComboBoxThatIsNoEntryLeavesItWithoutAChoice) {
         ASSERT_EQ(w.dialogs.messages.size(), 1) << c.box;
         EXPECT_EQ(w.dialogs.messages[0].text, c.message) << c.box;
         EXPECT_EQ(w.dialogs.messages[0].caption, c.caption) << c.box;
-        EXPECT_FALSE(w.session.comm().PortOpen()) << c.box;
+        EXPECT_FALSE(w.session.portOpen()) << c.box;
         EXPECT_EQ(box->currentText(), QString::fromUtf8(c.typed)) << c.box;
     }
 }
@@ -814,12 +817,11 @@ TEST(Window, QuitClosesThePortFirstThenTheWindow) {
     Window w;
     w.form.show();
     test::SimulatedMeter meter;
-    w.session.comm().setPortPath(meter.path());
-    w.session.comm().setBaudRate(TBaudRate::br9600);
-    w.session.comm().setPortOpen(true);
-    ASSERT_TRUE(w.session.comm().PortOpen());
+    w.session.setPortPath(meter.path());
+    w.session.openPort(FixedPortChoices());
+    ASSERT_TRUE(w.session.portOpen());
     w.get<QPushButton>("btnquit")->click();
-    EXPECT_FALSE(w.session.comm().PortOpen());
+    EXPECT_FALSE(w.session.portOpen());
     EXPECT_FALSE(w.form.isVisible());
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }

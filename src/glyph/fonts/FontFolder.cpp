@@ -1,15 +1,13 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
-#include "ShownText.h"
-#include "SystemErrorText.h"
-#include "UniqueFd.h"
+#include "common/ShownText.h"
+#include "common/SystemErrorText.h"
+#include "common/UniqueFd.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -109,40 +107,6 @@ QString FontFolder::recordOrderSummary() const {
                 ? QStringLiteral("every code reads its own record")
                 : QStringLiteral("C9CF and C8F3 remapped as the old font files need")) +
            QStringLiteral(" (%1)").arg(reason_);
-}
-
-QString FontFolder::userFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/kivmeter/fonts");
-}
-
-QStringList FontFolder::candidates() {
-    QStringList list{userFolder()};
-    if (QCoreApplication::instance() != nullptr) {
-        // The build tree and an installation both keep generated data in
-        // ../share/kivmeter beside bin/.
-        list << QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/../share/kivmeter/fonts"));
-    }
-    for (const QString& dir :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        list << dir + QStringLiteral("/kivmeter/fonts");
-    }
-    list.removeDuplicates();
-    return list;
-}
-
-FontFolder FontFolder::locate(const QString& configured) {
-    if (!configured.isEmpty()) {
-        return FontFolder(configured);
-    }
-    for (const QString& dir : candidates()) {
-        FontFolder folder(dir);
-        if (folder.complete()) {
-            return folder;
-        }
-    }
-    return FontFolder(userFolder());
 }
 
 } // namespace kiv

@@ -29,14 +29,6 @@ public:
     // The order and its reason in a few words, for the command line.
     QString recordOrderSummary() const;
 
-    // The folder in use: the configured one when given, otherwise the first of
-    // candidates() that holds both files, otherwise the user's own folder, so
-    // that messages name where the files were expected.
-    static FontFolder locate(const QString& configured = {});
-    // The user's own folder first, then the files generated at set-up.
-    static QStringList candidates();
-    static QString userFolder();
-
 private:
     QString path_;
     RecordOrder order_ = RecordOrder::Remapped;

@@ -1,7 +1,7 @@
 #include "HexText.h"
 
-#include "KivError.h"
-#include "ShownText.h"
+#include "common/KivError.h"
+#include "common/ShownText.h"
 
 namespace kiv {
 

@@ -1,6 +1,6 @@
 #include "BitmapImage.h"
 
-#include "KivError.h"
+#include "common/KivError.h"
 
 namespace kiv {
 

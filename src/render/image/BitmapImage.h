@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.h"
+#include "render/Bitmap.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "FontDescription.h"
+#include "glyph/fonts/FontDescription.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "WriteFrame.h"
-#include "KivError.h"
+#include "glyph/frame/WriteFrame.h"
+#include "common/KivError.h"
 
 #include <gtest/gtest.h>
 

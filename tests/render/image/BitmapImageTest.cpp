@@ -1,5 +1,5 @@
-#include "BitmapImage.h"
-#include "KivError.h"
+#include "render/image/BitmapImage.h"
+#include "common/KivError.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -1,0 +1,111 @@
+#include "CommandOptions.h"
+
+#include "TerminalEncoding.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace kiv {
+
+CommandOptions::CommandOptions(QString command, const QString& usage, const QString& description)
+    : command_(std::move(command)), usage_(usage) {
+    parser_.setApplicationDescription(description);
+    parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    parser_.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit")});
+    parser_.addOption({QStringLiteral("version"), QStringLiteral("show the version and exit")});
+}
+
+void CommandOptions::add(const QString& name, const QString& help, const QString& valueName,
+                         const QString& preset) {
+    parser_.addOption(QCommandLineOption(name, help, valueName, preset));
+}
+
+void CommandOptions::addPositional(const QString& name, const QString& help) {
+    parser_.addPositionalArgument(name, help);
+    positionals_ = true;
+}
+
+std::optional<int> CommandOptions::parse(const QStringList& arguments) {
+    if (!parser_.parse(QStringList{QStringLiteral("kivmeter ") + command_} + arguments)) {
+        if (!parser_.unknownOptionNames().isEmpty()) {
+            // Qt's own text would quote the name as it is, whatever its bytes.
+            throw UsageError(
+                QStringLiteral("Unknown option %1.")
+                    .arg(TerminalEncoding::quote(parser_.unknownOptionNames().first())));
+        }
+        throw UsageError(parser_.errorText());
+    }
+    if (parser_.isSet(QStringLiteral("help"))) {
+        // Qt's own usage line knows nothing of the options a command needs.
+        QString help = parser_.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\n]*")),
+                     QStringLiteral("Usage: kivmeter %1 %2").arg(command_, usage_));
+        QTextStream(stdout) << help;
+        return 0;
+    }
+    if (parser_.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << "kivmeter " << KIVMETER_VERSION << "\n";
+        return 0;
+    }
+    if (!positionals_ && !parser_.positionalArguments().isEmpty()) {
+        throw UsageError(
+            QStringLiteral("unexpected argument %1")
+                .arg(TerminalEncoding::quote(parser_.positionalArguments().constFirst())));
+    }
+    return std::nullopt;
+}
+
+void CommandOptions::require(const QString& name) const {
+    if (!parser_.isSet(name)) {
+        throw UsageError(QStringLiteral("--%1 is required").arg(name));
+    }
+}
+
+int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
+    const auto value = parseWholeNumber(parser_.value(name), low, high);
+    if (!value) {
+        throw UsageError(QStringLiteral("--%1 takes a whole number from %2 to %3, not %4")
+                             .arg(name)
+                             .arg(low)
+                             .arg(high)
+                             .arg(quoted(name)));
+    }
+    return *value;
+}
+
+DisplayModel CommandOptions::model(const QString& name, Models taken) const {
+    QList<std::pair<QString, DisplayModel>> choices;
+    for (const DisplayModel model : kDisplayModels) {
+        if (taken == Models::Any || isVfd(model)) {
+            choices.append({QString::fromLatin1(modelCode(model)), model});
+        }
+    }
+    const auto chosen = modelFromCode(parser_.value(name).toLatin1());
+    if (chosen && !isVfd(*chosen) && taken == Models::Vfd) {
+        throw UsageError(QStringLiteral("--%1 is r_vfd or c_vfd (the LCD panels are not supported "
+                                        "yet)")
+                             .arg(name));
+    }
+    return oneOf(name, choices);
+}
+
+QString CommandOptions::quoted(const QString& name) const {
+    return TerminalEncoding::quote(parser_.value(name));
+}
+
+void CommandOptions::refuse(const QString& command, const QString& text) {
+    QTextStream(stderr) << "kivmeter " << command << ": " << text << "\n"
+                        << "Try 'kivmeter " << command << " --help' for more information.\n";
+}
+
+int CommandOptions::run(const QString& command, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const UsageError& e) {
+        refuse(command, e.message());
+        return 2;
+    }
+}
+
+} // namespace kiv

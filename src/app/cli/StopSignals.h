@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/UniqueFd.h"
+
+#include <QObject>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace kiv {
+
+// Turns SIGINT, SIGTERM and SIGHUP (the terminal closed) into a Qt signal on
+// the event loop (through a self-pipe, the only safe way out of a signal
+// handler), so that a command can end cleanly. One at a time; the previous
+// handlers come back when it goes.
+class StopSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit StopSignals(QObject* parent = nullptr);
+    ~StopSignals() override;
+
+    // The first stop signal that came, 0 while none did: also while no event
+    // loop runs (a check that blocks), when stopRequested has not come yet.
+    int pending() const;
+
+Q_SIGNALS:
+    void stopRequested(int signalNumber);
+
+private:
+    void drain();
+
+    UniqueFd readEnd_;
+    UniqueFd writeEnd_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+} // namespace kiv

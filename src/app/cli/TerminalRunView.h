@@ -1,0 +1,46 @@
+#pragma once
+
+#include "glyph/frame/FramePacing.h"
+#include "run/RunView.h"
+
+#include <QElapsedTimer>
+#include <functional>
+
+namespace kiv {
+
+class TerminalLine;
+
+// The run's progress on a terminal: a bar with the time left on stderr when it
+// is a terminal, nothing otherwise. The bar stands from the run's first frame
+// until the run leaves its sending panel; the run's end message comes after it.
+class TerminalRunView : public RunView {
+public:
+    TerminalRunView(TerminalLine& line, int totalFrames, const FramePacing& pacing);
+
+    void showPanel(Panel panel) override;
+    void setProgressPosition(int position) override;
+    int progressPosition() const override { return position_; }
+    void setSending(bool sending) override;
+
+    // One more frame went out and was looked at.
+    void frameDone();
+    // Called when the run is about to send its first frame, its checks done:
+    // the last moment to stop it with nothing sent.
+    void setBeforeFirstFrame(std::function<void()> beforeFirstFrame) {
+        beforeFirstFrame_ = std::move(beforeFirstFrame);
+    }
+
+private:
+    void draw();
+
+    TerminalLine& line_;
+    bool terminal_;
+    int totalFrames_;
+    FramePacing pacing_;
+    QElapsedTimer clock_;
+    int framesDone_ = 0;
+    int position_ = 0;
+    std::function<void()> beforeFirstFrame_;
+};
+
+} // namespace kiv

@@ -1,0 +1,206 @@
+#include "Commands.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/TerminalEncoding.h"
+#include "app/cli/TextColumns.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/PortsFile.h"
+#include "app/settings/UserFiles.h"
+#include "common/KivError.h"
+#include "serial/AccessHint.h"
+#include "serial/PortMap.h"
+#include "serial/SerialPortScan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTextStream>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kiv {
+namespace {
+
+const char* const kDescription =
+    "Shows the port entries COM1 to COM16, the device each means and its state, and the\n"
+    "serial devices this computer has; or sets one entry.\n"
+    "\n"
+    "  (nothing) or list      the port map and the devices present\n"
+    "  set COMn DEVICE        let COMn mean DEVICE (/dev/ttyUSB0, ttyACM0, a\n"
+    "                         /dev/serial/by-id/... link)\n"
+    "  reset COMn             let COMn mean its built-in port again\n"
+    "\n"
+    "The map is kept in the user's own file; the environment variable\n"
+    "KIVMETER_PORT_COMn overrides an entry for one run.";
+
+QString sourceText(TComPortNumber port, PortMap::Source source) {
+    switch (source) {
+    case PortMap::Source::Default:
+        return QStringLiteral("default");
+    case PortMap::Source::File:
+        return QStringLiteral("file");
+    case PortMap::Source::Environment:
+        return PortMap::environmentName(port);
+    }
+    return {};
+}
+
+// Whether the device is there and this user may open it, and when it is not,
+// what to do about it; nothing is opened, because opening a serial port
+// changes its lines.
+struct DeviceState {
+    QString state;
+    QString advice;
+};
+
+DeviceState deviceState(const QString& device) {
+    const QByteArray name = QFile::encodeName(device);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        return {QStringLiteral("missing"), {}};
+    }
+    if (!S_ISCHR(st.st_mode)) {
+        return {QStringLiteral("present, not a serial device"), {}};
+    }
+    if (::access(name.constData(), R_OK | W_OK) != 0) {
+        return {QStringLiteral("present, no access"), AccessHint::forDevice(name)};
+    }
+    return {QStringLiteral("present, usable"), {}};
+}
+
+QString stateText(const DeviceState& state) {
+    return state.advice.isEmpty() ? state.state : state.state + QStringLiteral(". ") + state.advice;
+}
+
+QString withTarget(const QString& device) {
+    const QFileInfo info(device);
+    if (info.isSymLink()) {
+        return device + QStringLiteral(" -> ") + info.canonicalFilePath();
+    }
+    return device;
+}
+
+// The driver, and for a USB adapter its vendor and product ids, names and
+// serial number: what tells two adapters apart.
+QString description(const SerialPortInfo& port) {
+    QStringList parts;
+    if (!port.driver.isEmpty()) {
+        parts << QStringLiteral("driver ") + port.driver;
+    }
+    if (port.isUsb()) {
+        QString usb = QStringLiteral("USB %1:%2").arg(port.vendorId, port.productId);
+        for (const QString& name : {port.manufacturer, port.product}) {
+            if (!name.isEmpty()) {
+                usb += u' ' + name;
+            }
+        }
+        parts << usb;
+        parts << QStringLiteral("serial number ") +
+                     (port.serial.isEmpty() ? QStringLiteral("none") : port.serial);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+int list(QTextStream& out) {
+    const QString file = UserFiles::portsFile();
+    const PortMap map = AppSettings().portMap();
+    out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
+        << "\n\n";
+    // The columns of known width first and the device last, so that a long
+    // path pushes nothing out of line; advice on a line of its own.
+    using Align = TextColumns::Align;
+    TextColumns entries({Align::Left, Align::Left, Align::Left, Align::Left});
+    for (int i = 0; i < kPortCount; ++i) {
+        const auto port = static_cast<TComPortNumber>(i);
+        const PortMap::Entry& e = map.entry(port);
+        const DeviceState state = deviceState(e.device);
+        entries.addRow({PortMap::entryName(port), sourceText(port, e.source), state.state,
+                        withTarget(e.device)});
+        if (!state.advice.isEmpty()) {
+            entries.addNote(1, state.advice);
+        }
+    }
+    out << entries.text();
+    const QList<SerialPortInfo> present = SerialPortScan().ports();
+    out << "\nSerial devices on this machine:"
+        << (present.isEmpty() ? QStringLiteral(" none") : QString()) << "\n";
+    TextColumns devices({Align::Left, Align::Left});
+    for (const SerialPortInfo& port : present) {
+        devices.addRow({port.device, description(port)});
+        for (const QString& link : port.byIdLinks) {
+            devices.addRow({QString(), link});
+        }
+    }
+    out << devices.text(2);
+    if (!present.isEmpty()) {
+        out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "
+               "its name when plugged in elsewhere)\n";
+    }
+    return 0;
+}
+
+int ports(int argc, char** argv) {
+    CommandOptions o(QStringLiteral("ports"),
+                     QStringLiteral("[list] | set COMn DEVICE | reset COMn"),
+                     QString::fromUtf8(kDescription));
+    o.addPositional(QStringLiteral("ACTION"), QStringLiteral("list, set or reset"));
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
+        return *done;
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = o.positionals();
+    if (args.isEmpty() || args == QStringList{QStringLiteral("list")}) {
+        try {
+            return list(out);
+        } catch (const KivError& e) {
+            out.flush();
+            err << "kivmeter ports: " << e.message() << "\n";
+            return 1;
+        }
+    }
+    const QString& verb = args[0];
+    const bool set = verb == QLatin1String("set") && args.size() == 3;
+    const bool reset = verb == QLatin1String("reset") && args.size() == 2;
+    if (!set && !reset) {
+        throw UsageError(
+            verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
+            : verb == QLatin1String("reset")
+                ? QStringLiteral("reset takes COMn")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
+    }
+    const auto port = PortMap::parseEntryName(args[1]);
+    if (!port) {
+        throw UsageError(QStringLiteral("%1 is no entry; use COM1 ... COM16")
+                             .arg(TerminalEncoding::quote(args[1])));
+    }
+    const QString file = UserFiles::portsFile();
+    try {
+        if (set) {
+            PortsFile(file).store(*port, args[2]);
+        } else {
+            PortsFile(file).erase(*port);
+        }
+        const PortMap map = AppSettings().portMap();
+        const QString device = map.device(*port);
+        out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
+            << stateText(deviceState(device)) << ")\n";
+        if (map.entry(*port).source == PortMap::Source::Environment) {
+            out << "Note: " << PortMap::environmentName(*port)
+                << " is set and overrides the file for this shell.\n";
+        }
+    } catch (const KivError& e) {
+        err << "kivmeter ports: " << e.message() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int portsCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("ports"), [&] { return ports(argc, argv); });
+}
+
+} // namespace kiv

@@ -1,0 +1,186 @@
+// `kivmeter restore`: every stored name and unit written again, for example
+// into a meter that replaced another.
+#include "Commands.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/ChannelSelection.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/TerminalRun.h"
+#include "common/ErrorGuard.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
+#include "run/FieldCheck.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTextStream>
+#include <algorithm>
+#include <optional>
+
+namespace kiv {
+namespace {
+
+// Why a stored row cannot be written, by the run's own rules: its texts and
+// the addresses of the fields it has. Nothing is sent for such a row.
+std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inputs) {
+    const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
+        {FieldKind::Name, &inputs.name}, {FieldKind::Unit, &inputs.unit}};
+    for (const auto& [field, text] : fields) {
+        if (!*text) {
+            continue;
+        }
+        if (const auto fault = FieldCheck::textFault(field, **text)) {
+            QString reason =
+                QStringLiteral("the %1 stored (%2): %3")
+                    .arg(FieldCheck::fieldName(field), ShownText::hex(**text), fault->detail);
+            // Another tool may have stored the text in UTF-8.
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString asUtf8 = utf8.decode(**text);
+            const bool wide = std::any_of((*text)->begin(), (*text)->end(), [](char c) {
+                return static_cast<unsigned char>(c) >= 0x80;
+            });
+            if (!utf8.hasError() && wide) {
+                reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
+                              .arg(ShownText::text(asUtf8, u'"'));
+            }
+            return reason;
+        }
+        const QByteArray& address = field == FieldKind::Name ? row.nameaddr : row.unitaddr;
+        if (const auto fault = FieldCheck::addressFault(field, trimControl(address))) {
+            return *fault;
+        }
+    }
+    return std::nullopt;
+}
+
+int restore(int argc, char** argv) {
+    CommandOptions o(
+        QStringLiteral("restore"),
+        QStringLiteral("--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
+        QStringLiteral(
+            "Writes again, for one meter, the display name and display unit stored in the channel "
+            "table for every channel (or the channels given), for example into a meter that "
+            "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
+            "that cannot be written, or a channel that has several rows, is reported as FAILED "
+            "with the reason and nothing is sent for it. Ends with a summary; the exit status is "
+            "that of the first failure, as for "
+            "`kivmeter send`."));
+    TerminalRun::addOptions(o);
+    o.add(QStringLiteral("channels"),
+          QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
+          QStringLiteral("LIST"));
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
+        return *done;
+    }
+    TerminalRun run(o);
+    std::optional<ChannelSelection> only;
+    if (o.isSet(QStringLiteral("channels"))) {
+        only = ChannelSelection::parse(o.value(QStringLiteral("channels")));
+    }
+    if (const int status = run.start(); status != kExitOk) {
+        return status;
+    }
+    QList<ChannelRow> rows;
+    if (!runGuarded(run.dialogs(), [&] { rows = run.session().channelRows(); })) {
+        return kExitTableError;
+    }
+    int firstFailure = kExitOk;
+    const auto failed = [&](int status) {
+        if (firstFailure == kExitOk) {
+            firstFailure = status;
+        }
+    };
+    int written = 0;
+    QStringList lines;
+    QSet<int> seen;
+    QList<int> inTable;
+    // The name addresses of each channel's rows, in table order.
+    QHash<int, QStringList> rowsOf;
+    for (const ChannelRow& row : rows) {
+        inTable << row.td;
+        rowsOf[row.td] << QString::fromLatin1(trimControl(row.nameaddr));
+    }
+    for (const ChannelRow& row : rows) {
+        if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
+            continue;
+        }
+        seen.insert(row.td);
+        if (const QStringList& several = rowsOf.value(row.td); several.size() > 1) {
+            // Which row the meter's texts belong to cannot be told; a run would
+            // send the first row's and store them over every row.
+            lines << QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
+                                    "channel table holds %2 rows with the channel number %1 "
+                                    "(name addresses %4); give each channel one row")
+                         .arg(row.td)
+                         .arg(several.size())
+                         .arg(kExitTableError)
+                         .arg(several.join(QStringLiteral(", ")));
+            failed(kExitTableError);
+            continue;
+        }
+        FixedRunInputs inputs;
+        inputs.channel = QString::number(row.td);
+        if (!trimControl(row.name).isEmpty()) {
+            inputs.name = row.name;
+        }
+        if (!trimControl(row.unit).isEmpty()) {
+            inputs.unit = row.unit;
+        }
+        const QString what =
+            QStringLiteral("channel %1: name %2, unit %3")
+                .arg(row.td)
+                .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
+        if (!inputs.name && !inputs.unit) {
+            lines << what + QStringLiteral(" - nothing stored, skipped");
+            continue;
+        }
+        if (const auto fault = rowFault(row, inputs)) {
+            lines << what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
+                                .arg(kExitTableError)
+                                .arg(*fault);
+            failed(kExitTableError);
+            continue;
+        }
+        const int status = run.runOnce(inputs);
+        if (run.stoppedBy() != 0) {
+            lines << what + QStringLiteral(" - FAILED (%1), not stored").arg(run.stopText());
+            failed(kExitFailed);
+            break;
+        }
+        lines << what + (status == kExitOk ? QStringLiteral(" - written")
+                                           : QStringLiteral(" - FAILED (status %1)").arg(status));
+        if (status == kExitOk) {
+            ++written;
+        } else {
+            failed(status);
+        }
+        if (status == kExitNoReply || status == kExitPortError) {
+            break; // the meter is gone: the remaining channels are not tried
+        }
+    }
+    if (only && run.stoppedBy() == 0) {
+        for (const QString& gap : only->missing(inTable)) {
+            lines << gap + QStringLiteral(" - not in the channel table");
+            failed(kExitRefused);
+        }
+    }
+    QTextStream out(stdout);
+    out << "\nRestore summary:\n";
+    for (const QString& line : lines) {
+        out << "  " << line << "\n";
+    }
+    if (run.stoppedBy() != 0) {
+        out << "  " << run.stopText() << ": the remaining channels were not tried\n";
+    }
+    out << written << " of " << lines.size() << " channels written\n";
+    return firstFailure;
+}
+
+} // namespace
+
+int restoreCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("restore"), [&] { return restore(argc, argv); });
+}
+
+} // namespace kiv

@@ -1,0 +1,343 @@
+#include "Commands.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/OptionPortChoices.h"
+#include "app/cli/StopSignals.h"
+#include "app/cli/TerminalEncoding.h"
+#include "common/FileKind.h"
+#include "common/KivError.h"
+#include "common/OutputFile.h"
+#include "render/FieldRenderer.h"
+#include "render/image/BitmapImage.h"
+#include "sim/MeterSimulator.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <csignal>
+#include <optional>
+#include <tuple>
+
+namespace kiv {
+namespace {
+
+using sim::MeterSimulator;
+
+// An address text: up to four hex digits, optionally followed by "H".
+std::optional<std::uint16_t> parseAddress(QString text) {
+    if (text.endsWith(u'H') || text.endsWith(u'h')) {
+        text.chop(1);
+    }
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 16);
+    if (!ok || text.isEmpty() || text.size() > 4) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+struct Dump {
+    std::uint16_t address;
+    int length;
+};
+
+Dump parseDump(const QString& text) {
+    const QStringList parts = text.split(u':');
+    bool ok = false;
+    const int length = parts.value(1).toInt(&ok, 0);
+    const auto address = parseAddress(parts.value(0));
+    if (parts.size() != 2 || !address || !ok || length <= 0 ||
+        *address + length > static_cast<int>(sim::DisplayMemory::kSize)) {
+        throw UsageError(QStringLiteral("--dump takes ADDR:LEN, a hex address and a length that "
+                                        "stays within the 64 KiB memory, not %1.")
+                             .arg(TerminalEncoding::quote(text)));
+    }
+    return {*address, length};
+}
+
+// The link the operator asked for, removed again when the meter stops, unless
+// something else has taken its place meanwhile.
+class DeviceLink {
+public:
+    DeviceLink(QString link, const QString& target) : link_(std::move(link)), target_(target) {
+        const QFileInfo info(link_);
+        if (info.exists() || info.isSymLink()) {
+            if (!info.isSymLink()) {
+                throw KivError(
+                    QStringLiteral("%1 exists and is no link; it is left alone.").arg(link_));
+            }
+            QFile::remove(link_);
+        }
+        if (!QFile::link(target_, link_)) {
+            throw KivError(QStringLiteral("Cannot make the link %1.").arg(link_));
+        }
+    }
+    ~DeviceLink() {
+        if (QFileInfo(link_).symLinkTarget() == QFileInfo(target_).absoluteFilePath()) {
+            QFile::remove(link_);
+        }
+    }
+    DeviceLink(const DeviceLink&) = delete;
+    DeviceLink& operator=(const DeviceLink&) = delete;
+
+private:
+    QString link_;
+    QString target_;
+};
+
+void printSummary(QTextStream& out, const sim::MeterCounters& c) {
+    out << "frames accepted: " << c.accepted << ", refused: " << c.refused() << " (bad check value "
+        << c.badCheck << ", bad character " << c.badCharacter << ", bad length " << c.badLength
+        << "), for other devices: " << c.otherDevice << ", lost while storing: " << c.lost
+        << ", noise bytes: " << c.noiseBytes << ", replies: " << c.replies << "\n";
+}
+
+// What the options ask the meter to be and to show at the end.
+struct Setup {
+    sim::MeterOptions meter;
+    QString path; // a serial device instead of a pseudo-terminal
+    int baud = 9600;
+    QString link;
+    QString log;
+    std::optional<DisplayModel> model;
+    std::optional<std::uint16_t> nameAddress, unitAddress;
+    QString pictures;
+    int scale = 8;
+    QList<Dump> dumps;
+};
+
+void addOptions(CommandOptions& o) {
+    const auto option = [&](const char* name, const char* help, const char* value = nullptr,
+                            const char* preset = nullptr) {
+        o.add(QString::fromLatin1(name), QString::fromLatin1(help),
+              value ? QString::fromLatin1(value) : QString(),
+              preset ? QString::fromLatin1(preset) : QString());
+    };
+    option("device", "the meter's device number, 0 to 255 (1)", "N", "1");
+    option("link", "also make PATH a link to the device, e.g. for a port map entry", "PATH");
+    option("path",
+           "serve on this serial device instead of a pseudo-terminal, in the framing of "
+           "--data-bits, --parity and --stop-bits",
+           "DEVICE");
+    option("baud", "speed of --path (9600)", "N", "9600");
+    OptionPortChoices::addFramingOptions(o);
+    option("line-baud",
+           "keep the time of a line at N baud: take in and send out each byte no faster than its "
+           "character time in the framing of --data-bits, --parity and --stop-bits (none)",
+           "N");
+    option("reply-delay-ms", "how long the meter takes to answer (0)", "N", "0");
+    option("store-ms",
+           "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
+           "lost (0)",
+           "N", "0");
+    option("fault", "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N",
+           "MODE");
+    option("log", "write a line for every frame received to FILE (- for standard output)", "FILE");
+    option("show",
+           "at the end, show the name and unit fields as this panel lights them: r_vfd or c_vfd",
+           "MODEL");
+    option("name-addr", "start address of the name field for --show (hex)", "ADDR");
+    option("unit-addr", "start address of the unit field for --show (hex)", "ADDR");
+    option("png", "with --show, also write name.png and unit.png into DIR", "DIR");
+    option("scale", "dot size of the pictures in pixels (8)", "N", "8");
+    option("dump", "at the end, print a hex dump of LEN bytes from ADDR (may be repeated)",
+           "ADDR:LEN");
+}
+
+Setup readSetup(const CommandOptions& o) {
+    Setup setup;
+    setup.meter.device = o.wholeNumber(QStringLiteral("device"), 0, 255);
+    setup.meter.replyDelayMs = o.wholeNumber(QStringLiteral("reply-delay-ms"), 0, 3600000);
+    setup.meter.storeMs = o.wholeNumber(QStringLiteral("store-ms"), 0, 3600000);
+    if (o.isSet(QStringLiteral("fault"))) {
+        try {
+            sim::parseFault(o.value(QStringLiteral("fault")), setup.meter);
+        } catch (const KivError& e) {
+            throw UsageError(e.message());
+        }
+    }
+    if (o.isSet(QStringLiteral("show"))) {
+        setup.model = modelFromCode(o.value(QStringLiteral("show")).toLatin1());
+        if (!setup.model || !isVfd(*setup.model)) {
+            throw UsageError(QStringLiteral("--show takes r_vfd or c_vfd."));
+        }
+    }
+    for (const auto& [name, target] :
+         {std::pair{"name-addr", &setup.nameAddress}, std::pair{"unit-addr", &setup.unitAddress}}) {
+        const QString key = QString::fromLatin1(name);
+        if (o.isSet(key)) {
+            *target = parseAddress(o.value(key));
+            if (!*target || *target > 0xFFFF - 63) {
+                throw UsageError(QStringLiteral("--%1 takes a hex address such as 0100.").arg(key));
+            }
+        }
+    }
+    if (setup.model && !setup.nameAddress && !setup.unitAddress) {
+        throw UsageError(QStringLiteral("--show needs --name-addr or --unit-addr."));
+    }
+    setup.scale = o.wholeNumber(QStringLiteral("scale"), 1, 64);
+    for (const QString& d : o.values(QStringLiteral("dump"))) {
+        setup.dumps << parseDump(d);
+    }
+    if (o.isSet(QStringLiteral("path"))) {
+        setup.path = o.value(QStringLiteral("path"));
+        setup.baud = o.wholeNumber(QStringLiteral("baud"), 1, 4000000);
+    }
+    setup.meter.line.baudRate = static_cast<std::uint32_t>(setup.baud);
+    setup.meter.line.dataBits = static_cast<int>(OptionPortChoices::dataBitsOption(o)) + 5;
+    setup.meter.line.parity = OptionPortChoices::parityOption(o);
+    setup.meter.line.stopBits = OptionPortChoices::stopBitsOption(o);
+    if (o.isSet(QStringLiteral("line-baud"))) {
+        setup.meter.lineBaud =
+            static_cast<std::uint32_t>(o.wholeNumber(QStringLiteral("line-baud"), 1, 4000000));
+    }
+    setup.link = o.value(QStringLiteral("link"));
+    setup.log = o.value(QStringLiteral("log"));
+    setup.pictures = o.value(QStringLiteral("png"));
+    return setup;
+}
+
+// The pictures that report() writes, by field name.
+QString picturePath(const Setup& setup, const char* name) {
+    return QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// Files that cannot take the log or the pictures are refused before the meter serves.
+void checkOutputs(const Setup& setup) {
+    if (!setup.log.isEmpty() && setup.log != u'-') {
+        if (const auto why = FileKind::notRegular(setup.log)) {
+            throw KivError(QStringLiteral("无法写入日志文件!\n%1: it is left as it is").arg(*why));
+        }
+    }
+    if (setup.model && !setup.pictures.isEmpty()) {
+        for (const auto& [name, address] :
+             {std::pair{"name", setup.nameAddress}, std::pair{"unit", setup.unitAddress}}) {
+            if (address) {
+                OutputFile::checkTarget(picturePath(setup, name));
+            }
+        }
+    }
+}
+
+// Serves until Ctrl-C, SIGTERM, SIGHUP or a hang-up. False when the log could
+// not be written (the meter served on without it).
+bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
+    if (!setup.path.isEmpty()) {
+        meter.openDevice(setup.path, setup.baud);
+    } else {
+        meter.openPty();
+    }
+    std::optional<DeviceLink> link;
+    if (!setup.link.isEmpty()) {
+        link.emplace(setup.link, meter.devicePath());
+    }
+    out << meter.devicePath() << Qt::endl;
+
+    std::unique_ptr<QFile> logFile;
+    std::unique_ptr<QTextStream> log;
+    bool logWhole = true;
+    if (!setup.log.isEmpty()) {
+        logFile = std::make_unique<QFile>(setup.log);
+        const bool opened = setup.log == u'-'
+                                ? logFile->open(stdout, QIODevice::WriteOnly)
+                                : logFile->open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!opened) {
+            throw KivError(QStringLiteral("Cannot write the log %1.").arg(setup.log));
+        }
+        log = std::make_unique<QTextStream>(logFile.get());
+        QObject::connect(&meter, &MeterSimulator::frameReceived, [&](const sim::FrameRecord& r) {
+            *log << sim::describeFrame(r) << Qt::endl;
+            if (logWhole &&
+                (log->status() != QTextStream::Ok || logFile->error() != QFileDevice::NoError)) {
+                // Said once; a meter that vanished would fail the run it serves.
+                logWhole = false;
+                QTextStream(stderr) << "kivmeter simulate: 日志文件写入失败!\nthe log " << setup.log
+                                    << " cannot be written: " << logFile->errorString()
+                                    << "; the meter serves on without it" << Qt::endl;
+            }
+        });
+    }
+
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::stopRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(&meter, &MeterSimulator::hungUp, qApp, [&] {
+        out << "the meter hung up the line" << Qt::endl;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    return logWhole;
+}
+
+// What the meter took in, and what its fields and memory now show.
+void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
+    printSummary(out, meter.counters());
+    const std::tuple<const char*, FieldKind, std::optional<std::uint16_t>> fields[] = {
+        {"name", FieldKind::Name, setup.nameAddress}, {"unit", FieldKind::Unit, setup.unitAddress}};
+    for (const auto& [name, kind, address] : fields) {
+        if (!setup.model || !address) {
+            continue;
+        }
+        const Bitmap shown =
+            renderField(meter.memory().range(*address, 64).first<64>(), *setup.model, kind);
+        out << name << " at "
+            << QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper() << " on "
+            << modelCode(*setup.model) << ":\n"
+            << shown.toText();
+        if (!setup.pictures.isEmpty()) {
+            const QString file = picturePath(setup, name);
+            QByteArray png;
+            QBuffer buffer(&png);
+            if (!buffer.open(QIODevice::WriteOnly) ||
+                !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
+                throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
+            }
+            OutputFile::write(file, png);
+            out << "picture: " << file << "\n";
+        }
+    }
+    for (const Dump& d : setup.dumps) {
+        out << meter.memory().hexDump(d.address, static_cast<std::size_t>(d.length));
+    }
+    out.flush();
+}
+
+int simulate(int argc, char** argv) {
+    CommandOptions o(
+        QStringLiteral("simulate"), QStringLiteral("[options]"),
+        QStringLiteral("Serves as a panel meter on a pseudo-terminal (or a serial "
+                       "device) until stopped with Ctrl-C, SIGTERM or SIGHUP. The first line "
+                       "of output is the device path to open."));
+    addOptions(o);
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
+        return *done;
+    }
+    const Setup setup = readSetup(o);
+    checkOutputs(setup);
+    MeterSimulator meter(setup.meter);
+    QTextStream out(stdout);
+    const bool logWhole = serve(setup, meter, out);
+    report(setup, meter, out);
+    return logWhole ? 0 : 1;
+}
+
+} // namespace
+
+int simulateCommand(int argc, char** argv) {
+    // A reader that goes away must not keep the link from being removed.
+    std::signal(SIGPIPE, SIG_IGN);
+    return CommandOptions::run(QStringLiteral("simulate"), [&] {
+        try {
+            return simulate(argc, argv);
+        } catch (const UsageError&) {
+            throw;
+        } catch (const KivError& e) {
+            QTextStream(stderr) << "kivmeter simulate: " << e.message() << Qt::endl;
+            return 1;
+        }
+    });
+}
+
+} // namespace kiv

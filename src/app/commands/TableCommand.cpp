@@ -1,0 +1,180 @@
+#include "Commands.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/TerminalEncoding.h"
+#include "app/cli/TerminalStreams.h"
+#include "app/cli/TextColumns.h"
+#include "channels/ChannelCsv.h"
+#include "channels/ChannelTable.h"
+#include "channels/ChannelTableFile.h"
+#include "channels/CsvText.h"
+#include "channels/LegacyImport.h"
+#include "common/Gb2312.h"
+#include "common/OutputFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QTextStream>
+
+namespace kiv {
+namespace {
+
+const char* const kDescription =
+    "Makes and reads the channel table FOLDER/Kiv_ChanDisplay.db, which gives the\n"
+    "meter memory addresses of each channel's display name, display unit and print unit.\n"
+    "\n"
+    "  init FOLDER [--csv FILE]\n"
+    "          writes a new table (never replaces one) from a CSV file with the header\n"
+    "          td,nameaddr,unitaddr,puaddr[,name][,unit], one row per channel, texts in\n"
+    "          UTF-8 or GB18030; without --csv the table is empty\n"
+    "  export FOLDER [--csv FILE]\n"
+    "          writes the table as such a CSV, to stdout or to FILE\n"
+    "  show FOLDER\n"
+    "          lists the rows, texts decoded from GB2312; rows that share a channel\n"
+    "          number are marked\n"
+    "  import-paradox LEGACY_FILE FOLDER\n"
+    "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
+    "          older installation, which is only read; when LEGACY_FILE is that very\n"
+    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db";
+
+// The table of folder, opened and probed as at start-up but without a prompt.
+void openTable(ChannelTable& table, const QString& folder) {
+    table.setFolder(folder);
+    table.connect();
+    table.probe();
+}
+
+int init(const QString& folder, const QString& csv) {
+    QList<ChannelRow> rows;
+    if (!csv.isEmpty()) {
+        QFile file(csv);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw KivError(QStringLiteral("%1 cannot be read: %2").arg(csv, file.errorString()));
+        }
+        const CsvText text = CsvText::decode(file.readAll(), csv);
+        QTextStream(stdout) << "Read " << csv << " as " << text.encodingName() << "\n";
+        rows = ChannelCsv::parseText(text.text(), csv);
+    }
+    ChannelTableFile::create(folder, rows);
+    QTextStream(stdout) << "Wrote " << rows.size() << " channel(s) to "
+                        << (folder.isEmpty() ? ChannelTable::kFileName
+                                             : folder + u'/' + ChannelTable::kFileName)
+                        << "\n";
+    return 0;
+}
+
+int exportCsv(const QString& folder, const QString& csv) {
+    if (!csv.isEmpty()) {
+        OutputFile::checkTarget(csv);
+    }
+    ChannelTable table(folder);
+    openTable(table, folder);
+    const QByteArray text = ChannelCsv::write(table.rows());
+    if (csv.isEmpty()) {
+        // UTF-8 whatever the terminal's encoding, as the file would be.
+        TerminalStreams::writeRaw(text);
+        return 0;
+    }
+    OutputFile::write(csv, text);
+    return 0;
+}
+
+int show(const QString& folder) {
+    ChannelTable table(folder);
+    openTable(table, folder);
+    const QList<ChannelRow> rows = table.rows();
+    QHash<int, int> rowsOf;
+    for (const ChannelRow& row : rows) {
+        ++rowsOf[row.td];
+    }
+    const bool shared = rowsOf.size() < rows.size();
+    QTextStream out(stdout);
+    out << table.tablePath() << ": "
+        << (shared ? QStringLiteral("%1 rows for %2 channels").arg(rows.size()).arg(rowsOf.size())
+                   : QStringLiteral("%1 channel(s)").arg(rows.size()))
+        << "\n";
+    using Align = TextColumns::Align;
+    TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
+                         Align::Left, Align::Left});
+    columns.addRow({QStringLiteral("td"), QStringLiteral("nameaddr"), QStringLiteral("unitaddr"),
+                    QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
+    for (const ChannelRow& row : rows) {
+        const int count = rowsOf.value(row.td);
+        columns.addRow({QString::number(row.td), Gb2312::decode(row.nameaddr),
+                        Gb2312::decode(row.unitaddr), Gb2312::decode(row.puaddr),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.name)),
+                        QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)),
+                        count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
+    }
+    out << columns.text();
+    if (shared) {
+        out << QStringLiteral(
+            "重复通道号: these rows share a channel number. send and the window use the first "
+            "row's addresses and store the texts into every row; restore sends nothing for such "
+            "a channel. Give each channel one row.\n");
+    }
+    return 0;
+}
+
+int table(int argc, char** argv) {
+    CommandOptions o(QStringLiteral("table"),
+                     QStringLiteral("init|export|show FOLDER [--csv FILE] | import-paradox "
+                                    "LEGACY_FILE FOLDER"),
+                     QString::fromUtf8(kDescription));
+    o.addPositional(QStringLiteral("ACTION"),
+                    QStringLiteral("init, export, show or import-paradox"));
+    o.addPositional(QStringLiteral("FOLDER"), QStringLiteral("the folder of the table"));
+    o.add(QStringLiteral("csv"),
+          QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
+          QStringLiteral("FILE"));
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
+        return *done;
+    }
+    const QStringList args = o.positionals();
+    const QString verb = args.value(0);
+    const bool takesCsv = verb == u"init" || verb == u"export";
+    const bool import = verb == u"import-paradox";
+    if (!takesCsv && !import && verb != u"show") {
+        throw UsageError(
+            verb.isEmpty()
+                ? QStringLiteral("give an action: init, export, show or "
+                                 "import-paradox")
+                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
+    }
+    if (args.size() != (import ? 3 : 2)) {
+        throw UsageError(import ? QStringLiteral("import-paradox takes LEGACY_FILE and FOLDER")
+                                : QStringLiteral("%1 takes one FOLDER").arg(verb));
+    }
+    if (!takesCsv && o.isSet(QStringLiteral("csv"))) {
+        throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
+    }
+    try {
+        const QString csv = o.value(QStringLiteral("csv"));
+        if (verb == u"init") {
+            return init(args[1], csv);
+        }
+        if (verb == u"export") {
+            return exportCsv(args[1], csv);
+        }
+        if (import) {
+            LegacyImport::importFile(args[1], args[2]);
+            QTextStream(stdout) << "Imported " << args[1] << " into " << args[2] << "\n";
+            return 0;
+        }
+        return show(args[1]);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const KivError& e) {
+        QTextStream(stderr) << "kivmeter table: " << e.message() << "\n";
+        return 1;
+    }
+}
+
+} // namespace
+
+int tableCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("table"), [&] { return table(argc, argv); });
+}
+
+} // namespace kiv

@@ -1,0 +1,101 @@
+#include "AppSettings.h"
+
+#include "PortsFile.h"
+#include "UserFiles.h"
+#include "common/FileKind.h"
+#include "common/KivError.h"
+#include "common/ShownText.h"
+
+#include <QSettings>
+
+namespace kiv {
+
+AppSettings::AppSettings()
+    : AppSettings(UserFiles::settingsFile(), QProcessEnvironment::systemEnvironment()) {}
+
+AppSettings::AppSettings(QString settingsFile, const QProcessEnvironment& environment,
+                         QString portsFile)
+    : settingsFile_(std::move(settingsFile)), environment_(environment),
+      portsFile_(portsFile.isEmpty() ? UserFiles::portsFile() : std::move(portsFile)) {}
+
+FramePacing AppSettings::pacing() const {
+    // QSettings would open a FIFO and wait for a writer, for ever.
+    if (const auto why = FileKind::notRegular(settingsFile_)) {
+        throw KivError(QStringLiteral("设置文件不能读取!\n%1").arg(*why));
+    }
+    const QSettings file(settingsFile_, QSettings::IniFormat);
+    const auto fromFile = [&](const char* key) -> std::optional<QString> {
+        const QVariant value = file.value(QLatin1String(key));
+        return value.isValid() ? std::optional(value.toString().trimmed()) : std::nullopt;
+    };
+    const auto fault = [&](const QString& source, const QString& value, const QString& rule) {
+        return KivError(
+            QStringLiteral("%1 = %2: %3").arg(source, ShownText::text(value, u'"'), rule));
+    };
+    const QString inFile = QStringLiteral(" in %1").arg(settingsFile_);
+    const QString waitRule = QStringLiteral("the frame wait takes whole milliseconds from %1 to %2")
+                                 .arg(kFrameWait.low)
+                                 .arg(kFrameWait.high);
+
+    FramePacing pacing;
+    if (environment_.contains(QStringLiteral("KIVMETER_FRAME_WAIT_MS"))) {
+        const QString text = environment_.value(QStringLiteral("KIVMETER_FRAME_WAIT_MS"));
+        const auto wait = kFrameWait.parse(text.trimmed());
+        if (!wait) {
+            throw fault(QStringLiteral("KIVMETER_FRAME_WAIT_MS"), text, waitRule);
+        }
+        pacing.frameWaitMs = *wait;
+    } else if (const auto text = fromFile("frameWaitMs")) {
+        const auto wait = kFrameWait.parse(*text);
+        if (!wait) {
+            throw fault(QStringLiteral("frameWaitMs") + inFile, *text, waitRule);
+        }
+        pacing.frameWaitMs = *wait;
+    }
+    if (const auto text = fromFile("pace")) {
+        const auto pace = paceFromName(*text);
+        if (!pace) {
+            throw fault(QStringLiteral("pace") + inFile, *text,
+                        QStringLiteral("the pace is fixed or reply"));
+        }
+        pacing.pace = *pace;
+    }
+    if (const auto text = fromFile("minGapMs")) {
+        const auto gap = kLeastGap.parse(*text);
+        if (!gap) {
+            throw fault(QStringLiteral("minGapMs") + inFile, *text,
+                        QStringLiteral("the least gap takes whole milliseconds from %1 to %2")
+                            .arg(kLeastGap.low)
+                            .arg(kLeastGap.high));
+        }
+        pacing.minGapMs = *gap;
+    }
+    return pacing;
+}
+
+QString AppSettings::fontFolder(const QString& option) const {
+    if (!option.isEmpty()) {
+        return option;
+    }
+    const QString fromEnvironment = environment_.value(QStringLiteral("KIVMETER_FONT_DIR"));
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    return UserFiles::locateFonts().path();
+}
+
+PortMap AppSettings::portMap() const {
+    return PortsFile(portsFile_).load(environment_);
+}
+
+RunConfig AppSettings::runConfig(const QString& fontOption, const QString& databaseFolder) const {
+    RunConfig config;
+    config.pacing = pacing();
+    config.fontFolder = fontFolder(fontOption);
+    config.portMap = [settings = *this] { return settings.portMap(); };
+    config.defaultDatabaseFolder = UserFiles::databaseFolder();
+    config.databaseFolder = databaseFolder;
+    return config;
+}
+
+} // namespace kiv
