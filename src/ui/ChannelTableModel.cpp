@@ -1,16 +1,36 @@
 #include "ChannelTableModel.h"
 
+#include "FieldFont.h"
 #include "channels/ChannelAddress.h"
 #include "common/Gb2312.h"
+#include "run/FieldCheck.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QPixmap>
+#include <QSet>
 
 namespace kiv {
 namespace {
 
 const QColor kFaultColour(0xf6, 0xc8, 0xc8);
 const QColor kOverlapColour(0xff, 0xe9, 0xa8);
+const QColor kWrittenColour(0xc8, 0xec, 0xc8);
+const QColor kSendingColour(0xc8, 0xdc, 0xf6);
+const QColor kNotTriedColour(0xe4, 0xe4, 0xe4);
+
+// The text of the field, of texts that may be const or not.
+template <class Texts> auto& textOf(Texts& texts, FieldKind field) {
+    switch (field) {
+    case FieldKind::Name:
+        return texts.name;
+    case FieldKind::Unit:
+        return texts.unit;
+    case FieldKind::PrintUnit:
+        break;
+    }
+    return texts.printUnit;
+}
 
 } // namespace
 
@@ -19,6 +39,13 @@ ChannelTableModel::ChannelTableModel(QObject* parent) : QAbstractTableModel(pare
 void ChannelTableModel::setSheet(ChannelSheet sheet) {
     beginResetModel();
     sheet_ = std::move(sheet);
+    // What was typed for a row stays with it; a row that is gone takes its texts along.
+    QSet<qint64> ids;
+    for (const StoredChannel& s : sheet_.rows()) {
+        ids.insert(s.id);
+    }
+    texts_.removeIf([&](const auto& entry) { return !ids.contains(entry.key()); });
+    outcomes_.removeIf([&](const auto& entry) { return !ids.contains(entry.key()); });
     overlapsAt_.clear();
     overlapTexts_.clear();
     for (const ChannelSheet::Overlap& o : sheet_.overlaps()) {
@@ -41,6 +68,83 @@ void ChannelTableModel::setLocked(bool locked) {
         beginResetModel();
         locked_ = locked;
         endResetModel();
+    }
+}
+
+void ChannelTableModel::setPanel(std::optional<DisplayModel> model, const QString& entry,
+                                 const FontFolder& fonts) {
+    panel_ = model;
+    panelEntry_ = entry;
+    fonts_ = fonts;
+    looks_.clear();
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, NameToWrite), index(rowCount() - 1, UnitToWrite));
+    }
+}
+
+const TextsToWrite& ChannelTableModel::texts(int row) const {
+    static const TextsToWrite none;
+    const auto it = texts_.constFind(idOf(row));
+    return it == texts_.constEnd() ? none : *it;
+}
+
+QList<int> ChannelTableModel::rowsToWrite() const {
+    QList<int> rows;
+    for (int row = 0; row < sheet_.size(); ++row) {
+        if (texts(row).ticked && texts(row).hasText()) {
+            rows << row;
+        }
+    }
+    return rows;
+}
+
+int ChannelTableModel::tickDiffering() {
+    int ticked = 0;
+    for (int row = 0; row < sheet_.size(); ++row) {
+        const bool differs = texts(row).differsFrom(sheet_.row(row));
+        if (differs != texts(row).ticked) {
+            texts_[idOf(row)].ticked = differs;
+            rowChanged(row);
+        }
+        ticked += differs ? 1 : 0;
+    }
+    Q_EMIT textsChanged();
+    return ticked;
+}
+
+void ChannelTableModel::setStatus(int row, RowStatus status, const QString& text) {
+    outcomes_[idOf(row)] = {status, text};
+    Q_EMIT dataChanged(index(row, Status), index(row, Status));
+}
+
+ChannelTableModel::RowStatus ChannelTableModel::status(int row) const {
+    return outcomes_.value(idOf(row)).status;
+}
+
+void ChannelTableModel::clearStatuses() {
+    outcomes_.clear();
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, Status), index(rowCount() - 1, Status));
+    }
+}
+
+void ChannelTableModel::rowChanged(int row) {
+    for (const FieldKind field : {FieldKind::Name, FieldKind::Unit}) {
+        looks_.remove({idOf(row), static_cast<int>(field)});
+    }
+    Q_EMIT dataChanged(index(row, Ticked), index(row, Status));
+}
+
+std::optional<FieldKind> ChannelTableModel::textFieldOf(int column) {
+    switch (column) {
+    case NameToWrite:
+        return FieldKind::Name;
+    case UnitToWrite:
+        return FieldKind::Unit;
+    case PrintUnitToWrite:
+        return FieldKind::PrintUnit;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -130,12 +234,98 @@ bool ChannelTableModel::marked(int row, int column, bool* fault) const {
     return *fault || overlapsAt_.contains({row, column});
 }
 
+const PanelPreview::Look* ChannelTableModel::look(int row, FieldKind field) const {
+    const QByteArray& text = textOf(texts(row), field);
+    if (text.isEmpty() || !panel_ || !isVfd(*panel_) || !fonts_) {
+        return nullptr;
+    }
+    const QPair<qint64, int> key{idOf(row), static_cast<int>(field)};
+    auto it = looks_.find(key);
+    if (it == looks_.end()) {
+        it = looks_.insert(key,
+                           PanelPreview::of(*fonts_, *panel_, panelEntry_, field, text, QString()));
+    }
+    return &*it;
+}
+
+QVariant ChannelTableModel::textData(int row, int column, int role) const {
+    const FieldKind field = *textFieldOf(column);
+    const QByteArray& text = textOf(texts(row), field);
+    const std::optional<FieldCheck::TextFault> fault =
+        text.isEmpty() ? std::nullopt : FieldCheck::textFault(field, text);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Gb2312::decode(text);
+    case Qt::FontRole:
+        return FieldFont::of(QFont());
+    case Qt::DecorationRole: {
+        const PanelPreview::Look* shown = look(row, field);
+        if (shown == nullptr || !shown->dots) {
+            return {};
+        }
+        // Dimmed, as in the main window, while the channel is not to be written.
+        return QPixmap::fromImage(FieldPreview::image(*shown->dots, !texts(row).ticked));
+    }
+    case Qt::ToolTipRole: {
+        if (fault) {
+            return FieldCheck::runMessage(field, *fault);
+        }
+        const PanelPreview::Look* shown = look(row, field);
+        return shown == nullptr ? QVariant() : QVariant(shown->toolTip);
+    }
+    case Qt::BackgroundRole:
+        return fault ? QVariant(QBrush(kFaultColour)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant ChannelTableModel::statusData(int row, int role) const {
+    const RowOutcome outcome = outcomes_.value(idOf(row));
+    switch (role) {
+    case Qt::DisplayRole:
+        // The first line; the whole text is the tooltip.
+        return outcome.text.section(u'\n', 0, 0);
+    case Qt::ToolTipRole:
+        return outcome.text.isEmpty() ? QVariant() : QVariant(outcome.text);
+    case Qt::BackgroundRole:
+        switch (outcome.status) {
+        case RowStatus::None:
+            return {};
+        case RowStatus::Sending:
+            return QBrush(kSendingColour);
+        case RowStatus::Written:
+            return QBrush(kWrittenColour);
+        case RowStatus::Failed:
+            return QBrush(kFaultColour);
+        case RowStatus::NotTried:
+            return QBrush(kNotTriedColour);
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= sheet_.size()) {
         return {};
     }
     const int row = index.row();
     const int column = index.column();
+    if (textFieldOf(column)) {
+        return textData(row, column, role);
+    }
+    if (column == Status) {
+        return statusData(row, role);
+    }
+    if (column == Ticked) {
+        if (role == Qt::CheckStateRole) {
+            return texts(row).ticked ? Qt::Checked : Qt::Unchecked;
+        }
+        return role == Qt::TextAlignmentRole ? QVariant(Qt::AlignCenter) : QVariant();
+    }
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -180,6 +370,16 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
         return QStringLiteral("已存显示名称");
     case StoredUnit:
         return QStringLiteral("已存显示单位");
+    case Ticked:
+        return QStringLiteral("写入");
+    case NameToWrite:
+        return QStringLiteral("显示名称");
+    case UnitToWrite:
+        return QStringLiteral("显示单位");
+    case PrintUnitToWrite:
+        return QStringLiteral("打印单位");
+    case Status:
+        return QStringLiteral("状态");
     default:
         return {};
     }
@@ -187,16 +387,57 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    const bool editable = index.column() == Channel || fieldOf(index.column());
-    if (editable && editor_ && !locked_) {
+    if (locked_) {
+        return f;
+    }
+    const bool address = index.column() == Channel || fieldOf(index.column());
+    if ((address && editor_) || textFieldOf(index.column())) {
         f |= Qt::ItemIsEditable;
+    }
+    if (index.column() == Ticked) {
+        f |= Qt::ItemIsUserCheckable;
     }
     return f;
 }
 
+bool ChannelTableModel::setText(int row, FieldKind field, const QString& text) {
+    // The editor lets only GB2312 of four bytes through; anything else is no text to keep.
+    const std::optional<QByteArray> bytes = Gb2312::encode(text);
+    if (!bytes || bytes->size() > 4) {
+        return false;
+    }
+    QByteArray& kept = textOf(texts_[idOf(row)], field);
+    if (kept == *bytes) {
+        return false;
+    }
+    kept = *bytes;
+    // What the last batch did no longer tells of these texts.
+    outcomes_.remove(idOf(row));
+    rowChanged(row);
+    Q_EMIT textsChanged();
+    return true;
+}
+
 bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= sheet_.size()) {
+        return false;
+    }
+    if (index.column() == Ticked && role == Qt::CheckStateRole &&
+        (flags(index) & Qt::ItemIsUserCheckable)) {
+        const bool ticked = value.toInt() == Qt::Checked;
+        if (texts(index.row()).ticked == ticked) {
+            return false;
+        }
+        texts_[idOf(index.row())].ticked = ticked;
+        rowChanged(index.row());
+        Q_EMIT textsChanged();
+        return true;
+    }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
+    }
+    if (const auto field = textFieldOf(index.column())) {
+        return setText(index.row(), *field, value.toString());
     }
     // Typing the same text again changes nothing and writes nothing.
     if (value.toString() == cellText(index.row(), index.column())) {

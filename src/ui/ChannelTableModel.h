@@ -1,7 +1,11 @@
 #pragma once
 
+#include "PanelPreview.h"
 #include "channels/ChannelSheet.h"
+#include "channels/TextsToWrite.h"
+#include "common/DisplayModel.h"
 #include "common/FieldKind.h"
+#include "glyph/fonts/FontFolder.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -15,7 +19,12 @@ namespace kiv {
 // channel, its number and three addresses (which take edits when an editor
 // is set) and the name and unit last stored. A field that overlaps another,
 // or whose address a run would refuse, is marked, with the reason as its
-// tooltip. More columns (texts to write, a tick, a status) go after these.
+// tooltip. Then what a batch is to write: a tick, the name, unit and print
+// unit to write (each previewed as the chosen panel lights it, and marked
+// with the reason when a run would refuse it), and what became of the
+// channel in the last batch. Those are the window's alone, kept by the row's
+// place in the table while the sheet is read again; the table gets a name
+// or unit only once the batch has written its channel.
 class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -27,8 +36,15 @@ public:
         PrintUnitAddress,
         StoredName,
         StoredUnit,
+        Ticked,
+        NameToWrite,
+        UnitToWrite,
+        PrintUnitToWrite,
+        Status,
         ColumnCount
     };
+    // What became of a channel in the last batch.
+    enum class RowStatus { None, Sending, Written, Failed, NotTried };
     // Takes what was typed into a cell; true when the table took it.
     using Editor = std::function<bool(int row, Column column, const QString& text)>;
 
@@ -38,10 +54,28 @@ public:
     const ChannelSheet& sheet() const { return sheet_; }
     // Without an editor (or while locked) no cell takes edits.
     void setEditor(Editor editor);
+    // Locks the addresses, the texts to write and the ticks alike.
     void setLocked(bool locked);
+    // The panel and font folder the texts to write are previewed for; no
+    // model (or an LCD one) shows no preview. entry is the model as its
+    // list names it.
+    void setPanel(std::optional<DisplayModel> model, const QString& entry, const FontFolder& fonts);
 
+    const TextsToWrite& texts(int row) const;
+    // The rows a batch writes: ticked, with some text to write, in order.
+    QList<int> rowsToWrite() const;
+    // Ticks every channel whose texts differ from the stored ones, and only
+    // those; how many that is.
+    int tickDiffering();
+    void setStatus(int row, RowStatus status, const QString& text = {});
+    RowStatus status(int row) const;
+    void clearStatuses();
+
+    // The field of an address column, and the address column of a field.
     static std::optional<FieldKind> fieldOf(int column);
     static int columnOf(FieldKind field);
+    // The field of a column of texts to write.
+    static std::optional<FieldKind> textFieldOf(int column);
     // Every overlap and fault, one line each, for a list beside the table.
     QStringList notes() const;
 
@@ -53,7 +87,22 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+Q_SIGNALS:
+    // A text to write or a tick changed.
+    void textsChanged();
+
 private:
+    struct RowOutcome {
+        RowStatus status = RowStatus::None;
+        QString text;
+    };
+
+    qint64 idOf(int row) const { return sheet_.rows().at(row).id; }
+    QVariant textData(int row, int column, int role) const;
+    QVariant statusData(int row, int role) const;
+    const PanelPreview::Look* look(int row, FieldKind field) const;
+    bool setText(int row, FieldKind field, const QString& text);
+    void rowChanged(int row);
     QString cellText(int row, int column) const;
     QStringList cellNotes(int row, int column) const;
     bool marked(int row, int column, bool* fault) const;
@@ -64,6 +113,13 @@ private:
     // The overlaps of each field, by row and column.
     QHash<QPair<int, int>, QStringList> overlapsAt_;
     QStringList overlapTexts_;
+    QHash<qint64, TextsToWrite> texts_;
+    QHash<qint64, RowOutcome> outcomes_;
+    std::optional<DisplayModel> panel_;
+    QString panelEntry_;
+    std::optional<FontFolder> fonts_;
+    // The previews drawn, by row place and field, until a text or the panel changes.
+    mutable QHash<QPair<qint64, int>, PanelPreview::Look> looks_;
 };
 
 } // namespace kiv

@@ -1,5 +1,9 @@
 #include "ui/ChannelTableWindow.h"
 
+#include "FieldFont.h"
+#include "FieldHint.h"
+#include "FieldPreview.h"
+#include "FieldTextDelegate.h"
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelImport.h"
 #include "channels/ChannelTable.h"
@@ -9,13 +13,16 @@
 #include "common/OutputFile.h"
 #include "common/TextRules.h"
 #include "run/MeterSession.h"
+#include "run/RunInputs.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -26,7 +33,9 @@ namespace kiv {
 namespace {
 
 constexpr int kHeight = 460;
-const QString kHint = QStringLiteral("双击地址或通道号可修改；每次修改立即写入通道表。");
+const QString kHint = QStringLiteral(
+    "双击地址或通道号可修改，每次修改立即写入通道表。在显示名称、显示单位、打印单位中填写要写入"
+    "仪表的文字，勾选通道后按“写入勾选的通道”。");
 
 QString channelList(const QList<int>& channels) {
     QStringList texts;
@@ -39,11 +48,14 @@ QString channelList(const QList<int>& channels) {
 } // namespace
 
 ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
-                                       TableDialogs& tableDialogs, QWidget* parent)
+                                       TableDialogs& tableDialogs, const RunInputs& choices,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), dialogs_(dialogs),
-      tableDialogs_(tableDialogs), model_(new ChannelTableModel(this)),
+      tableDialogs_(tableDialogs), choices_(choices), model_(new ChannelTableModel(this)),
       table_(new QTableView(this)), notes_(new QPlainTextEdit(this)), status_(new QLabel(this)),
-      buttonRow_(new QHBoxLayout) {
+      buttonRow_(new QHBoxLayout), tickDiffering_(new QPushButton(this)),
+      writeTicked_(new QPushButton(this)), progress_(new QProgressBar(this)),
+      hint_(new FieldHint(this)) {
     setObjectName(QStringLiteral("channelTableWindow"));
     setWindowTitle(QStringLiteral("通道表"));
     model_->setEditor([this](int row, ChannelTableModel::Column column, const QString& text) {
@@ -55,8 +67,17 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegate(new FieldTextDelegate(*hint_, this));
     table_->verticalHeader()->hide();
+    // Rows tall enough for a preview of the panel.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(
+        std::max(table_->verticalHeader()->defaultSectionSize(),
+                 FieldPreview::kRows * FieldPreview::kScale + 6));
+    table_->setIconSize(QSize(FieldPreview::kColumns * FieldPreview::kScale,
+                              FieldPreview::kRows * FieldPreview::kScale));
     table_->horizontalHeader()->setStretchLastSection(true);
+    connect(model_, &ChannelTableModel::textsChanged, this, &ChannelTableWindow::showWritable);
 
     notes_->setObjectName(QStringLiteral("tableNotes"));
     notes_->setReadOnly(true);
@@ -94,9 +115,30 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);
 
+    tickDiffering_->setObjectName(QStringLiteral("tickDiffering"));
+    tickDiffering_->setText(QStringLiteral("勾选有改动的通道"));
+    tickDiffering_->setToolTip(
+        QStringLiteral("勾选要写入的文字与已存显示名称、显示单位不同的每个通道（填了打印单位的"
+                       "通道都算：通道表不存打印单位）"));
+    tickDiffering_->setAutoDefault(false);
+    connect(tickDiffering_, &QPushButton::clicked, this, &ChannelTableWindow::tickDiffering);
+    writeTicked_->setObjectName(QStringLiteral("writeTicked"));
+    writeTicked_->setText(QStringLiteral("写入勾选的通道"));
+    writeTicked_->setAutoDefault(false);
+    connect(writeTicked_, &QPushButton::clicked, this, &ChannelTableWindow::writeTicked);
+    progress_->setObjectName(QStringLiteral("batchProgress"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    progress_->setTextVisible(true);
+    auto* batchRow = new QHBoxLayout;
+    batchRow->addWidget(tickDiffering_);
+    batchRow->addWidget(writeTicked_);
+    batchRow->addWidget(progress_, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 1);
     layout->addWidget(notes_);
+    layout->addLayout(batchRow);
     layout->addLayout(buttonRow_);
     layout->addWidget(status_);
 
@@ -107,8 +149,13 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     for (int c = 0; c < ChannelTableModel::ColumnCount; ++c) {
         width += metrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) +
                  4 * metrics.averageCharWidth();
+        // A name or unit to write shows its preview beside the text.
+        if (c == ChannelTableModel::NameToWrite || c == ChannelTableModel::UnitToWrite) {
+            width += table_->iconSize().width() + 8;
+        }
     }
     resize(std::max(width, layout->sizeHint().width()), kHeight);
+    showWritable();
 }
 
 ChannelTableWindow::~ChannelTableWindow() = default;
@@ -134,6 +181,17 @@ void ChannelTableWindow::reload() {
         }
     }
     table_->resizeColumnsToContents();
+    // Room for a whole text of four bytes, and a preview beside a name or unit.
+    const QFontMetrics field(FieldFont::of(table_->font()));
+    const int text = std::max(field.horizontalAdvance(QStringLiteral("仪表")),
+                              field.horizontalAdvance(QStringLiteral("WWWW"))) +
+                     2 * field.averageCharWidth();
+    for (const int column : {ChannelTableModel::NameToWrite, ChannelTableModel::UnitToWrite,
+                             ChannelTableModel::PrintUnitToWrite}) {
+        const int preview =
+            column == ChannelTableModel::PrintUnitToWrite ? 0 : table_->iconSize().width() + 8;
+        table_->setColumnWidth(column, std::max(table_->columnWidth(column), text + preview));
+    }
     showNotes();
 }
 
@@ -145,6 +203,10 @@ void ChannelTableWindow::showNotes() {
 }
 
 void ChannelTableWindow::setLocked(bool locked) {
+    lock(locked, QStringLiteral("正在执行设置，通道表暂不能修改。"));
+}
+
+void ChannelTableWindow::lock(bool locked, const QString& why) {
     if (locked == locked_) {
         return;
     }
@@ -156,7 +218,60 @@ void ChannelTableWindow::setLocked(bool locked) {
     const QModelIndex current = table_->currentIndex();
     model_->setLocked(locked);
     table_->setCurrentIndex(model_->index(current.row(), current.column()));
-    status_->setText(locked ? QStringLiteral("正在执行设置，通道表暂不能修改。") : kHint);
+    status_->setText(locked ? why : kHint);
+    showWritable();
+}
+
+void ChannelTableWindow::showWritable() {
+    tickDiffering_->setEnabled(!locked_);
+    writeTicked_->setEnabled(!locked_ && !model_->rowsToWrite().isEmpty());
+}
+
+void ChannelTableWindow::setPanel(std::optional<DisplayModel> model, const QString& entry) {
+    model_->setPanel(model, entry, session_.fontFolder());
+}
+
+void ChannelTableWindow::tickDiffering() {
+    guarded([this] {
+        const int ticked = model_->tickDiffering();
+        status_->setText(ticked == 0
+                             ? QStringLiteral("没有文字与已存的不同的通道。")
+                             : QStringLiteral("已勾选 %1 个文字与已存的不同的通道。").arg(ticked));
+    });
+}
+
+void ChannelTableWindow::writeTicked() {
+    guarded([this] {
+        const QList<int> rows = model_->rowsToWrite();
+        if (rows.isEmpty() || locked_) {
+            return;
+        }
+        // The main window's choices, refused with the run's own messages.
+        const std::optional<DisplayModel> model = choices_.model();
+        if (!model) {
+            dialogs_.message(QStringLiteral("出错!仪表类型不正确"), kMessageCaption,
+                             MessageIcon::Error);
+            return;
+        }
+        if (!isVfd(*model)) {
+            dialogs_.message(QStringLiteral("本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!"),
+                             kMessageCaption, MessageIcon::Information);
+            return;
+        }
+        if (choices_.deviceNumberText().isEmpty()) {
+            dialogs_.message(QStringLiteral("请输入设备号!"), kMessageCaption, MessageIcon::Error);
+            return;
+        }
+        const int device = toInteger(trimControl(choices_.deviceNumberText()));
+        Q_UNUSED(device);
+    });
+}
+
+void ChannelTableWindow::closeEvent(QCloseEvent* event) {
+    if (batchSending_) {
+        guarded([this] { session_.stop(); });
+    }
+    QWidget::closeEvent(event);
 }
 
 bool ChannelTableWindow::write(const ChannelChange& change, const QString& done) {

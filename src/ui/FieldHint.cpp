@@ -6,6 +6,19 @@
 #include <algorithm>
 
 namespace kiv {
+namespace {
+
+QString firstWideCharacter(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() >= 0x80) {
+            const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+            return text.mid(i, len);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 FieldHint::FieldHint(QWidget* window) : QLabel(window) {
     setForegroundRole(QPalette::ToolTipText);
@@ -29,6 +42,13 @@ void FieldHint::showAt(QWidget* field, const QString& text) {
     raise();
     show();
     timer_.start(kShownMs);
+}
+
+QString FieldHint::printUnitNote(const QString& text) {
+    const QString wide = firstWideCharacter(text);
+    return wide.isEmpty()
+               ? QString()
+               : QStringLiteral("打印单位只能用字母、数字或符号，“%1”不能打印").arg(wide);
 }
 
 QRect FieldHint::placeFor(const QWidget* field) const {

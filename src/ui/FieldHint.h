@@ -19,6 +19,9 @@ public:
     explicit FieldHint(QWidget* window);
 
     void showAt(QWidget* field, const QString& text);
+    // The hint for a print unit as typed: a character the printer cannot
+    // print (the run refuses it); empty when there is none.
+    static QString printUnitNote(const QString& text);
     const QWidget* field() const { return field_; }
 
 private:

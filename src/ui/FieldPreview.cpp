@@ -29,18 +29,25 @@ void FieldPreview::setDimmed(bool dimmed) {
     }
 }
 
-void FieldPreview::paintEvent(QPaintEvent* event) {
-    Q_UNUSED(event);
-    QPainter painter(this);
-    painter.fillRect(rect(), kUnlit);
+QImage FieldPreview::image(const Bitmap& bitmap, bool dimmed) {
+    QImage picture(kColumns * kScale, kRows * kScale, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), kUnlit);
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
-            if (bitmap_[static_cast<std::size_t>(y * kColumns + x)]) {
+            if (bitmap[static_cast<std::size_t>(y * kColumns + x)]) {
                 painter.fillRect(x * kScale, y * kScale, kScale, kScale,
-                                 dimmed_ ? kDimmedLit : kLit);
+                                 dimmed ? kDimmedLit : kLit);
             }
         }
     }
+    return picture;
+}
+
+void FieldPreview::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image(bitmap_, dimmed_));
 }
 
 } // namespace kiv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -24,6 +25,9 @@ public:
     static const QColor kDimmedLit;
 
     explicit FieldPreview(QWidget* parent = nullptr);
+
+    // The dots as the widget draws them, for a view that shows previews of its own.
+    static QImage image(const Bitmap& bitmap, bool dimmed);
 
     const Bitmap& bitmap() const { return bitmap_; }
     bool dimmed() const { return dimmed_; }

@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
 #include "ChannelTableWindow.h"
+#include "FieldFont.h"
 #include "FieldHint.h"
 #include "FieldPreview.h"
 #include "FrameLogDialog.h"
 #include "Gb2312Validator.h"
+#include "PanelPreview.h"
 #include "QtTableDialogs.h"
 #include "WindowPlacement.h"
 #include "common/Dialogs.h"
@@ -13,7 +15,6 @@
 #include "common/KivError.h"
 #include "common/TextRules.h"
 #include "glyph/fonts/FontFolder.h"
-#include "run/FieldPreviewer.h"
 #include "run/MeterSession.h"
 #include "ui_Unit1.h"
 
@@ -44,14 +45,6 @@ bool isKeyboardFocus(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
-// The text fields' faces, in order. The window's Chinese font leaves a few
-// GB2312 characters blank (℃, Ⅴ, Ⅹ, the pinyin vowels with a caron) and sets
-// Latin too wide for four bold letters in a field; a narrow Latin face that
-// has those symbols comes first, a Chinese one for everything it lacks.
-const QStringList kFieldFamilies = {
-    QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
-    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
-
 // Enter and the keypad's Enter, with no other modifier.
 bool isEnter(const QKeyEvent* key) {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -70,34 +63,6 @@ template <typename T> std::optional<T> choice(std::optional<int> value) {
     return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
 }
 
-// The preview in the operator's words: the model as its entry reads, and
-// whether the field will be sent at all.
-void showPreview(FieldPreview* preview, const FontFolder& fonts, DisplayModel model,
-                 const QString& modelEntry, FieldKind field, const QByteArray& text, bool ticked) {
-    preview->setDimmed(!ticked);
-    const QString unsent = ticked ? QString() : QStringLiteral("\n未勾选，执行设置时不发送");
-    QString problem;
-    const auto lit = FieldPreviewer::fieldPicture(fonts, model, field, text, &problem);
-    if (!lit) {
-        preview->clear();
-        preview->setToolTip(text.isEmpty() ? QString() : problem + unsent);
-        return;
-    }
-    FieldPreview::Bitmap dots{};
-    for (int y = 0; y < FieldPreview::kRows; ++y) {
-        for (int x = 0; x < FieldPreview::kColumns; ++x) {
-            dots[static_cast<std::size_t>(y * FieldPreview::kColumns + x)] = lit->lit(x, y);
-        }
-    }
-    preview->setBitmap(dots);
-    const QString order = fonts.recordOrder() == RecordOrder::Own
-                              ? QStringLiteral("每个字读自己的点阵")
-                              : QStringLiteral("上、润按旧字库重排");
-    preview->setToolTip(QStringLiteral("%1，字库：%2（%3；%4）")
-                            .arg(modelEntry, fonts.path(), order, fonts.recordOrderReason()) +
-                        unsent);
-}
-
 // The face of a read-only field, so that it looks as locked as it is.
 void showReadOnly(QLineEdit* edit) {
     QPalette palette;
@@ -106,16 +71,6 @@ void showReadOnly(QLineEdit* edit) {
     }
     // An empty palette inherits everything, the writable face included.
     edit->setPalette(palette);
-}
-
-QString firstWideCharacter(const QString& text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() >= 0x80) {
-            const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-            return text.mid(i, len);
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -202,7 +157,10 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs
                 frameLog_->show();
                 frameLog_->raise();
             });
-    channelTable_ = std::make_unique<ChannelTableWindow>(session_, dialogs_, tableDialogs_, this);
+    channelTable_ =
+        std::make_unique<ChannelTableWindow>(session_, dialogs_, tableDialogs_, *this, this);
+    connect(channelTable_.get(), &ChannelTableWindow::batchSendingChanged, this,
+            &TForm1::lockForBatch);
     connect(ui_->channelTableButton, &QToolButton::clicked, this, &TForm1::openChannelTable);
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated,
             this, &TForm1::openChannelTable);
@@ -216,6 +174,7 @@ void TForm1::openChannelTable() {
             placement.place(*channelTable_, placement.beside(channelTable_->size()));
         }
         channelTable_->reload();
+        channelTable_->setPanel(model(), ui_->showmodeccb->currentText());
         channelTable_->show();
         channelTable_->raise();
         channelTable_->activateWindow();
@@ -258,6 +217,9 @@ std::optional<int> TForm1::chosen(const QComboBox* box) {
 void TForm1::refreshPreviews() {
     guarded([this] {
         const std::optional<DisplayModel> shown = model();
+        if (channelTable_) {
+            channelTable_->setPanel(shown, ui_->showmodeccb->currentText());
+        }
         if (!shown || !isVfd(*shown)) {
             ui_->namePreview->clear();
             ui_->unitPreview->clear();
@@ -265,10 +227,15 @@ void TForm1::refreshPreviews() {
         }
         const FontFolder& fonts = session_.fontFolder();
         const QString entry = ui_->showmodeccb->currentText();
-        showPreview(ui_->namePreview, fonts, *shown, entry, FieldKind::Name, nameText(),
-                    nameTicked());
-        showPreview(ui_->unitPreview, fonts, *shown, entry, FieldKind::Unit, unitText(),
-                    unitTicked());
+        const auto show = [&](FieldPreview* preview, FieldKind field, const QByteArray& text,
+                              bool ticked) {
+            const QString unsent =
+                ticked ? QString() : QStringLiteral("\n未勾选，执行设置时不发送");
+            PanelPreview::show(
+                *preview, PanelPreview::of(fonts, *shown, entry, field, text, unsent), !ticked);
+        };
+        show(ui_->namePreview, FieldKind::Name, nameText(), nameTicked());
+        show(ui_->unitPreview, FieldKind::Unit, unitText(), unitTicked());
     });
 }
 
@@ -282,9 +249,7 @@ FieldPreview* TForm1::unitPreview() const {
 TForm1::~TForm1() = default;
 
 void TForm1::setUpField(QLineEdit* field) {
-    QFont font = field->font();
-    font.setFamilies(kFieldFamilies);
-    field->setFont(font);
+    field->setFont(FieldFont::of(field->font()));
     auto* validator = new Gb2312Validator(kFieldBytes, field);
     field->setValidator(validator);
     connect(validator, &Gb2312Validator::refused, field,
@@ -298,10 +263,9 @@ void TForm1::showRefusal(QLineEdit* field, const QString& hint) {
 void TForm1::hintPrintUnit() {
     // The run refuses a print unit that is not four single-byte characters;
     // a character the printer cannot print is told as it is typed.
-    const QString wide = firstWideCharacter(ui_->puedit->text());
-    if (!wide.isEmpty()) {
-        hint_->showAt(ui_->puedit,
-                      QStringLiteral("打印单位只能用字母、数字或符号，“%1”不能打印").arg(wide));
+    const QString note = FieldHint::printUnitNote(ui_->puedit->text());
+    if (!note.isEmpty()) {
+        hint_->showAt(ui_->puedit, note);
     }
 }
 
@@ -497,6 +461,32 @@ void TForm1::setSending(bool sending) {
         // by no keyboard move, so that it starts no run.
         if (focusWidget() == ui_->Panel1) {
             ui_->btnpop->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void TForm1::lockForBatch(bool sending) {
+    // The table window's batch sends on this window's port, to its device
+    // number: the run and the port command wait for it to end.
+    QWidget* const locked[] = {ui_->Btnopencom, ui_->btnpop};
+    if (sending) {
+        focusParked_ =
+            std::find(std::begin(locked), std::end(locked), focusWidget()) != std::end(locked);
+        if (focusParked_) {
+            ui_->Panel1->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (QWidget* control : locked) {
+        control->setEnabled(!sending);
+    }
+    if (!sending) {
+        // A stop or a hang-up may have closed the port meanwhile.
+        showPortOpen(session_.portOpen());
+        if (focusParked_) {
+            focusParked_ = false;
+            if (focusWidget() == ui_->Panel1) {
+                ui_->btnpop->setFocus(Qt::OtherFocusReason);
+            }
         }
     }
 }

@@ -102,6 +102,8 @@ public Q_SLOTS:
     void refreshPreviews();
     // Shows the channel table window beside this one, read afresh.
     void openChannelTable();
+    // While the table window's batch sends, the run and the port command are locked.
+    void lockForBatch(bool sending);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,8 @@
 #include "support/SimulatedMeter.h"
 #include "support/SqlFile.h"
 #include "support/TextBytes.h"
+#include "ui/FieldHint.h"
+#include "ui/FieldPreview.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -59,6 +62,38 @@ struct Window {
         // it from one more, once the view is out of its edit.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
+    }
+    // Types a text to write into its cell, key by key as a keyboard or an
+    // input method delivers it; Enter ends the edit.
+    void typeText(int row, Column column, const QString& text) {
+        view()->setFocus(Qt::OtherFocusReason);
+        const QModelIndex index = window().model().index(row, column);
+        view()->setCurrentIndex(index);
+        view()->edit(index);
+        test::typeText(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The view commits the edit from a queued call.
+        QCoreApplication::sendPostedEvents();
+    }
+    void tick(int row, bool ticked) {
+        window().model().setData(window().model().index(row, Column::Ticked),
+                                 ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    }
+    bool ticked(int row) {
+        return window().model().index(row, Column::Ticked).data(Qt::CheckStateRole).toInt() ==
+               Qt::Checked;
+    }
+    void setText(int row, Column column, const QString& text) {
+        window().model().setData(window().model().index(row, column), text);
+    }
+    // The preview a cell shows; a null image when it shows none.
+    QImage preview(int row, Column column) {
+        return window()
+            .model()
+            .index(row, column)
+            .data(Qt::DecorationRole)
+            .value<QPixmap>()
+            .toImage();
     }
     bool openActive() {
         form.openChannelTable();
@@ -108,7 +143,7 @@ TEST(ChannelTableWindow, OpensFromItsControlAndCtrlTWithoutChangingTheMainWindow
                                  {"2", "0200", "0240", "0280", "温度", "℃"}};
     ASSERT_EQ(w.window().model().rowCount(), 2);
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < Column::ColumnCount; ++column) {
+        for (int column = 0; column <= Column::StoredUnit; ++column) {
             EXPECT_EQ(w.cell(row, static_cast<Column>(column)), shown[row][column])
                 << row << "," << column;
         }
@@ -263,17 +298,146 @@ TEST(ChannelTableWindow, NothingChangesWhileARunSends) {
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
         if (meter.frameLog().size() == 1) {
             const QModelIndex cell = w.window().model().index(0, Column::NameAddress);
+            const auto flags = [&](Column column) {
+                return w.window().model().flags(w.window().model().index(0, column));
+            };
             whileSending << w.button("addChannel")->isEnabled()
                          << w.button("importCsv")->isEnabled()
                          << bool(w.window().model().flags(cell) & Qt::ItemIsEditable)
+                         << bool(flags(Column::NameToWrite) & Qt::ItemIsEditable)
+                         << bool(flags(Column::Ticked) & Qt::ItemIsUserCheckable)
+                         << w.button("writeTicked")->isEnabled()
+                         << w.button("tickDiffering")->isEnabled()
                          << w.button("exportCsv")->isEnabled();
         }
     });
+    w.setText(0, Column::UnitToWrite, QStringLiteral("kg"));
+    w.tick(0, true);
     control<QPushButton>(w.form, "btnpop")->click();
-    EXPECT_EQ(whileSending, (QList<bool>{false, false, false, true}));
+    EXPECT_EQ(whileSending, (QList<bool>{false, false, false, false, false, false, false, true}));
+    EXPECT_TRUE(w.button("writeTicked")->isEnabled());
     EXPECT_TRUE(w.button("addChannel")->isEnabled());
     EXPECT_TRUE(w.window().model().flags(w.window().model().index(0, Column::NameAddress)) &
                 Qt::ItemIsEditable);
+}
+
+} // namespace
+
+namespace {
+
+// A text to write is held to the main window's field rules where it is typed,
+// with the same hints, and is kept by the window alone.
+TEST(ChannelTableWindow, TextsToWriteAreCheckedAsTyped) {
+    const struct {
+        Column column;
+        const char* typed;
+        const char* kept;
+        const char* hint; // part of the hint at the cell; nullptr: none
+    } cases[] = {
+        {Column::NameToWrite, "温度", "温度", nullptr},
+        {Column::UnitToWrite, "℃", "℃", nullptr},
+        {Column::NameToWrite, "ABCDE", "ABCD", "最多4个字节"},
+        {Column::UnitToWrite, "中ab文", "中ab", "最多4个字节"},
+        {Column::NameToWrite, "😀x", "x", "“😀”不是GB2312字符"},
+        {Column::PrintUnitToWrite, "kg", "kg", nullptr},
+        // A print unit is of single-byte characters: told at once, kept, and
+        // marked with the run's refusal.
+        {Column::PrintUnitToWrite, "℃", "℃", "“℃”不能打印"},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        ASSERT_TRUE(w.openActive());
+        const std::string what = c.typed;
+        w.typeText(0, c.column, QString::fromUtf8(c.typed));
+        EXPECT_EQ(w.cell(0, c.column), QString::fromUtf8(c.kept)) << what;
+        const FieldHint& hint = w.window().fieldHint();
+        EXPECT_EQ(hint.isVisible(), c.hint != nullptr) << what;
+        if (c.hint != nullptr) {
+            EXPECT_TRUE(hint.text().contains(QString::fromUtf8(c.hint)))
+                << what << ": " << hint.text().toStdString();
+            EXPECT_TRUE(w.window().rect().contains(hint.geometry())) << what;
+        }
+        const QModelIndex cell = w.window().model().index(0, c.column);
+        const bool refused = c.column == Column::PrintUnitToWrite && c.hint != nullptr;
+        EXPECT_EQ(cell.data(Qt::BackgroundRole).isValid(), refused) << what;
+        if (refused) {
+            EXPECT_TRUE(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("打印单位")))
+                << cell.data(Qt::ToolTipRole).toString().toStdString();
+        }
+        // Nothing of it reaches the table until its channel is written.
+        EXPECT_EQ(w.stored("SELECT quote(name) || quote(unit) FROM Kiv_ChanDisplay WHERE td = 1"),
+                  "NULLNULL");
+        EXPECT_TRUE(w.dialogs.messages.isEmpty()) << what;
+    }
+}
+
+// The preview of a text to write is the main window's for the same text and
+// model: dimmed until the channel is ticked, none for an LCD model.
+TEST(ChannelTableWindow, TextsToWriteArePreviewedAsTheMainWindowPreviewsThem) {
+    Window w;
+    test::chooseWorkingLine(w.form);
+    ASSERT_TRUE(w.openActive());
+    w.typeText(1, Column::NameToWrite, QStringLiteral("压力"));
+    w.typeText(1, Column::UnitToWrite, QStringLiteral("kPa"));
+    control<QCheckBox>(w.form, "shownamecb")->setChecked(true);
+    control<QLineEdit>(w.form, "shownameEdit")->setText(QStringLiteral("压力"));
+    control<QCheckBox>(w.form, "showunitcb")->setChecked(true);
+    control<QLineEdit>(w.form, "showunitEdit")->setText(QStringLiteral("kPa"));
+    const FieldPreview::Bitmap name = w.form.namePreview()->bitmap();
+    const FieldPreview::Bitmap unit = w.form.unitPreview()->bitmap();
+    ASSERT_NE(name, FieldPreview::Bitmap{});
+    ASSERT_NE(unit, name);
+    const auto image = [](const FieldPreview::Bitmap& dots, bool dimmed) {
+        return FieldPreview::image(dots, dimmed).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto shown = [&](Column column) {
+        return w.preview(1, column).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(Column::NameToWrite), image(name, true));
+    w.tick(1, true);
+    EXPECT_EQ(shown(Column::NameToWrite), image(name, false));
+    EXPECT_EQ(shown(Column::UnitToWrite), image(unit, false));
+    EXPECT_EQ(w.window().model().index(1, Column::NameToWrite).data(Qt::ToolTipRole),
+              w.form.namePreview()->toolTip());
+    EXPECT_TRUE(w.preview(0, Column::NameToWrite).isNull());
+
+    control<QComboBox>(w.form, "showmodeccb")->setCurrentIndex(2);
+    EXPECT_TRUE(w.preview(1, Column::NameToWrite).isNull());
+}
+
+// "Every channel whose texts differ from the stored ones" ticks exactly those;
+// the write button is live only while some ticked channel has a text to write.
+TEST(ChannelTableWindow, TheChannelsThatDifferAreTickedAndTheButtonFollowsTheTicks) {
+    Window w;
+    test::execSql(w.table(),
+                  "INSERT INTO Kiv_ChanDisplay VALUES (3, '0300', '0340', '0380', 'AB', 'kg')");
+    ASSERT_TRUE(w.openActive());
+    QPushButton* write = w.button("writeTicked");
+    EXPECT_FALSE(write->isEnabled());
+    // Channel 1 gets a name, channel 2 its stored name again, channel 3 its
+    // stored unit and a print unit, which the table does not keep.
+    w.setText(0, Column::NameToWrite, QStringLiteral("AB"));
+    w.setText(1, Column::NameToWrite, QStringLiteral("温度"));
+    w.setText(2, Column::UnitToWrite, QStringLiteral("kg"));
+    EXPECT_FALSE(write->isEnabled());
+    w.button("tickDiffering")->click();
+    EXPECT_EQ((QList<bool>{w.ticked(0), w.ticked(1), w.ticked(2)}),
+              (QList<bool>{true, false, false}));
+    EXPECT_TRUE(write->isEnabled());
+    w.setText(2, Column::PrintUnitToWrite, QStringLiteral("kg"));
+    w.tick(1, true);
+    w.button("tickDiffering")->click();
+    EXPECT_EQ((QList<bool>{w.ticked(0), w.ticked(1), w.ticked(2)}),
+              (QList<bool>{true, false, true}));
+    EXPECT_EQ(w.window().model().rowsToWrite(), (QList<int>{0, 2}));
+    w.tick(0, false);
+    w.tick(2, false);
+    EXPECT_FALSE(write->isEnabled());
+    // A channel ticked without any text has nothing to write.
+    w.tick(1, true);
+    w.setText(1, Column::NameToWrite, QString());
+    EXPECT_FALSE(write->isEnabled());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
 
 } // namespace
