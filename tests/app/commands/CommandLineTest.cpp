@@ -1320,6 +1320,23 @@ TEST_F(CommandLine, AChannelNumberOnSeveralRowsIsFoundByEveryCommand) {
     EXPECT_FALSE(QFileInfo::exists(work.filePath("again/Kiv_ChanDisplay.db")));
 }
 
+// A list whose field has no room below FFFF is refused by table init as the
+// table window and every run refuse it, before a table is made.
+TEST_F(CommandLine, TableInitRefusesAFieldWithoutRoomBelowFFFF) {
+    const QString csv = work.filePath("no-room.csv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,FFC0,FF80,FFFE\n");
+    file.close();
+    const Result init = run({"table", "init", work.filePath("t"), "--csv", csv});
+    EXPECT_EQ(init.status, 1);
+    EXPECT_TRUE(init.err.contains(QStringLiteral("通道 2 的打印单位地址不能用")))
+        << init.err.toStdString();
+    EXPECT_TRUE(init.err.contains(QStringLiteral("the print unit address FFFE leaves no room")))
+        << init.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("t/Kiv_ChanDisplay.db")));
+}
+
 namespace {
 
 // The terminal cells of text, for the characters these tests use: CJK takes two.
