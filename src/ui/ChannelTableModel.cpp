@@ -88,6 +88,14 @@ const TextsToWrite& ChannelTableModel::texts(int row) const {
     return it == texts_.constEnd() ? none : *it;
 }
 
+void ChannelTableModel::setTicked(int row, bool ticked) {
+    if (texts(row).ticked != ticked) {
+        texts_[idOf(row)].ticked = ticked;
+        rowChanged(row);
+        Q_EMIT textsChanged();
+    }
+}
+
 QList<int> ChannelTableModel::rowsToWrite() const {
     QList<int> rows;
     for (int row = 0; row < sheet_.size(); ++row) {
@@ -424,13 +432,7 @@ bool ChannelTableModel::setData(const QModelIndex& index, const QVariant& value,
     }
     if (index.column() == Ticked && role == Qt::CheckStateRole &&
         (flags(index) & Qt::ItemIsUserCheckable)) {
-        const bool ticked = value.toInt() == Qt::Checked;
-        if (texts(index.row()).ticked == ticked) {
-            return false;
-        }
-        texts_[idOf(index.row())].ticked = ticked;
-        rowChanged(index.row());
-        Q_EMIT textsChanged();
+        setTicked(index.row(), value.toInt() == Qt::Checked);
         return true;
     }
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {

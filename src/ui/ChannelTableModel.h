@@ -62,6 +62,8 @@ public:
     void setPanel(std::optional<DisplayModel> model, const QString& entry, const FontFolder& fonts);
 
     const TextsToWrite& texts(int row) const;
+    // Also while locked: a batch unticks the channels it wrote.
+    void setTicked(int row, bool ticked);
     // The rows a batch writes: ticked, with some text to write, in order.
     QList<int> rowsToWrite() const;
     // Ticks every channel whose texts differ from the stored ones, and only

@@ -12,6 +12,7 @@
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/TextRules.h"
+#include "run/Batch.h"
 #include "run/MeterSession.h"
 #include "run/RunInputs.h"
 
@@ -43,6 +44,22 @@ QString channelList(const QList<int>& channels) {
         texts << QString::number(td);
     }
     return texts.join(QStringLiteral("、"));
+}
+
+// Why a channel was not written, in the operator's words.
+QString outcomeText(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::NoReply:
+        return QStringLiteral("仪表没有应答");
+    case RunOutcome::PortClosed:
+        return QStringLiteral("串口已断开");
+    case RunOutcome::Stopped:
+        return QStringLiteral("写入中途停止");
+    case RunOutcome::NotStored:
+        return QStringLiteral("已发送到仪表，但未能保存到通道表");
+    default:
+        return QStringLiteral("未写入");
+    }
 }
 
 } // namespace
@@ -263,8 +280,144 @@ void ChannelTableWindow::writeTicked() {
             return;
         }
         const int device = toInteger(trimControl(choices_.deviceNumberText()));
-        Q_UNUSED(device);
+        // The whole batch goes to one meter: after a silence the channels left
+        // are not tried, and the window stays to tell each channel's fate.
+        Batch batch;
+        batch.keepGoing = true;
+        for (const int row : rows) {
+            const TextsToWrite& texts = model_->texts(row);
+            BatchItem item;
+            item.device = device;
+            item.model = *model;
+            item.channel = sheet().row(row).td;
+            const auto given = [](const QByteArray& text) {
+                return text.isEmpty() ? std::nullopt : std::optional<QByteArray>(text);
+            };
+            item.name = given(texts.name);
+            item.unit = given(texts.unit);
+            item.printUnit = given(texts.printUnit);
+            batch.items << item;
+        }
+        batchRows_ = rows;
+        model_->clearStatuses();
+        progress_->setValue(0);
+        BatchResult result;
+        try {
+            result = session_.sendBatch(batch, *this);
+        } catch (...) {
+            reload();
+            throw;
+        }
+        showBatchEnd(result, device);
+        // What the batch stored.
+        reload();
     });
+}
+
+void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
+    switch (result.end) {
+    case BatchResult::End::Busy:
+    case BatchResult::End::PortClosed:
+        // The session has said why.
+        return;
+    case BatchResult::End::Refused: {
+        QHash<int, QStringList> reasons;
+        for (const BatchFault& fault : result.faults) {
+            reasons[fault.index] << fault.reason;
+        }
+        QStringList lines;
+        for (int i = 0; i < batchRows_.size(); ++i) {
+            const int row = batchRows_[i];
+            if (reasons.contains(i)) {
+                const QString why = reasons[i].join(u'\n');
+                model_->setStatus(row, ChannelTableModel::RowStatus::Failed,
+                                  QStringLiteral("未发送：%1").arg(why));
+                lines << QStringLiteral("通道 %1：%2").arg(sheet().row(row).td).arg(why);
+            } else {
+                model_->setStatus(row, ChannelTableModel::RowStatus::NotTried,
+                                  QStringLiteral("未发送：别的通道有错"));
+            }
+        }
+        const QString text =
+            QStringLiteral("勾选的通道中有 %1 个不能写入，什么都没有发送。\n%2")
+                .arg(reasons.size())
+                .arg(lines.join(u'\n'));
+        status_->setText(QStringLiteral("什么都没有发送：有 %1 个通道不能写入。").arg(reasons.size()));
+        dialogs_.message(text, kMessageCaption, MessageIcon::Error);
+        return;
+    }
+    case BatchResult::End::Sent:
+        break;
+    }
+    int written = 0;
+    int failed = 0;
+    for (const BatchItemResult& item : result.items) {
+        written += item.status == BatchItemResult::Status::Written ? 1 : 0;
+        failed += item.status == BatchItemResult::Status::Failed ? 1 : 0;
+    }
+    const int notTried = static_cast<int>(result.items.size()) - written - failed;
+    status_->setText(
+        QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+            .arg(device)
+            .arg(written)
+            .arg(failed)
+            .arg(notTried));
+}
+
+void ChannelTableWindow::setSending(bool sending) {
+    batchSending_ = sending;
+    lock(sending, QStringLiteral("正在写入勾选的通道，通道表暂不能修改；关闭本窗口可在两帧之间停止。"));
+    Q_EMIT batchSendingChanged(sending);
+}
+
+void ChannelTableWindow::setProgress(int framesDone, int framesTotal) {
+    progress_->setRange(0, std::max(framesTotal, 1));
+    progress_->setValue(std::clamp(framesDone, 0, std::max(framesTotal, 1)));
+}
+
+void ChannelTableWindow::itemStarted(int index) {
+    const int row = batchRows_.value(index, -1);
+    if (row < 0) {
+        return;
+    }
+    model_->setStatus(row, ChannelTableModel::RowStatus::Sending, QStringLiteral("正在写入…"));
+    table_->scrollTo(model_->index(row, ChannelTableModel::Status));
+}
+
+void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
+    const int row = batchRows_.value(index, -1);
+    if (row < 0) {
+        return;
+    }
+    switch (result.status) {
+    case BatchItemResult::Status::Written: {
+        const QString retried = result.retriedFrames > 0
+                                    ? QStringLiteral("（%1 帧重发）").arg(result.retriedFrames)
+                                    : QString();
+        model_->setStatus(row, ChannelTableModel::RowStatus::Written,
+                          QStringLiteral("已写入") + retried);
+        // Written: the next batch leaves it out unless it is ticked again.
+        model_->setTicked(row, false);
+        return;
+    }
+    case BatchItemResult::Status::Failed: {
+        QString text = QStringLiteral("失败：%1").arg(outcomeText(result.outcome));
+        if (!result.detail.isEmpty()) {
+            text += u'\n' + result.detail;
+        }
+        model_->setStatus(row, ChannelTableModel::RowStatus::Failed, text);
+        return;
+    }
+    case BatchItemResult::Status::NotTried: {
+        const int cause = batchRows_.value(result.cause, -1);
+        model_->setStatus(row, ChannelTableModel::RowStatus::NotTried,
+                          cause < 0 ? QStringLiteral("未试：写入已停止")
+                                    : QStringLiteral("未试：写通道 %1 时%2")
+                                          .arg(sheet().row(cause).td)
+                                          .arg(outcomeText(result.outcome)));
+        return;
+    }
+    }
 }
 
 void ChannelTableWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "ChannelTableModel.h"
 #include "channels/ChannelChange.h"
 #include "channels/TableDialogs.h"
+#include "run/BatchView.h"
 
 #include <QWidget>
 #include <functional>
@@ -31,7 +32,7 @@ class RunInputs;
 // meter that the main window's device number and model choose. What it
 // checks and writes lives in the channel sheet and the session; this window
 // only asks and shows.
-class ChannelTableWindow : public QWidget {
+class ChannelTableWindow : public QWidget, public BatchView {
     Q_OBJECT
 
 public:
@@ -47,6 +48,12 @@ public:
     // What a text cell refused, or will not send, shown at the cell.
     const FieldHint& fieldHint() const { return *hint_; }
     bool batchSending() const { return batchSending_; }
+
+    // BatchView
+    void setSending(bool sending) override;
+    void setProgress(int framesDone, int framesTotal) override;
+    void itemStarted(int index) override;
+    void itemEnded(int index, const BatchItemResult& result) override;
 
 public Q_SLOTS:
     // Reads the table again, keeping the current cell where its channel still is.
@@ -77,6 +84,8 @@ protected:
 private:
     void lock(bool locked, const QString& why);
     void showWritable();
+    // What the batch's end says: the faults that kept it from sending, or a count.
+    void showBatchEnd(const BatchResult& result, int device);
     // One transaction; false, and a message saying why, when nothing was written.
     bool write(const ChannelChange& change, const QString& done);
     bool edit(int row, ChannelTableModel::Column column, const QString& text);
@@ -100,6 +109,8 @@ private:
     QList<QPushButton*> changing_;
     bool locked_ = false;
     bool batchSending_ = false;
+    // The rows of the batch under way, by its items' order.
+    QList<int> batchRows_;
 };
 
 } // namespace kiv

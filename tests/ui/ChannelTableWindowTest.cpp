@@ -20,11 +20,14 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -94,6 +97,46 @@ struct Window {
             .data(Qt::DecorationRole)
             .value<QPixmap>()
             .toImage();
+    }
+    // The main window's port open on the meter, its device number set.
+    void connectMeter(test::SimulatedMeter& meter, const QString& device) {
+        account.ports.set(TComPortNumber::pnCOM1, meter.path());
+        test::chooseWorkingLine(form);
+        control<QPushButton>(form, "Btnopencom")->click();
+        ASSERT_TRUE(session.portOpen());
+        control<QLineEdit>(form, "sbhedit")->setText(device);
+    }
+    // Channel 3 beside 1 and 2, and texts to write for all three, ticked:
+    // channel 1 a name and a unit, 2 a name and a print unit, 3 a unit.
+    void prepareBatch() {
+        test::execSql(table(), "INSERT INTO Kiv_ChanDisplay VALUES (3, '0300', '0340', '0380', "
+                               "NULL, NULL)");
+        ASSERT_TRUE(openActive());
+        setText(0, Column::NameToWrite, QStringLiteral("AB"));
+        setText(0, Column::UnitToWrite, QStringLiteral("kg"));
+        setText(1, Column::NameToWrite, QStringLiteral("压力"));
+        setText(1, Column::PrintUnitToWrite, QStringLiteral("C"));
+        setText(2, Column::UnitToWrite, QStringLiteral("℃"));
+        button("tickDiffering")->click();
+    }
+    // The name and unit stored for each channel, in hex: "4142/6B67 /".
+    QByteArray storedTexts() const {
+        return stored("SELECT group_concat(texts, ' ') FROM (SELECT hex(name) || '/' || "
+                      "hex(unit) AS texts FROM Kiv_ChanDisplay ORDER BY td)");
+    }
+    QList<ChannelTableModel::RowStatus> statuses() {
+        QList<ChannelTableModel::RowStatus> all;
+        for (int row = 0; row < window().model().rowCount(); ++row) {
+            all << window().model().status(row);
+        }
+        return all;
+    }
+    QStringList statusTexts() {
+        QStringList all;
+        for (int row = 0; row < window().model().rowCount(); ++row) {
+            all << window().model().index(row, Column::Status).data(Qt::ToolTipRole).toString();
+        }
+        return all;
     }
     bool openActive() {
         form.openChannelTable();
@@ -438,6 +481,207 @@ TEST(ChannelTableWindow, TheChannelsThatDifferAreTickedAndTheButtonFollowsTheTic
     w.setText(1, Column::NameToWrite, QString());
     EXPECT_FALSE(write->isEnabled());
     EXPECT_TRUE(w.dialogs.messages.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using Status = ChannelTableModel::RowStatus;
+
+// One press writes every ticked channel to the main window's device number,
+// each field where the table says, with one bar across all frames; each
+// channel is stored once written. The main window's run and port command and
+// the table's edits are locked meanwhile.
+TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
+    sim::MeterOptions options;
+    options.device = 7;
+    test::SimulatedMeter meter(options);
+    Window w;
+    w.prepareBatch();
+    w.connectMeter(meter, QStringLiteral("7"));
+    auto* bar = control<QProgressBar>(w.window(), "batchProgress");
+    QList<bool> locked;
+    QList<int> bars;
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+        bars << bar->value();
+        if (meter.frameLog().size() == 1) {
+            const auto flags = w.window().model().flags(
+                w.window().model().index(0, Column::NameToWrite));
+            locked << control<QPushButton>(w.form, "btnpop")->isEnabled()
+                   << control<QPushButton>(w.form, "Btnopencom")->isEnabled()
+                   << w.button("writeTicked")->isEnabled() << w.button("addChannel")->isEnabled()
+                   << bool(flags & Qt::ItemIsEditable);
+        }
+    });
+    w.button("writeTicked")->click();
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(locked, (QList<bool>{false, false, false, false, false}));
+
+    // 16 frames a name or unit, one a print unit, in the order of the channels.
+    ASSERT_EQ(meter.frameLog().size(), 65);
+    const std::pair<int, int> ranges[] = {{0x0100, 0x0180}, {0x0200, 0x0240}, {0x0280, 0x0281},
+                                          {0x0340, 0x0380}};
+    const int counts[] = {32, 16, 1, 16};
+    int frame = 0;
+    for (std::size_t r = 0; r < std::size(ranges); ++r) {
+        for (int i = 0; i < counts[r]; ++i, ++frame) {
+            const sim::FrameRecord& f = meter.frameLog()[frame];
+            EXPECT_EQ(f.device, 7) << frame;
+            EXPECT_TRUE(f.address >= ranges[r].first && f.address < ranges[r].second)
+                << frame << ": " << f.address;
+        }
+    }
+    // The bar runs once across all frames.
+    EXPECT_TRUE(std::is_sorted(bars.begin(), bars.end()));
+    EXPECT_EQ(bar->maximum(), 65);
+    EXPECT_EQ(bar->value(), 65);
+    // The panel lights what the preview showed.
+    const QImage preview = w.preview(1, Column::NameToWrite);
+    const Bitmap lit = meter.field(DisplayModel::r_vfd, FieldKind::Name, 0x0200);
+    for (int y = 0; y < FieldPreview::kRows; ++y) {
+        for (int x = 0; x < FieldPreview::kColumns; ++x) {
+            EXPECT_EQ(preview.pixelColor(x * FieldPreview::kScale, y * FieldPreview::kScale) !=
+                          FieldPreview::kUnlit,
+                      lit.lit(x, y))
+                << x << "," << y;
+        }
+    }
+
+    EXPECT_EQ(w.statuses(), (QList<Status>{Status::Written, Status::Written, Status::Written}));
+    EXPECT_EQ(w.storedTexts(),
+              "4142/6B67 D1B9C1A6/A1E6 /A1E6");
+    EXPECT_EQ(w.cell(1, Column::StoredName), QStringLiteral("压力"));
+    // Written channels are no longer ticked; their texts stay.
+    EXPECT_TRUE(w.window().model().rowsToWrite().isEmpty());
+    EXPECT_EQ(w.cell(1, Column::NameToWrite), QStringLiteral("压力"));
+    EXPECT_TRUE(control<QPushButton>(w.form, "btnpop")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w.form, "Btnopencom")->isEnabled());
+    EXPECT_TRUE(w.session.portOpen());
+}
+
+// A channel whose meter stops answering, or whose line is lost, fails with
+// its reason and is not stored; the channels before it stay written and
+// stored, those after it are not tried, and the window stays open.
+TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
+    const struct {
+        const char* what;
+        sim::FaultMode fault;
+        QString failed;   // the failed channel's status
+        QString message;  // the one message shown, its start
+        bool portOpen;
+    } cases[] = {
+        {"silent", sim::FaultMode::SilentAfter, QStringLiteral("失败：仪表没有应答"),
+         QStringLiteral("出错!请检查设备号"), true},
+        {"hung up", sim::FaultMode::HangUpAfter, QStringLiteral("失败：串口已断开"),
+         QStringLiteral("串口已断开，端口已关闭。"), false},
+    };
+    for (const auto& c : cases) {
+        sim::MeterOptions options;
+        options.fault = c.fault;
+        options.faultValue = 40; // channel 1's 32 frames and 8 of channel 2's
+        test::SimulatedMeter meter(options);
+        Window w;
+        int exits = 0;
+        w.session.setExitFunction([&] { ++exits; });
+        w.prepareBatch();
+        w.connectMeter(meter, QStringLiteral("1"));
+        // The frame after the last answer waits a moment only: any wait gives
+        // the same verdict.
+        int exchanged = 0;
+        QObject::connect(&w.session, &MeterSession::frameExchanged, &w.form, [&] {
+            if (++exchanged == 40) {
+                w.session.setPacing({Pace::Reply, 1, 0});
+            }
+        });
+        w.button("writeTicked")->click();
+        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(c.message))
+            << c.what << ": " << w.dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(exits, 0) << c.what;
+        EXPECT_TRUE(meter.waitForFrames(41)) << c.what;
+        EXPECT_EQ(meter.frameLog().size(), 41) << c.what;
+        EXPECT_EQ(w.statuses(), (QList<Status>{Status::Written, Status::Failed, Status::NotTried}))
+            << c.what;
+        EXPECT_TRUE(w.statusTexts()[1].startsWith(c.failed))
+            << c.what << ": " << w.statusTexts()[1].toStdString();
+        EXPECT_TRUE(w.statusTexts()[2].startsWith(QStringLiteral("未试：写通道 2 时")))
+            << c.what << ": " << w.statusTexts()[2].toStdString();
+        EXPECT_EQ(w.storedTexts(),
+                  "4142/6B67 CEC2B6C8/A1E6 /")
+            << c.what;
+        // The failed and the untried stay ticked for another go.
+        EXPECT_EQ(w.window().model().rowsToWrite(), (QList<int>{1, 2})) << c.what;
+        EXPECT_TRUE(w.window().isVisible()) << c.what;
+        EXPECT_EQ(w.session.portOpen(), c.portOpen) << c.what;
+        EXPECT_EQ(control<QPushButton>(w.form, "Btnopencom")->text(),
+                  c.portOpen ? QStringLiteral("关闭端口") : QStringLiteral("打开端口"))
+            << c.what;
+        EXPECT_TRUE(control<QPushButton>(w.form, "btnpop")->isEnabled()) << c.what;
+    }
+}
+
+// Faults found before the first frame are told for every channel at once,
+// and nothing is sent.
+TEST(ChannelTableWindow, ABatchWithAChannelItCannotWriteSendsNothing) {
+    test::SimulatedMeter meter;
+    Window w;
+    w.prepareBatch();
+    // Channel 3's unit address leaves no room below FFFF (another program
+    // wrote it), channel 2's print unit cannot be printed.
+    test::execSql(w.table(), "UPDATE Kiv_ChanDisplay SET unitaddr = 'FFF0' WHERE td = 3");
+    w.window().reload();
+    w.setText(1, Column::PrintUnitToWrite, QStringLiteral("℃"));
+    w.connectMeter(meter, QStringLiteral("1"));
+    w.button("writeTicked")->click();
+    EXPECT_EQ(meter.frameLog().size(), 0);
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(
+        QStringLiteral("勾选的通道中有 2 个不能写入，什么都没有发送。\n通道 2：")))
+        << w.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(w.statuses(), (QList<Status>{Status::NotTried, Status::Failed, Status::Failed}));
+    EXPECT_TRUE(w.statusTexts()[2].contains(QStringLiteral("FFF0")))
+        << w.statusTexts()[2].toStdString();
+    EXPECT_EQ(w.stored("SELECT count(*) FROM Kiv_ChanDisplay WHERE name = x'4142'"), "0");
+}
+
+// 退出, closing the main window, or closing the table window stops the batch
+// between two frames: the channel in progress is not stored, the rest are
+// not tried.
+TEST(ChannelTableWindow, ABatchStopsBetweenFramesOnExitOrClosing) {
+    const struct {
+        const char* what;
+        std::function<void(Window&)> stop;
+        bool mainWindowStays;
+    } cases[] = {
+        {"退出", [](Window& w) { control<QPushButton>(w.form, "btnquit")->click(); }, false},
+        {"closing the main window", [](Window& w) { w.form.close(); }, false},
+        {"closing the table window", [](Window& w) { w.window().close(); }, true},
+    };
+    for (const auto& c : cases) {
+        test::SimulatedMeter meter;
+        Window w;
+        w.prepareBatch();
+        w.connectMeter(meter, QStringLiteral("1"));
+        w.form.show();
+        QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
+            if (meter.frameLog().size() == 36) {
+                c.stop(w);
+            }
+        });
+        w.button("writeTicked")->click();
+        EXPECT_EQ(meter.frameLog().size(), 36) << c.what;
+        EXPECT_EQ(w.statuses(), (QList<Status>{Status::Written, Status::Failed, Status::NotTried}))
+            << c.what;
+        EXPECT_EQ(w.statusTexts()[2], QStringLiteral("未试：写入已停止")) << c.what;
+        EXPECT_EQ(w.storedTexts(),
+                  "4142/6B67 CEC2B6C8/A1E6 /")
+            << c.what;
+        EXPECT_FALSE(w.session.portOpen()) << c.what;
+        EXPECT_FALSE(w.window().isVisible()) << c.what;
+        EXPECT_EQ(w.form.isVisible(), c.mainWindowStays) << c.what;
+        EXPECT_TRUE(w.dialogs.messages.isEmpty()) << c.what;
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <limits>
+#include <tuple>
 
 using namespace kiv;
 using kiv::test::control;
@@ -417,20 +418,125 @@ TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
     EXPECT_EQ(test::queryBytes(table, "SELECT nameaddr FROM Kiv_ChanDisplay WHERE td = 3"), "0300");
 }
 
-// The table window as the X server shows it, beside the main window.
+// The window manager's close of the table window while its batch waits for a
+// reply stops the batch between two frames; the main window stays, and its
+// run and port command are free again.
+TEST(WindowOnX11, TheWindowManagersCloseOfTheTableWindowStopsItsBatch) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to deliver WM_DELETE_WINDOW";
+    }
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    int exits = 0;
+    program.session().setExitFunction([&] { ++exits; });
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Channel 1's name and unit are answered, and two frames of channel 2's
+    // name; the third waits while the close request travels.
+    sim::MeterOptions options;
+    options.fault = sim::FaultMode::SilentAfter;
+    options.faultValue = 34;
+    test::SimulatedMeter meter(options);
+    account.ports.set(TComPortNumber::pnCOM1, meter.path());
+    test::chooseWorkingLine(form);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(program.session().portOpen());
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    form.openChannelTable();
+    ChannelTableWindow& tableWindow = form.channelTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
+    ChannelTableModel& model = tableWindow.model();
+    for (const auto& [row, column, text] :
+         {std::tuple{0, ChannelTableModel::NameToWrite, "AB"},
+          {0, ChannelTableModel::UnitToWrite, "g"},
+          {1, ChannelTableModel::NameToWrite, "CD"},
+          {2, ChannelTableModel::UnitToWrite, "Pa"}}) {
+        model.setData(model.index(row, column), QString::fromLatin1(text));
+    }
+    control<QPushButton>(tableWindow, "tickDiffering")->click();
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &form, [&] {
+        if (meter.frameLog().size() == 35) {
+            X11Window(tableWindow.winId()).requestClose();
+        }
+    });
+    QStringList messages;
+    QTimer unexpected;
+    QObject::connect(&unexpected, &QTimer::timeout, &form, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+        }
+    });
+    unexpected.start(10);
+    control<QPushButton>(tableWindow, "writeTicked")->click();
+    unexpected.stop();
+
+    EXPECT_EQ(exits, 0) << "the batch waited past its ceiling: no close came";
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(meter.frameLog().size(), 35);
+    EXPECT_FALSE(tableWindow.isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(program.session().portOpen());
+    EXPECT_TRUE(control<QPushButton>(form, "btnpop")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(form, "Btnopencom")->text(), QStringLiteral("打开端口"));
+    using Status = ChannelTableModel::RowStatus;
+    EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
+              (QList<Status>{Status::Written, Status::Failed, Status::NotTried, Status::None}));
+    const QString table = account.folder() + "/Kiv_ChanDisplay.db";
+    EXPECT_EQ(test::queryBytes(table, "SELECT name || '/' || unit FROM Kiv_ChanDisplay WHERE td = 1"),
+              "AB/g");
+    EXPECT_EQ(test::queryBytes(table, "SELECT hex(name) FROM Kiv_ChanDisplay WHERE td = 2"),
+              "CEC2B6C8");
+}
+
+// The table window as the X server shows it, beside the main window, after
+// a batch of three channels: the texts written with their previews and each
+// channel's fate, and a text typed for a fourth that is not ticked.
 TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     REQUIRE_X11();
     test::WindowAccount account(true);
     addChannels(account);
-    WindowProgram program(account.config());
+    RunConfig config = account.config();
+    // The fonts a user has, so that the previews show what a panel lights.
+    config.fontFolder =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/share/kivmeter/fonts");
+    WindowProgram program(config);
     ASSERT_TRUE(program.start());
     TForm1& form = program.form();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    test::SimulatedMeter meter;
+    account.ports.set(TComPortNumber::pnCOM1, meter.path());
+    test::chooseWorkingLine(form);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(program.session().portOpen());
+    control<QLineEdit>(form, "sbhedit")->setText("1");
     form.openChannelTable();
     ChannelTableWindow& tableWindow = form.channelTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
+    ChannelTableModel& model = tableWindow.model();
+    for (const auto& [row, column, text] :
+         {std::tuple{0, ChannelTableModel::NameToWrite, "流量"},
+          {0, ChannelTableModel::UnitToWrite, "m3/h"},
+          {1, ChannelTableModel::UnitToWrite, "℃"},
+          {1, ChannelTableModel::PrintUnitToWrite, "C"},
+          {2, ChannelTableModel::NameToWrite, "压力"},
+          {2, ChannelTableModel::UnitToWrite, "MPa"},
+          {3, ChannelTableModel::NameToWrite, "液位"}}) {
+        model.setData(model.index(row, column), QString::fromUtf8(text));
+    }
+    for (const int row : {0, 1, 2}) {
+        model.setTicked(row, true);
+    }
+    control<QPushButton>(tableWindow, "writeTicked")->click();
+    using Status = ChannelTableModel::RowStatus;
+    EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
+              (QList<Status>{Status::Written, Status::Written, Status::Written, Status::None}));
+    EXPECT_EQ(meter.counters().accepted, 16 * 5 + 1);
     auto* view = control<QTableView>(tableWindow, "channelTable");
-    view->setCurrentIndex(tableWindow.model().index(0, ChannelTableModel::NameAddress));
+    view->setCurrentIndex(model.index(3, ChannelTableModel::NameToWrite));
     const QImage screen = saveScreen(tableWindow, "channel-table-xcb.png");
     EXPECT_EQ(screen.size(), tableWindow.frameGeometry().size());
 }
