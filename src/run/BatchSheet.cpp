@@ -141,7 +141,7 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         if (reasons.isEmpty()) {
             const std::pair key{row.item.device, row.item.channel};
             if (const auto first = lineOf.constFind(key); first != lineOf.cend()) {
-                reasons << QStringLiteral("device %1, channel %2 is given again; line %3 has it "
+                reasons << QStringLiteral("device %1, channel %2 is given again; row %3 has it "
                                           "already (each channel of a meter takes one row)")
                                .arg(row.item.device)
                                .arg(row.item.channel)

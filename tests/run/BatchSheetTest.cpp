@@ -64,7 +64,7 @@ TEST(BatchSheet, EveryBadRowIsKeptWithItsReasons) {
           "the channel 'x' is not a whole number"}},
         {4, {"the character U+1F600 is not in GB2312", "no panel model (and no --model)"}},
         {5, {"the panel model 'VFD' is none of r_vfd, c_vfd, r_lcd and c_lcd"}},
-        {6, {"device 1, channel 1 is given again; line 2 has it already"}},
+        {6, {"device 1, channel 1 is given again; row 2 has it already"}},
         {7, {"3 fields where the header has 5"}},
     };
     ASSERT_EQ(sheet.faults().size(), expected.size());

@@ -170,10 +170,8 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
 }
 
 int TerminalRun::start(bool openPort) {
-    openPort = openPort && !dryRun_;
     // The table first, then the port, as the window has them.
     std::optional<int> status;
-    bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
             const auto tellReason = [this](const QString& reason) {
@@ -190,34 +188,56 @@ int TerminalRun::start(bool openPort) {
         // Only from here: before the table is open (the folder prompt among
         // it) a signal ends the program as usual, and nothing has been sent.
         watchStopSignals();
-        if (!openPort) {
-            status.reset();
-            return;
-        }
-        status = kExitPortError;
-        try {
-            if (!session_->openPort(ports_)) {
-                return;
-            }
-        } catch (const ECommError&) {
-            openFailed = true;
-            throw;
-        }
-        status.reset();
     });
     if (!ok && !status) {
         status = kExitFailed;
     }
-    if (openFailed) {
-        // Advice only a terminal can follow; the window's report stops at the device and why.
-        QTextStream(stderr) << "'kivmeter ports' shows the port map and the serial devices present"
-                            << Qt::endl;
+    if (status) {
+        return *status;
     }
-    if (!status && takeStop()) {
+    if (openPort) {
+        return this->openPort();
+    }
+    if (takeStop()) {
         reportStop(false);
-        status = kExitFailed;
+        return kExitFailed;
     }
-    return status.value_or(kExitOk);
+    return kExitOk;
+}
+
+int TerminalRun::openPort() {
+    if (!dryRun_) {
+        std::optional<int> status;
+        bool openFailed = false;
+        const bool ok = runGuarded(dialogs_, [&] {
+            status = kExitPortError;
+            try {
+                if (!session_->openPort(ports_)) {
+                    return;
+                }
+            } catch (const ECommError&) {
+                openFailed = true;
+                throw;
+            }
+            status.reset();
+        });
+        if (!ok && !status) {
+            status = kExitFailed;
+        }
+        if (openFailed) {
+            // Advice only a terminal can follow; the window's report stops at the device and why.
+            QTextStream(stderr)
+                << "'kivmeter ports' shows the port map and the serial devices present" << Qt::endl;
+        }
+        if (status) {
+            return *status;
+        }
+    }
+    if (takeStop()) {
+        reportStop(false);
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 void TerminalRun::reportStop(bool fieldUnderWay) const {

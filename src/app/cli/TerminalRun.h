@@ -47,11 +47,12 @@ public:
     std::optional<DisplayModel> model() const { return model_; }
     std::optional<int> device() const { return device_; }
 
-    // Connects the table and, unless this is a dry run or openPort is false,
-    // opens the port: kExitOk, or the status to end with when either fails. A
-    // table that cannot be read is told by the system's message and then by
-    // the reason.
+    // Connects the table and, unless openPort is false, opens the port:
+    // kExitOk, or the status to end with when either fails. A table that
+    // cannot be read is told by the system's message and then by the reason.
     int start(bool openPort = true);
+    // Opens the port, unless this is a dry run: kExitOk or the status to end with.
+    int openPort();
     // One run of the given fields for the chosen model and device; its status.
     // After a stop signal, 1 without a run. A dry run's frames are shown.
     int runOnce(FixedRunInputs inputs);

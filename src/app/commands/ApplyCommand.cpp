@@ -98,29 +98,35 @@ public:
 
     // The whole job: the table, the checks of every row, the port, the rows.
     int execute() {
-        const bool sheetRefused = !job_.sheet.faults().isEmpty();
-        // A sheet refused already opens no port: its other rows are only checked.
-        if (const int status = run_.start(!sheetRefused); status != kExitOk) {
+        // The port only once the whole sheet has passed: a refused one needs no line.
+        if (const int status = run_.start(false); status != kExitOk) {
             return status;
         }
-        if (sheetRefused) {
-            QList<BatchFault> faults;
-            int status = kExitOk;
-            const bool checked = runGuarded(run_.dialogs(), [&] {
-                try {
-                    faults = run_.session().checkBatch(job_.batch);
-                } catch (const DatabaseError&) {
-                    status = kExitTableError;
-                    throw;
-                }
-            });
-            return checked ? refuse(faults) : std::max(status, int{kExitFailed});
+        QList<BatchFault> faults;
+        int status = kExitOk;
+        const bool checked = runGuarded(run_.dialogs(), [&] {
+            try {
+                faults = run_.session().checkBatch(job_.batch);
+            } catch (const DatabaseError&) {
+                status = kExitTableError;
+                throw;
+            }
+        });
+        if (!checked) {
+            return std::max(status, int{kExitFailed});
+        }
+        if (!faults.isEmpty() || !job_.sheet.faults().isEmpty()) {
+            return refuse(faults);
+        }
+        if (const int opened = run_.openPort(); opened != kExitOk) {
+            return opened;
         }
         BatchResult result;
-        if (const int status = run_.runBatch(job_.batch, result); status != kExitOk) {
-            return status;
+        if (const int sent = run_.runBatch(job_.batch, result); sent != kExitOk) {
+            return sent;
         }
         if (result.end == BatchResult::End::Refused) {
+            // The table changed since the checks.
             return refuse(result.faults);
         }
         return summarise(result);
