@@ -1,10 +1,10 @@
 // Whole-run figures against the simulated meter (in its own process, so that
 // only the sender's CPU time is counted): a run of 33 frames at the fixed pace
-// with the event-loop wait and with a spinning wait as the original
-// platform's, held to the pace; the same run reply-paced, a 100-channel
-// restore and `kivmeter apply` of 16 channels to one meter and to each of a
-// bus of four, reply-paced over a line the meter keeps at 9600 baud and held
-// to the meter's delay plus that line time; the bus again losing frames, with
+// with the event-loop wait and with a wait that pumps messages without ever
+// sleeping, held to the pace; the same run reply-paced, a 100-channel restore
+// and `kivmeter apply` of 16 channels to one meter and to each of a bus of
+// four, reply-paced over a line the meter keeps at 9600 baud and held to the
+// meter's delay plus that line time; the bus again losing frames, with
 // retries; the window's start-up to first paint; peak memory of the window
 // and of `kivmeter send`. Prints one table row per figure.
 #include "common/Dialogs.h"
@@ -155,7 +155,7 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     config.databaseFolder = meter.db();
     MeterSession session(dialogs, config);
     if (spin) {
-        // The original wait: pump messages in a loop that never sleeps.
+        // A busy wait: pump messages in a loop that never sleeps.
         session.setFixedWait([](int ms) {
             QElapsedTimer clock;
             clock.start();
@@ -304,7 +304,7 @@ int applyRun(int devices, bool drops) {
             retried += cells.value(10).toInt();
         }
     }
-    QTextStream(stdout) << QStringLiteral("| %1%2, losing 5 %% of the frames, --retries 3 | %3 s | "
+    QTextStream(stdout) << QStringLiteral("| %1%2, losing 5 % of the frames, --retries 3 | %3 s | "
                                           "%4 of %5 channels written | %6 frames sent again |\n")
                                .arg(what, line)
                                .arg(wallSeconds, 0, 'f', 3)
@@ -390,7 +390,7 @@ int window(const QElapsedTimer& sinceStart, int argc, char** argv) {
     if (!program.start()) {
         return 1;
     }
-    app.exec();
+    QApplication::exec();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QTextStream(stdout) << QStringLiteral("| window start-up to first paint (%1) | %2 ms | | |\n")

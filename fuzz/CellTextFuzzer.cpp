@@ -17,15 +17,14 @@ using namespace kiv;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const CellClass cellClass = ClassifyCellText(text);
-    for (const auto field :
-         {FieldCheck::Field::Name, FieldCheck::Field::Unit, FieldCheck::Field::PrintUnit}) {
+    for (const auto field : {FieldKind::Name, FieldKind::Unit, FieldKind::PrintUnit}) {
         if (FieldCheck::textFault(field, text)) {
             continue;
         }
         require(text.size() >= 1 && text.size() <= 4);
         require(!Gb2312::decode(text).contains(QChar::ReplacementCharacter));
-        require(field == FieldCheck::Field::PrintUnit ? cellClass == CellClass::FourSingle
-                                                      : isGlyphFieldClass(cellClass));
+        require(field == FieldKind::PrintUnit ? cellClass == CellClass::FourSingle
+                                              : isGlyphFieldClass(cellClass));
     }
     const int value = static_cast<int>(cellClass);
     require(value >= -1 && value <= 5);

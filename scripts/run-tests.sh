@@ -60,6 +60,10 @@ else
     skip "tests: build/" "the build failed"
     [[ ${KIVMETER_DRIVER_TESTS:-1} == 0 ]] || skip "driver tests: build/ on 8250 and ftdi_sio" "the build failed"
 fi
+# The format of every source, and an include graph without a circle whose
+# includes name their folders. clang-tidy takes too long for the test command:
+# scripts/tidy.sh runs it.
+stage "format and include graph" "$root/scripts/check-format.sh"
 if [[ ${KIVMETER_SANITIZE_TESTS:-1} != 0 ]]; then
     if stage "build with sanitizers and fuzzers: build-asan/" "$root/scripts/build-tests.sh" sanitizer; then
         stage "tests under the sanitizers: build-asan/" \

@@ -45,6 +45,8 @@ if [[ $with_tests == 1 ]]; then
     # The driver tests: a virtual machine and the guest's first files (the
     # kernel itself is downloaded, never installed).
     packages+=(qemu-system-x86 busybox-static cpio kmod socat)
+    # The format check of the tests, and scripts/tidy.sh.
+    packages+=(clang-format clang-tidy python3)
 fi
 
 missing=()

@@ -86,6 +86,9 @@ public:
     static void addChannelIndex(SqliteConnection& db, const QString& doing);
 
 private:
+    // The table window's reads and writes go over this connection.
+    friend class ChannelTableEdit;
+
     SqliteConnection& database();
     // SQLite's busy handler: 1 to wait on, 0 to give up.
     static int waitForLock(void* table, int tries);

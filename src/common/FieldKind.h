@@ -2,7 +2,8 @@
 
 namespace kiv {
 
-// The two glyph fields of a channel: the display name and the display unit.
-enum class FieldKind { Name, Unit };
+// The fields of a channel that a run writes: the display name and the display
+// unit, drawn as glyphs, and the print unit, four characters for the printer.
+enum class FieldKind { Name, Unit, PrintUnit };
 
 } // namespace kiv

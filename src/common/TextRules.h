@@ -16,7 +16,8 @@ QByteArray trimControl(const QByteArray& text);
 QString trimControl(const QString& text);
 
 // A whole decimal number with an optional sign, nothing else: no blanks, no
-// hex. Anything else raises ConversionError with the platform's text.
+// hex, and within int's range. Anything else raises ConversionError:
+// "'12a' is not a valid integer value".
 int toInteger(const QString& text);
 
 // The text of the standard error report: a full stop is added when the text

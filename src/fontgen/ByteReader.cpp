@@ -4,7 +4,7 @@
 
 namespace kiv {
 
-ByteReader::ByteReader(QByteArray data, QString fileName)
+ByteReader::ByteReader(const QByteArray& data, QString fileName)
     : ByteReader(data, std::move(fileName), QStringLiteral("file"), 0, data.size()) {}
 
 ByteReader::ByteReader(QByteArray data, QString fileName, QString scope, std::int64_t begin,

@@ -11,7 +11,7 @@ namespace kiv {
 // refused with a message instead of being read past its end.
 class ByteReader {
 public:
-    explicit ByteReader(QByteArray data, QString fileName);
+    ByteReader(const QByteArray& data, QString fileName);
 
     std::int64_t size() const { return length_; }
     const QString& fileName() const { return fileName_; }

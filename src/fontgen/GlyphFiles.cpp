@@ -56,7 +56,8 @@ QByteArray hzkFileFrom(const PcfFont& font) {
         for (int y = 0; y < kCell; ++y) {
             for (int x = 0; x < kCell; ++x) {
                 if (font.pixel(*glyph, x - m.leftBearing, y - top)) {
-                    out[r * kHzkRecordSize + 2 * y + x / 8] |= static_cast<char>(0x80 >> (x % 8));
+                    char& byte = out[r * kHzkRecordSize + 2 * y + x / 8];
+                    byte = static_cast<char>(byte | (0x80 >> (x % 8)));
                 }
             }
         }

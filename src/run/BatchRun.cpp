@@ -17,15 +17,16 @@
 #include "serial/TComm1.h"
 
 #include <QHash>
-#include <QSet>
 #include <functional>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace kiv {
 namespace {
 
-using Field = FieldCheck::Field;
+using Field = FieldKind;
 using Status = BatchItemResult::Status;
 
 // Each frame once, whatever its tries: the cell sender moves the bar once a frame.
@@ -140,8 +141,7 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
             if (field == Field::PrintUnit) {
                 continue;
             }
-            const FieldKind kind = field == Field::Name ? FieldKind::Name : FieldKind::Unit;
-            for (const CellStep& step : fieldSequence(kind, item.model, ClassifyCellText(text))) {
+            for (const CellStep& step : fieldSequence(field, item.model, ClassifyCellText(text))) {
                 if (const auto bad =
                         transfer_.cellGlyphFault(cellCharacter(text, step), step.kind)) {
                     // One message a field: a damaged font file would say it for every cell.
@@ -155,14 +155,11 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
     }
     if (faults.isEmpty()) {
         // Last, as the run has it: whether the table takes what the items store.
-        QSet<QString> checked;
+        std::set<std::tuple<int, bool, bool>> checked;
         for (const BatchItem& item : batch.items) {
-            const QString key = QStringLiteral("%1 %2 %3")
-                                    .arg(item.channel)
-                                    .arg(bool(item.name))
-                                    .arg(bool(item.unit));
-            if ((item.name || item.unit) && !checked.contains(key)) {
-                checked.insert(key);
+            if ((item.name || item.unit) &&
+                checked.insert({item.channel, item.name.has_value(), item.unit.has_value()})
+                    .second) {
                 table_.checkWritable(QString::number(item.channel), item.name.has_value(),
                                      item.unit.has_value());
             }
@@ -258,9 +255,8 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
                 if (field == Field::PrintUnit) {
                     transfer_.SendPrintUnit(address, printUnitData(text));
                 } else {
-                    SendFieldCells(transfer_,
-                                   field == Field::Name ? FieldKind::Name : FieldKind::Unit,
-                                   item.model, address, text, ClassifyCellText(text));
+                    SendFieldCells(transfer_, field, item.model, address, text,
+                                   ClassifyCellText(text));
                 }
             }
             r.status = Status::Written;

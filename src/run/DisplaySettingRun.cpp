@@ -147,10 +147,10 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
     plan.name = take(inputs.nameTicked(), inputs.nameText());
     plan.unit = take(inputs.unitTicked(), inputs.unitText());
     plan.printUnit = take(inputs.printUnitTicked(), inputs.printUnitText());
-    const std::pair<FieldCheck::Field, const std::optional<QByteArray>*> fields[] = {
-        {FieldCheck::Field::Name, &plan.name},
-        {FieldCheck::Field::Unit, &plan.unit},
-        {FieldCheck::Field::PrintUnit, &plan.printUnit}};
+    const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
+        {FieldKind::Name, &plan.name},
+        {FieldKind::Unit, &plan.unit},
+        {FieldKind::PrintUnit, &plan.printUnit}};
 
     for (const auto& [field, text] : fields) {
         if (!*text) {
@@ -191,13 +191,13 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
     return std::nullopt;
 }
 
-QByteArray DisplaySettingRun::RunPlan::address(FieldCheck::Field field) const {
+QByteArray DisplaySettingRun::RunPlan::address(FieldKind field) const {
     switch (field) {
-    case FieldCheck::Field::Name:
+    case FieldKind::Name:
         return addresses.nameaddr;
-    case FieldCheck::Field::Unit:
+    case FieldKind::Unit:
         return addresses.unitaddr;
-    case FieldCheck::Field::PrintUnit:
+    case FieldKind::PrintUnit:
         break;
     }
     return addresses.puaddr;
@@ -213,7 +213,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
         if (!text) {
             return true;
         }
-        SendFieldCells(transfer_, field, model, plan.address(FieldCheck::of(field)), *text,
+        SendFieldCells(transfer_, field, model, plan.address(field), *text,
                        ClassifyCellText(*text));
         if (dry) {
             return true;
@@ -234,8 +234,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
                                  "the meter, but storing it changed no row of the channel table "
                                  "%3: another program deleted the channel's row or changed its "
                                  "channel number during the run.%4")
-                      .arg(inputs.channelText(), FieldCheck::fieldName(FieldCheck::of(field)),
-                           table_.tablePath(),
+                      .arg(inputs.channelText(), FieldCheck::fieldName(field), table_.tablePath(),
                            later ? QStringLiteral(" The fields after it were not sent.")
                                  : QString()));
             view.setProgressPosition(0);

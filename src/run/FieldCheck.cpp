@@ -1,34 +1,22 @@
 #include "FieldCheck.h"
 
 #include "FieldSequences.h"
+#include "channels/ChannelAddress.h"
 #include "common/Gb2312.h"
-#include "common/ShownText.h"
-
-#include <QRegularExpression>
 
 namespace kiv {
 namespace {
 
 constexpr int kFieldBytes = 4;
-// A name or unit covers 64 addresses from its start, a print unit 4.
-constexpr int kGlyphFieldSpan = 64;
-constexpr int kPrintUnitSpan = 4;
 
 } // namespace
 
-QString FieldCheck::fieldName(Field field) {
-    switch (field) {
-    case Field::Name:
-        return QStringLiteral("name");
-    case Field::Unit:
-        return QStringLiteral("unit");
-    case Field::PrintUnit:
-        break;
-    }
-    return QStringLiteral("print unit");
+QString FieldCheck::fieldName(FieldKind field) {
+    return ChannelAddress::fieldName(field);
 }
 
-std::optional<FieldCheck::TextFault> FieldCheck::textFault(Field field, const QByteArray& text) {
+std::optional<FieldCheck::TextFault> FieldCheck::textFault(FieldKind field,
+                                                           const QByteArray& text) {
     using Kind = TextFault::Kind;
     if (text.isEmpty()) {
         return TextFault{Kind::Empty, QStringLiteral("the %1 is empty").arg(fieldName(field))};
@@ -47,11 +35,11 @@ std::optional<FieldCheck::TextFault> FieldCheck::textFault(Field field, const QB
                              .arg(kFieldBytes)};
     }
     const CellClass cellClass = ClassifyCellText(text);
-    const bool taken = field == Field::PrintUnit ? cellClass == CellClass::FourSingle
-                                                 : isGlyphFieldClass(cellClass);
+    const bool taken = field == FieldKind::PrintUnit ? cellClass == CellClass::FourSingle
+                                                     : isGlyphFieldClass(cellClass);
     if (!taken) {
         return TextFault{Kind::Refused,
-                         field == Field::PrintUnit
+                         field == FieldKind::PrintUnit
                              ? QStringLiteral("the print unit takes single-byte characters only")
                              : QStringLiteral("a Chinese character is cut by the four-byte "
                                               "limit")};
@@ -59,20 +47,20 @@ std::optional<FieldCheck::TextFault> FieldCheck::textFault(Field field, const QB
     return std::nullopt;
 }
 
-QString FieldCheck::runMessage(Field field, const TextFault& fault) {
+QString FieldCheck::runMessage(FieldKind field, const TextFault& fault) {
     if (fault.kind == TextFault::Kind::Empty) {
-        // The same text for all three fields, as it always was.
+        // An empty field is told by the one text, whichever of the three it is.
         return QStringLiteral("显示名称不能为空!");
     }
     QString message;
     switch (field) {
-    case Field::Name:
+    case FieldKind::Name:
         message = QStringLiteral("您输入的显示名称不合法!请重新输入!");
         break;
-    case Field::Unit:
+    case FieldKind::Unit:
         message = QStringLiteral("您输入的显示单位不合法!请重新输入!");
         break;
-    case Field::PrintUnit:
+    case FieldKind::PrintUnit:
         message = QStringLiteral("您输入的打印单位不合法!请重新输入!");
         break;
     }
@@ -83,26 +71,8 @@ QString FieldCheck::runMessage(Field field, const TextFault& fault) {
     return message + u'\n' + fault.detail;
 }
 
-std::optional<QString> FieldCheck::addressFault(Field field, const QByteArray& address) {
-    static const QRegularExpression kForm(QStringLiteral("^[0-9A-F]{4}H?$"));
-    const QString text = QString::fromLatin1(address);
-    if (!kForm.match(text).hasMatch()) {
-        return QStringLiteral("the %1 address %2 is not an address (four upper-case "
-                              "hexadecimal digits, optionally followed by H)")
-            .arg(fieldName(field), ShownText::bytes(address));
-    }
-    // The meter wraps a write past FFFF into 0000, over another field.
-    const int start = text.left(4).toInt(nullptr, 16);
-    const int span = field == Field::PrintUnit ? kPrintUnitSpan : kGlyphFieldSpan;
-    if (start + span - 1 > 0xFFFF) {
-        return QStringLiteral("the %1 address %2 leaves no room for the field's %3 bytes below "
-                              "FFFF (the write would wrap past FFFF into 0000, over another "
-                              "field; the last start it takes is %4)")
-            .arg(fieldName(field), text.left(4))
-            .arg(span)
-            .arg(QStringLiteral("%1").arg(0x10000 - span, 4, 16).toUpper());
-    }
-    return std::nullopt;
+std::optional<QString> FieldCheck::addressFault(FieldKind field, const QByteArray& address) {
+    return ChannelAddress::fault(field, address);
 }
 
 } // namespace kiv

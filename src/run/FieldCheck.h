@@ -14,9 +14,6 @@ namespace kiv {
 // held to the same rules.
 class FieldCheck {
 public:
-    // The fields of a run, in the order they are sent.
-    enum class Field { Name, Unit, PrintUnit };
-
     // Why a text cannot be sent in its field.
     struct TextFault {
         enum class Kind {
@@ -30,18 +27,17 @@ public:
         QString detail;
     };
 
-    static std::optional<TextFault> textFault(Field field, const QByteArray& text);
+    static std::optional<TextFault> textFault(FieldKind field, const QByteArray& text);
     // The run's message: the field's own refusal, the detail on a line after it.
-    static QString runMessage(Field field, const TextFault& fault);
+    static QString runMessage(FieldKind field, const TextFault& fault);
 
     // Why a start address read from the table (trimmed) is no address the
     // field's frames can go to: not four hex digits with an optional "H", or
     // a field that would run past FFFF.
-    static std::optional<QString> addressFault(Field field, const QByteArray& address);
+    static std::optional<QString> addressFault(FieldKind field, const QByteArray& address);
 
     // "name", "unit", "print unit".
-    static QString fieldName(Field field);
-    static Field of(FieldKind kind) { return kind == FieldKind::Name ? Field::Name : Field::Unit; }
+    static QString fieldName(FieldKind field);
 };
 
 } // namespace kiv

@@ -66,7 +66,7 @@ std::optional<FieldPreviewer::FieldBytes>
 FieldPreviewer::fieldBytes(const FontFolder& fonts, DisplayModel model, FieldKind field,
                            const QByteArray& text, QString* problem) {
     // The run's own rules, so that nothing shows that the run would refuse.
-    if (const auto fault = FieldCheck::textFault(FieldCheck::of(field), text)) {
+    if (const auto fault = FieldCheck::textFault(field, text)) {
         if (problem != nullptr) {
             *problem = fault->detail;
         }

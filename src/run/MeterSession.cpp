@@ -4,6 +4,8 @@
 #include "DisplaySettingRun.h"
 #include "PortCommand.h"
 #include "channels/ChannelTable.h"
+#include "channels/ChannelTableEdit.h"
+#include "channels/FirstStart.h"
 #include "glyph/DeviceNumberSource.h"
 #include "glyph/GlyphTransfer.h"
 #include "serial/PosixSerialDevice.h"
@@ -55,6 +57,13 @@ bool MeterSession::start(const std::function<void(const QString& reason)>& probe
     parts_->table.connect();
     parts_->comm.setPortOpen(false);
     return parts_->table.ConnectChannelTable(parts_->dialogs, probeFailed);
+}
+
+bool MeterSession::start(TableDialogs& firstStart,
+                         const std::function<void(const QString& reason)>& probeFailed) {
+    parts_->table.connect();
+    parts_->comm.setPortOpen(false);
+    return FirstStart(parts_->table, parts_->dialogs, firstStart).connect(probeFailed);
 }
 
 bool MeterSession::openPort(const PortChoices& choices) {
@@ -126,6 +135,15 @@ void MeterSession::setExitFunction(std::function<void()> exitFunction) {
 
 QList<ChannelRow> MeterSession::channelRows() {
     return parts_->table.rows();
+}
+
+QList<StoredChannel> MeterSession::storedChannels() {
+    return ChannelTableEdit::read(parts_->table);
+}
+
+void MeterSession::changeChannels(const ChannelChange& change) {
+    ChannelTableEdit::apply(parts_->table, change);
+    Q_EMIT channelsChanged();
 }
 
 void MeterSession::setTableWaitGivenUp(std::function<bool()> givenUp) {

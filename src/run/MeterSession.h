@@ -5,7 +5,9 @@
 #include "FrameExchange.h"
 #include "RunConfig.h"
 #include "RunOutcome.h"
+#include "channels/ChannelChange.h"
 #include "channels/ChannelRow.h"
+#include "channels/StoredChannel.h"
 #include "glyph/fonts/FontFolder.h"
 #include "glyph/frame/FramePacing.h"
 #include "serial/CommTypes.h"
@@ -24,6 +26,7 @@ class PortChoices;
 class RunInputs;
 class RunView;
 class SerialDeviceFactory;
+class TableDialogs;
 
 // The run's one interface, owning everything a run needs for as long as the
 // program lives: the serial component Comm1, the channel table, the cell
@@ -45,6 +48,10 @@ public:
     // cancelled the prompt. A failing connect escapes to the caller's report.
     // probeFailed hears why each probe failed, after the system's message.
     bool start(const std::function<void(const QString& reason)>& probeFailed = {});
+    // The window's start-up: the same, but without any table at all the
+    // operator first chooses how to make one (FirstStart).
+    bool start(TableDialogs& firstStart,
+               const std::function<void(const QString& reason)>& probeFailed = {});
 
     // Opens the port with the choices; whether it is open afterwards. A
     // missing choice is refused with its message; an ECommError of the open
@@ -79,6 +86,11 @@ public:
 
     // Every row of the channel table, in table order.
     QList<ChannelRow> channelRows();
+    // The same with each row's place in the table, as the table window edits
+    // them; and one change of the table written in one transaction, which the
+    // next run reads. Both raise DatabaseError.
+    QList<StoredChannel> storedChannels();
+    void changeChannels(const ChannelChange& change);
     // Asked while a statement waits for a table another program has locked:
     // true gives the wait up at once (a stop signal came).
     void setTableWaitGivenUp(std::function<bool()> givenUp);
@@ -109,6 +121,8 @@ Q_SIGNALS:
     void runEnded(kiv::RunOutcome outcome);
     // A batch has ended; not sent for one refused because something is sending.
     void batchEnded(const kiv::BatchResult& result);
+    // The table window wrote a change to the channel table.
+    void channelsChanged();
 
 private:
     struct Parts;

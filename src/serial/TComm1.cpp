@@ -20,7 +20,7 @@ const QString kOpenError = QStringLiteral("Error opening serial port");
 TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMap ports,
              QObject* parent)
     : TComm(
-          dialogs, std::move(devices), [ports] { return ports; }, parent) {}
+          dialogs, std::move(devices), [ports = std::move(ports)] { return ports; }, parent) {}
 
 TComm::TComm(Dialogs& dialogs, std::unique_ptr<SerialDeviceFactory> devices, PortMapSource ports,
              QObject* parent)

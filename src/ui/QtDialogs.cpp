@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "CentredDialog.h"
+#include "DialogOwner.h"
 
 #include <QGridLayout>
 #include <QInputDialog>
@@ -59,7 +60,8 @@ void makeRoomForCaption(QMessageBox& box) {
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
 
 void QtDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
-    CentredDialog<QMessageBox> box(boxIcon(icon), caption, text, QMessageBox::NoButton, parent_);
+    CentredDialog<QMessageBox> box(boxIcon(icon), caption, text, QMessageBox::NoButton,
+                                   dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
@@ -71,7 +73,7 @@ void QtDialogs::message(const QString& text, const QString& caption, MessageIcon
 
 std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& label,
                                          const QString& preset, int maxLength) {
-    CentredDialog<QInputDialog> dialog(parent_);
+    CentredDialog<QInputDialog> dialog(dialogOwner(parent_));
     belongToParent(dialog);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
@@ -101,7 +103,7 @@ std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& 
 
 bool QtDialogs::confirm(const QString& text, const QString& caption) {
     CentredDialog<QMessageBox> box(QMessageBox::Question, caption, text, QMessageBox::NoButton,
-                                   parent_);
+                                   dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);

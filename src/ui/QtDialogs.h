@@ -8,7 +8,8 @@
 namespace kiv {
 
 // The dialogs of the window: modal message boxes and an input dialog. With a
-// parent they belong to it: modal to that window alone and centred on it.
+// parent they belong to it, or to the window of it the operator works in (see
+// dialogOwner): modal to that window alone and centred on it.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget* parent = nullptr);

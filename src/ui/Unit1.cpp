@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+#include "ChannelTableWindow.h"
 #include "FieldHint.h"
 #include "FieldPreview.h"
 #include "FrameLogDialog.h"
 #include "Gb2312Validator.h"
+#include "QtTableDialogs.h"
 #include "WindowPlacement.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
@@ -119,7 +121,18 @@ QString firstWideCharacter(const QString& text) {
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), session_(session), ui_(std::make_unique<Ui::TForm1>()) {
+    : TForm1(dialogs, std::make_unique<QtTableDialogs>(), nullptr, session, parent) {
+    ownTableDialogs_->setParent(this);
+}
+
+TForm1::TForm1(Dialogs& dialogs, TableDialogs& tableDialogs, MeterSession& session, QWidget* parent)
+    : TForm1(dialogs, nullptr, &tableDialogs, session, parent) {}
+
+TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs,
+               TableDialogs* tableDialogs, MeterSession& session, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), ownTableDialogs_(std::move(ownTableDialogs)),
+      tableDialogs_(tableDialogs != nullptr ? *tableDialogs : *ownTableDialogs_), session_(session),
+      ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
     // The window keeps its size: its title bar offers no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -189,6 +202,24 @@ TForm1::TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent)
                 frameLog_->show();
                 frameLog_->raise();
             });
+    channelTable_ = std::make_unique<ChannelTableWindow>(session_, dialogs_, tableDialogs_, this);
+    connect(ui_->channelTableButton, &QToolButton::clicked, this, &TForm1::openChannelTable);
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+T")), this), &QShortcut::activated,
+            this, &TForm1::openChannelTable);
+}
+
+void TForm1::openChannelTable() {
+    guarded([this] {
+        if (!channelTable_->isVisible()) {
+            const WindowPlacement placement(*this);
+            channelTable_->resize(placement.fitting(channelTable_->size()));
+            placement.place(*channelTable_, placement.beside(channelTable_->size()));
+        }
+        channelTable_->reload();
+        channelTable_->show();
+        channelTable_->raise();
+        channelTable_->activateWindow();
+    });
 }
 
 void TForm1::setUpChoices() {
@@ -212,8 +243,8 @@ void TForm1::setUpChoices() {
 
 std::optional<int> TForm1::chosen(const QComboBox* box) {
     const int index = box->currentIndex();
-    // Text typed into the edit part that is not the entry's own leaves the box
-    // without a choice, as the platform's box had: what counts is what it shows.
+    // Text typed into the edit part that is not an entry's own leaves the box
+    // without a choice: what counts is what the box shows.
     if (index < 0 || (box->isEditable() && box->currentText() != box->itemText(index))) {
         return std::nullopt;
     }
@@ -287,7 +318,7 @@ void TForm1::showPortOpen(bool open) {
 void TForm1::FormCreate() {
     // A failing connect is shown by the standard report and the window opens
     // all the same; only a cancelled folder prompt ends the program.
-    guarded([this] { cancelled_ = !session_.start(); });
+    guarded([this] { cancelled_ = !session_.start(tableDialogs_); });
 }
 
 void TForm1::BtnopencomClick() {
@@ -352,6 +383,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // program ends, and must not go on sending inside a run's wait.
     guarded([this] { session_.stop(); });
     frameLog_->close();
+    channelTable_->close();
     QWidget::closeEvent(event);
 }
 
@@ -424,7 +456,7 @@ int TForm1::panelHeight() const {
 }
 
 void TForm1::setProgressPosition(int position) {
-    // Like the platform's bar, a position past either end shows as that end.
+    // A position past either end shows as that end.
     QProgressBar* bar = ui_->ProgressBar1;
     bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
 }
@@ -452,6 +484,12 @@ void TForm1::setSending(bool sending) {
     }
     for (QWidget* control : locked) {
         control->setEnabled(!sending);
+    }
+    // The run has read its channel's addresses and stores its texts: the
+    // table window changes nothing meanwhile, and shows what was stored.
+    channelTable_->setLocked(sending);
+    if (!sending && channelTable_->isVisible()) {
+        channelTable_->reload();
     }
     if (!sending && focusParked_) {
         focusParked_ = false;

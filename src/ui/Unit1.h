@@ -16,11 +16,14 @@ class TForm1;
 
 namespace kiv {
 
+class ChannelTableWindow;
 class Dialogs;
 class FieldHint;
 class FieldPreview;
 class FrameLogDialog;
 class MeterSession;
+class QtTableDialogs;
+class TableDialogs;
 
 // The program's one window: its controls, and the handlers that drive the
 // session's port command and run. Every handler, and everything Qt calls
@@ -34,6 +37,10 @@ public:
     static constexpr int kSendingPanelHeight = 238;
     static constexpr int kFieldBytes = 4;
 
+    // tableDialogs serve the first start's choice and the channel table
+    // window; without them the window makes Qt's own.
+    TForm1(Dialogs& dialogs, TableDialogs& tableDialogs, MeterSession& session,
+           QWidget* parent = nullptr);
     TForm1(Dialogs& dialogs, MeterSession& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -46,6 +53,8 @@ public:
     FieldPreview* unitPreview() const;
     // The frames and replies of the last run (Ctrl+L).
     FrameLogDialog& frameLog() const { return *frameLog_; }
+    // The channel table window (通道表, Ctrl+T).
+    ChannelTableWindow& channelTable() const { return *channelTable_; }
     // What a text field refused, or will not send, shown at the field.
     const FieldHint& fieldHint() const { return *hint_; }
     int panelHeight() const;
@@ -91,6 +100,8 @@ public Q_SLOTS:
     void pucbClick();
     // Redraws the name and unit previews for the chosen model and texts.
     void refreshPreviews();
+    // Shows the channel table window beside this one, read afresh.
+    void openChannelTable();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +110,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs,
+           TableDialogs* tableDialogs, MeterSession& session, QWidget* parent);
     void guarded(const std::function<void()>& handler);
     void setUpChoices();
     void setUpField(QLineEdit* field);
@@ -108,10 +121,13 @@ private:
     static std::optional<int> chosen(const QComboBox* box);
 
     Dialogs& dialogs_;
+    std::unique_ptr<QtTableDialogs> ownTableDialogs_;
+    TableDialogs& tableDialogs_;
     MeterSession& session_;
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<FrameLogDialog> frameLog_;
     std::unique_ptr<FieldHint> hint_;
+    std::unique_ptr<ChannelTableWindow> channelTable_;
     // The focus was moved off the controls a run locked.
     bool focusParked_ = false;
     bool cancelled_ = false;

@@ -21,11 +21,6 @@ namespace {
 
 using kiv::test::gb;
 
-QStringList pathLines(const QString& folder) {
-    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
-            QStringLiteral("ENABLE BCD=FALSE")};
-}
-
 class ChannelTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }

@@ -1,3 +1,4 @@
+#include "TableFiles.h"
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTableFile.h"
 #include "common/TextRules.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace kiv;
+using kiv::test::pathLines;
 
 namespace {
 
@@ -16,11 +18,6 @@ const QString kCannotConnect =
 
 // The folder of a new user's table, as the settings would give it.
 const QString kDefaultFolder = QStringLiteral("/home/user/.local/share/kivmeter");
-
-QStringList pathLines(const QString& folder) {
-    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
-            QStringLiteral("ENABLE BCD=FALSE")};
-}
 
 class ConnectChannelTableTest : public ::testing::Test {
 protected:

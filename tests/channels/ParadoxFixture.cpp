@@ -44,7 +44,7 @@ bool writeParadox(const QString& path, const QList<ParadoxColumn>& columns,
         QList<QByteArray> keep;
         for (int i = 0; i < n; ++i) {
             MAKE_PXVAL(doc, values[i]);
-            values[i]->type = columns[i].type;
+            values[i]->type = static_cast<unsigned char>(columns[i].type);
             const ParadoxValue& v = record.value(i);
             if (const auto* l = std::get_if<long>(&v)) {
                 values[i]->value.lval = *l;

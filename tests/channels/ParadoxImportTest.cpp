@@ -151,7 +151,7 @@ TEST_F(ParadoxImportTest, RefusesDamagedFilesBeforeDecodingAnything) {
     const int headerSize = static_cast<quint8>(good[2]) | static_cast<quint8>(good[3]) << 8;
     const int blockSize = static_cast<quint8>(good[5]) * 1024;
     ASSERT_GT(good.size(), headerSize + 2 * blockSize);
-    const auto patched = [&](qsizetype at, QByteArray bytes) {
+    const auto patched = [&](qsizetype at, const QByteArray& bytes) {
         QByteArray d = good;
         d.replace(at, bytes.size(), bytes);
         return d;

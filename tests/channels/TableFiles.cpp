@@ -5,6 +5,11 @@
 
 namespace kiv::test {
 
+QStringList pathLines(const QString& folder) {
+    return {QStringLiteral("PATH=") + folder, QStringLiteral("DEFAULT DRIVER=PARADOX"),
+            QStringLiteral("ENABLE BCD=FALSE")};
+}
+
 int withoutPrivileges(const std::function<int()>& body) {
     if (geteuid() != 0) {
         return body();

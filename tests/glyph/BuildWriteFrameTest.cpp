@@ -15,7 +15,7 @@ QByteArray frameBytes(GlyphTransfer& t) {
                       static_cast<qsizetype>(area.size()));
 }
 
-QByteArray filled(QByteArray head) {
+QByteArray filled(const QByteArray& head) {
     return head + QByteArray(41 - head.size(), '\x04');
 }
 

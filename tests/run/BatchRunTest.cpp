@@ -50,7 +50,7 @@ BatchItem item(int device, int channel, const char* name, const char* unit = nul
 // it: one it answers may take as long as any answer takes, one it will not
 // answer waits a moment only, since any wait gives the same verdict.
 struct BatchWorld {
-    explicit BatchWorld(sim::MeterOptions options = {}) : world(options) {
+    explicit BatchWorld(const sim::MeterOptions& options = {}) : world(options) {
         world.comm.setPortOpen(false);
         world.addChannel(2, "0400", "0500", "0600");
         session.setPortPath(world.meter.path());
@@ -63,7 +63,7 @@ struct BatchWorld {
 
     // unanswered(n): whether the n-th frame on the line, every try counted
     // from 1, goes unanswered.
-    void paceBy(std::function<bool(int)> unanswered, int retries = 0) {
+    void paceBy(const std::function<bool(int)>& unanswered, int retries = 0) {
         const auto pace = [retries](bool silent) {
             FramePacing p = silent ? FramePacing{Pace::Reply, 1, 0} : kAnsweredPace;
             p.retries = retries;

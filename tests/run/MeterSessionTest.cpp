@@ -12,7 +12,7 @@ namespace {
 // A session over the world's fonts, table and meter; the world's own port is
 // closed, so that the session's may open the meter's line.
 struct SessionWorld {
-    explicit SessionWorld(sim::MeterOptions options = {}) : world(options) {
+    explicit SessionWorld(sim::MeterOptions options = {}) : world(std::move(options)) {
         world.comm.setPortOpen(false);
         session.setPortPath(world.meter.path());
     }

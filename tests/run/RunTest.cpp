@@ -310,7 +310,7 @@ TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     RunWorld w;
     w.inputs.name = "AB";
     QList<Outcome> inner;
-    w.meter.simulator().connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+    QObject::connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
         if (w.meter.frameLog().size() == 3) {
             inner << w.run.send(w.inputs, w.view);
             w.run.requestStop();

@@ -1,4 +1,5 @@
 #include "sim/FrameParser.h"
+#include "support/FrameText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@ using namespace kiv::sim;
 
 namespace {
 
-// "@", the 16 characters that the check covers, their XOR in hex, CR: the
-// frame as the program builds it, whatever the body holds.
 QByteArray frame(const QByteArray& body) {
-    std::uint8_t sum = 0;
-    for (char c : body) {
-        sum ^= static_cast<std::uint8_t>(c);
-    }
-    return "@" + body + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r";
+    return kiv::test::framed(body);
 }
 
 struct Case {

@@ -1,5 +1,6 @@
 #include "MeterLine.h"
 #include "support/EventWait.h"
+#include "support/FrameText.h"
 #include "support/SimulatedMeter.h"
 
 #include "common/KivError.h"
@@ -26,12 +27,7 @@ QByteArray frame(int device, std::uint16_t address, std::array<std::uint8_t, 4> 
     for (std::uint8_t b : data) {
         body += QByteArray::number(b, 16).rightJustified(2, '0');
     }
-    body = body.toUpper();
-    std::uint8_t sum = 0;
-    for (char c : body) {
-        sum ^= static_cast<std::uint8_t>(c);
-    }
-    return "@" + body + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r";
+    return kiv::test::framed(body.toUpper());
 }
 
 QByteArray frame(std::uint16_t address) {

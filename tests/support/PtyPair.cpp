@@ -56,9 +56,8 @@ bool PtyPair::write(const QByteArray& data, std::chrono::milliseconds limit) {
             ::write(master_, data.constData() + done, static_cast<std::size_t>(data.size() - done));
         if (n > 0) {
             done += n;
-        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            return false;
-        } else if (deadline.hasExpired() || !waitFor(master_, POLLOUT, deadline)) {
+        } else if ((n < 0 && errno != EAGAIN && errno != EINTR) || deadline.hasExpired() ||
+                   !waitFor(master_, POLLOUT, deadline)) {
             return false;
         }
     }
@@ -73,9 +72,8 @@ QByteArray PtyPair::read(qsizetype count, std::chrono::milliseconds limit) {
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n > 0) {
             got.append(buffer, n);
-        } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            break;
-        } else if (deadline.hasExpired() || !waitFor(master_, POLLIN, deadline)) {
+        } else if ((n < 0 && errno != EAGAIN && errno != EINTR) || deadline.hasExpired() ||
+                   !waitFor(master_, POLLIN, deadline)) {
             break;
         }
     }

@@ -23,7 +23,7 @@ RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
 } // namespace
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
-    : meter(meterOptions), config(configFor(fonts, database, pacing)),
+    : meter(std::move(meterOptions)), config(configFor(fonts, database, pacing)),
       comm(dialogs, PosixSerialDevice::factory(), config.portMap), table(config.databaseFolder),
       transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
       run(dialogs, comm, table, transfer) {

@@ -140,7 +140,7 @@ std::optional<QRect> X11Window::frame() const {
                  geometry->height + 2 * border);
 }
 
-void X11Window::typeKey(quint32 keysym) const {
+void X11Window::typeKey(quint32 keysym, quint16 state) const {
     xcb_connection_t* c = connection();
     if (c == nullptr) {
         return;
@@ -174,6 +174,7 @@ void X11Window::typeKey(quint32 keysym) const {
         event.root = root(c);
         event.event = static_cast<xcb_window_t>(window_);
         event.child = XCB_WINDOW_NONE;
+        event.state = state;
         event.same_screen = 1;
         xcb_send_event(c, 0, static_cast<xcb_window_t>(window_),
                        type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS

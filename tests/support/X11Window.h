@@ -20,20 +20,21 @@ public:
     explicit X11Window(WId window) : window_(window) {}
 
     // A text property (_NET_WM_NAME, WM_CLASS ...) as UTF-8.
-    std::optional<QString> text(const char* property) const;
+    std::optional<QString> text(const char* name) const;
     // The window a WINDOW property names (WM_TRANSIENT_FOR).
-    std::optional<WId> window(const char* property) const;
+    std::optional<WId> window(const char* name) const;
     // The atoms an ATOM list property holds (_NET_WM_ALLOWED_ACTIONS), by name.
-    QStringList atoms(const char* property) const;
+    QStringList atoms(const char* name) const;
     // The values of a property of 32-bit numbers, whatever its type (_MOTIF_WM_HINTS).
-    QList<quint32> numbers(const char* property) const;
+    QList<quint32> numbers(const char* name) const;
     // Where the window lies on the screen with the window manager's frame
     // around it: the window's top-level ancestor below the root.
     std::optional<QRect> frame() const;
     // Sends the window a press and a release of the key with this keysym
-    // (XK_KP_Enter is 0xff8d), as the server delivers a key typed on it; Qt
-    // reads it through the keyboard map like any other.
-    void typeKey(quint32 keysym) const;
+    // (XK_KP_Enter is 0xff8d), as the server delivers a key typed on it, with
+    // the modifiers of state held (ControlMask is 4); Qt reads it through the
+    // keyboard map like any other.
+    void typeKey(quint32 keysym, quint16 state = 0) const;
     // Asks the window manager to close the window, as its close button does;
     // the manager sends the window WM_DELETE_WINDOW.
     void requestClose() const;

@@ -5,7 +5,9 @@
 #include "WindowAccount.h"
 #include "support/EventWait.h"
 #include "support/SimulatedMeter.h"
+#include "support/SqlFile.h"
 #include "support/X11Window.h"
+#include "ui/ChannelTableWindow.h"
 #include "ui/WindowProgram.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -37,6 +40,37 @@ namespace {
 constexpr quint32 kTab = 0xff09;
 constexpr quint32 kReturn = 0xff0d;
 constexpr quint32 kKeypadEnter = 0xff8d;
+constexpr quint16 kControlMask = 4;
+
+// Channels 2 to 4 beside the account's channel 1, with the texts last stored.
+void addChannels(const test::WindowAccount& account) {
+    test::execSql(account.folder() + "/Kiv_ChanDisplay.db",
+                  "UPDATE Kiv_ChanDisplay SET name = x'D2C7B1ED', unit = 'kg' WHERE td = 1;"
+                  "INSERT INTO Kiv_ChanDisplay VALUES (2, '0200', '0240', '0280', x'CEC2B6C8', "
+                  "x'A1E6');"
+                  "INSERT INTO Kiv_ChanDisplay VALUES (3, '0300', '0340', '0380', x'D1B9C1A6', "
+                  "'kPa');"
+                  "INSERT INTO Kiv_ChanDisplay VALUES (4, '0400', '0440', '0480', '', '');");
+}
+
+// Saves a top-level window as the X server shows it, frame and all, for a
+// look by eye (and for the README, see scripts/screenshots.sh).
+QImage saveScreen(QWidget& window, const char* name) {
+    // A blinking text cursor would make the screen differ from one moment to the next.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    window.repaint();
+    const QRect frame = window.frameGeometry();
+    const QImage screen = window.screen()
+                              ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                              .toImage();
+    QApplication::setCursorFlashTime(flash);
+    const QString dir =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/artifacts");
+    EXPECT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(screen.save(dir + u'/' + QString::fromLatin1(name)));
+    return screen;
+}
 
 #define REQUIRE_X11()                                                                              \
     if (!X11Window::onX11()) {                                                                     \
@@ -67,7 +101,7 @@ int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on)
 }
 
 // Reads a dialog as the X server holds it, then closes it.
-void readNextModal(QList<Seen>& into, std::function<void()> then = {}) {
+void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
     onNextModal([&into, then](QWidget* dialog) {
         into << seen(dialog);
         qobject_cast<QDialog*>(dialog)->reject();
@@ -81,15 +115,21 @@ void readNextModal(QList<Seen>& into, std::function<void()> then = {}) {
 
 TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     REQUIRE_X11();
-    // The start-up without a table: its message, then the folder prompt.
+    // The start-up without a table: the first start's choice, another
+    // folder; its message, then the folder prompt.
     test::WindowAccount bare(false);
     WindowProgram asking(bare.config());
     QList<Seen> startUp;
-    readNextModal(startUp, [&] { readNextModal(startUp); });
+    onNextModal([&](QWidget* choice) {
+        startUp << seen(choice);
+        control<QPushButton>(*choice, "otherFolder")->click();
+        readNextModal(startUp, [&] { readNextModal(startUp); });
+    });
     EXPECT_FALSE(asking.start());
-    ASSERT_EQ(startUp.size(), 2);
+    ASSERT_EQ(startUp.size(), 3);
     EXPECT_EQ(startUp[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
-    EXPECT_EQ(startUp[1].caption, QStringLiteral("Kiv仪表"));
+    EXPECT_EQ(startUp[1].caption, QStringLiteral("Kiv_仪表显示设置程序"));
+    EXPECT_EQ(startUp[2].caption, QStringLiteral("Kiv仪表"));
     for (const Seen& s : startUp) {
         EXPECT_EQ(s.owner, asking.form().winId());
     }
@@ -287,33 +327,110 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
 }
 
 // The window as the X server shows it, with the window manager's frame, kept
-// with the build for a look by eye.
+// with the build for a look by eye: a channel chosen, its name typed.
 TEST(WindowOnX11, Screenshot) {
     REQUIRE_X11();
     test::WindowAccount account(true);
-    WindowProgram program(account.config());
+    RunConfig config = account.config();
+    // The fonts a user has, so that the previews show what a panel lights.
+    config.fontFolder =
+        qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/share/kivmeter/fonts");
+    WindowProgram program(config);
     ASSERT_TRUE(program.start());
     TForm1& form = program.form();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    // A blinking text cursor would make the screen differ from one moment to the next.
-    const int flash = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0);
-    form.repaint();
-
-    const QRect frame = form.frameGeometry();
-    const QImage screen =
-        form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
-    QApplication::setCursorFlashTime(flash);
-    const QString dir =
-        qEnvironmentVariable("KIVMETER_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/artifacts");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(screen.save(dir + QStringLiteral("/window-xcb.png")));
+    test::chooseWorkingLine(form);
+    control<QLineEdit>(form, "sbhedit")->setText("1");
+    control<QLineEdit>(form, "tdedit")->setText("1");
+    control<QCheckBox>(form, "shownamecb")->setChecked(true);
+    control<QLineEdit>(form, "shownameEdit")->setText(QStringLiteral("仪表"));
+    control<QCheckBox>(form, "showunitcb")->setChecked(true);
+    control<QLineEdit>(form, "showunitEdit")->setText(QStringLiteral("kg"));
+    const QImage screen = saveScreen(form, "window-xcb.png");
 
     // What the server shows inside the frame is what the window drew.
+    const QRect frame = form.frameGeometry();
     ASSERT_EQ(screen.size(), frame.size());
     const QPoint client = form.geometry().topLeft() - frame.topLeft();
     const QImage drawn = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown =
         screen.copy(QRect(client, form.size())).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, drawn);
+}
+
+// Ctrl+T and the keys of an edit as the window system delivers them: the
+// table window opens beside the main window, the address typed into a cell
+// reaches the table, and a refused one is told in a message that belongs to
+// the table window.
+TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to give the windows their focus";
+    }
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &form; }));
+    X11Window(form.winId()).typeKey('t', kControlMask);
+    ChannelTableWindow& tableWindow = form.channelTable();
+    // Keys go where the window system has put the focus: wait until Qt has
+    // heard that it is on the table window.
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; }));
+
+    auto* view = control<QTableView>(tableWindow, "channelTable");
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(tableWindow.model().index(2, ChannelTableModel::UnitAddress));
+    const X11Window keys(tableWindow.winId());
+    const QString table = account.folder() + "/Kiv_ChanDisplay.db";
+    for (const quint32 key : {quint32{'0'}, quint32{'3'}, quint32{'6'}, quint32{'0'}, kReturn}) {
+        keys.typeKey(key);
+    }
+    EXPECT_TRUE(test::waitUntil([&] {
+        return test::queryBytes(table, "SELECT unitaddr FROM Kiv_ChanDisplay WHERE td = 3") ==
+               "0360";
+    }));
+
+    QList<Seen> refused;
+    QString text;
+    onNextModal([&](QWidget* box) {
+        refused << seen(box);
+        text = qobject_cast<QMessageBox*>(box)->text();
+        qobject_cast<QDialog*>(box)->accept();
+    });
+    view->setCurrentIndex(tableWindow.model().index(2, ChannelTableModel::NameAddress));
+    for (const quint32 key : {quint32{'f'}, quint32{'f'}, quint32{'f'}, quint32{'f'}, kReturn}) {
+        keys.typeKey(key);
+    }
+    EXPECT_TRUE(test::waitUntil([&] { return !refused.isEmpty(); }));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("通道 3 的显示名称地址不能用")))
+        << text.toStdString();
+    EXPECT_EQ(refused[0].owner, tableWindow.winId());
+    // Beside the main window, and the message centred on the table window.
+    const std::optional<QRect> main = X11Window(form.winId()).frame();
+    const std::optional<QRect> beside = X11Window(tableWindow.winId()).frame();
+    ASSERT_TRUE(main && beside);
+    EXPECT_FALSE(main->intersects(*beside));
+    EXPECT_LE(offCentre(refused[0].frame, beside), 2);
+    EXPECT_EQ(test::queryBytes(table, "SELECT nameaddr FROM Kiv_ChanDisplay WHERE td = 3"), "0300");
+}
+
+// The table window as the X server shows it, beside the main window.
+TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
+    REQUIRE_X11();
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.openChannelTable();
+    ChannelTableWindow& tableWindow = form.channelTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
+    auto* view = control<QTableView>(tableWindow, "channelTable");
+    view->setCurrentIndex(tableWindow.model().index(0, ChannelTableModel::NameAddress));
+    const QImage screen = saveScreen(tableWindow, "channel-table-xcb.png");
+    EXPECT_EQ(screen.size(), tableWindow.frameGeometry().size());
 }

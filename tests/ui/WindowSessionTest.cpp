@@ -4,6 +4,7 @@
 #include "run/MeterSession.h"
 #include "support/EventWait.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ScriptedTableDialogs.h"
 #include "support/SimulatedMeter.h"
 #include "support/SqlFile.h"
 #include "support/SyntheticFonts.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,8 +94,9 @@ struct Window {
     Account account;
     std::optional<FramePacing> pacing;
     test::ScriptedDialogs dialogs;
+    test::ScriptedTableDialogs tableDialogs;
     int exits = 0;
-    WindowProgram program{dialogs, config()};
+    WindowProgram program{dialogs, tableDialogs, config()};
     MeterSession& session = program.session();
     TForm1& form = program.form();
     const bool exitSet = [this] {
@@ -112,12 +115,16 @@ TEST(WindowSession, StartsQuietlyWhenTheTableIsThere) {
     EXPECT_EQ(w.button("Btnopencom")->text(), QStringLiteral("打开端口"));
 }
 
-TEST(WindowSession, WithoutATableAsksForItsFolderUntilItIsFoundOrCancelled) {
+// Another folder, at the first start's choice, is the system's message and
+// prompt, as often as the folder holds no table.
+TEST(WindowSession, AnotherFolderAsksForItUntilItIsFoundOrCancelled) {
     Window w(false);
     QTemporaryDir other;
     Account::makeTable(other.path() + "/with spaces  ");
+    w.tableDialogs.choices = {TableDialogs::StartChoice::OtherFolder};
     w.dialogs.answerPrompts({other.path(), other.path() + "/with spaces  "});
     EXPECT_TRUE(w.start());
+    EXPECT_EQ(w.tableDialogs.startFolders, QStringList{w.account.folder()});
     const QString message =
         QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
     EXPECT_EQ(w.dialogs.texts(), (QStringList{message, message}));
@@ -127,8 +134,43 @@ TEST(WindowSession, WithoutATableAsksForItsFolderUntilItIsFoundOrCancelled) {
     EXPECT_EQ(w.dialogs.prompts[0].maxLength, 255);
 
     Window cancelled(false);
+    cancelled.tableDialogs.choices = {TableDialogs::StartChoice::OtherFolder};
     EXPECT_FALSE(cancelled.start());
     EXPECT_EQ(cancelled.dialogs.prompts.size(), 1);
+
+    Window quit(false);
+    EXPECT_FALSE(quit.start());
+    EXPECT_TRUE(quit.dialogs.messages.isEmpty());
+    EXPECT_TRUE(quit.dialogs.prompts.isEmpty());
+}
+
+// A fresh account: the table made from the manual's address list at the first
+// start, then a channel written with it.
+TEST(WindowSession, TheFirstStartMakesTheTableFromTheAddressListAndARunUsesIt) {
+    Window w(false);
+    QTemporaryDir lists;
+    QFile list(lists.filePath("manual.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("td,nameaddr,unitaddr,puaddr\r\n1,0400,0440,0480\r\n2,0500,0540,0580\r\n");
+    list.close();
+    w.tableDialogs.choices = {TableDialogs::StartChoice::FromAddressList};
+    w.tableDialogs.files = {list.fileName()};
+    w.tableDialogs.writes = {true};
+    ASSERT_TRUE(w.start());
+    ASSERT_EQ(w.tableDialogs.shown.size(), 1);
+    EXPECT_EQ(w.tableDialogs.shown[0].rows.size(), 2);
+    EXPECT_TRUE(QFileInfo::exists(w.account.folder() + "/Kiv_ChanDisplay.db"));
+
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(w.openPortTo(meter));
+    w.chooseName(QStringLiteral("AB"));
+    w.button("btnpop")->click();
+    EXPECT_EQ(w.dialogs.texts().back(), QStringLiteral("您的显示设置成功完成!"));
+    ASSERT_EQ(meter.frameLog().size(), 16);
+    for (const sim::FrameRecord& frame : meter.frameLog()) {
+        EXPECT_TRUE(frame.address >= 0x0400 && frame.address < 0x0440) << frame.address;
+    }
+    EXPECT_EQ(w.account.storedName(), "AB");
 }
 
 TEST(WindowSession, PortCommandChecksEachChoiceInTurn) {

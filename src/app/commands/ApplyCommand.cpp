@@ -203,6 +203,10 @@ public:
                 break;
             }
         }
+        if (status == kExitOk && run_.stoppedBy() != 0) {
+            // Stopped before the first frame of a row: none failed, yet not all were written.
+            status = kExitFailed;
+        }
         QTextStream out(stdout);
         out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n")
             << table.text(2) << written << " of " << rows.size()

@@ -145,7 +145,7 @@ int glyph(int argc, char** argv) {
     // Refused as send refuses it: a code outside the table has no record of
     // its own, and whatever stands there would pass for its glyph. The length
     // and the cell classes bind a field, not this view.
-    if (const auto fault = FieldCheck::textFault(FieldCheck::Field::Name, *text);
+    if (const auto fault = FieldCheck::textFault(FieldKind::Name, *text);
         fault && fault->kind == FieldCheck::TextFault::Kind::NotGb2312) {
         throw UsageError(fault->detail);
     }

@@ -160,7 +160,7 @@ int ports(int argc, char** argv) {
             return 1;
         }
     }
-    const QString verb = args[0];
+    const QString& verb = args[0];
     const bool set = verb == QLatin1String("set") && args.size() == 3;
     const bool reset = verb == QLatin1String("reset") && args.size() == 2;
     if (!set && !reset) {

@@ -24,9 +24,8 @@ namespace {
 // Why a stored row cannot be written, by the run's own rules: its texts and
 // the addresses of the fields it has. Nothing is sent for such a row.
 std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inputs) {
-    using Field = FieldCheck::Field;
-    const std::pair<Field, const std::optional<QByteArray>*> fields[] = {
-        {Field::Name, &inputs.name}, {Field::Unit, &inputs.unit}};
+    const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
+        {FieldKind::Name, &inputs.name}, {FieldKind::Unit, &inputs.unit}};
     for (const auto& [field, text] : fields) {
         if (!*text) {
             continue;
@@ -47,7 +46,7 @@ std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inp
             }
             return reason;
         }
-        const QByteArray& address = field == Field::Name ? row.nameaddr : row.unitaddr;
+        const QByteArray& address = field == FieldKind::Name ? row.nameaddr : row.unitaddr;
         if (const auto fault = FieldCheck::addressFault(field, trimControl(address))) {
             return *fault;
         }

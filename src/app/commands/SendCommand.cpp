@@ -16,7 +16,7 @@ namespace {
 // class the field does not take is left to the run, which refuses it in its
 // own order and with its own message.
 std::optional<QByteArray> fieldText(const CommandOptions& o, int argc, char** argv,
-                                    const QString& option, FieldCheck::Field field) {
+                                    const QString& option, FieldKind field) {
     auto text = textOption(o, argc, argv, option);
     if (!text) {
         return text;
@@ -67,10 +67,9 @@ int send(int argc, char** argv) {
     o.require(QStringLiteral("channel"));
     FixedRunInputs inputs;
     inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), 0, 1 << 30));
-    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldCheck::Field::Name);
-    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldCheck::Field::Unit);
-    inputs.printUnit =
-        fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldCheck::Field::PrintUnit);
+    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldKind::Name);
+    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldKind::Unit);
+    inputs.printUnit = fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldKind::PrintUnit);
     if (!inputs.name && !inputs.unit && !inputs.printUnit) {
         throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
     }

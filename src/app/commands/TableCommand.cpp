@@ -5,6 +5,7 @@
 #include "app/cli/TerminalStreams.h"
 #include "app/cli/TextColumns.h"
 #include "channels/ChannelCsv.h"
+#include "channels/ChannelSheet.h"
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTableFile.h"
 #include "channels/CsvText.h"
@@ -55,6 +56,13 @@ int init(const QString& folder, const QString& csv) {
         const CsvText text = CsvText::decode(file.readAll(), csv);
         QTextStream(stdout) << "Read " << csv << " as " << text.encodingName() << "\n";
         rows = ChannelCsv::parseText(text.text(), csv);
+        // What the table window and the first start refuse, and every run
+        // would: a field without room below FFFF.
+        if (const QStringList faults = ChannelSheet::faults(rows); !faults.isEmpty()) {
+            throw KivError(QStringLiteral("%1 has channels that cannot be used, nothing was "
+                                          "written:\n%2")
+                               .arg(csv, faults.join(u'\n')));
+        }
     }
     ChannelTableFile::create(folder, rows);
     QTextStream(stdout) << "Wrote " << rows.size() << " channel(s) to "

@@ -13,8 +13,9 @@ namespace kiv {
 AppSettings::AppSettings()
     : AppSettings(UserFiles::settingsFile(), QProcessEnvironment::systemEnvironment()) {}
 
-AppSettings::AppSettings(QString settingsFile, QProcessEnvironment environment, QString portsFile)
-    : settingsFile_(std::move(settingsFile)), environment_(std::move(environment)),
+AppSettings::AppSettings(QString settingsFile, const QProcessEnvironment& environment,
+                         QString portsFile)
+    : settingsFile_(std::move(settingsFile)), environment_(environment),
       portsFile_(portsFile.isEmpty() ? UserFiles::portsFile() : std::move(portsFile)) {}
 
 FramePacing AppSettings::pacing() const {

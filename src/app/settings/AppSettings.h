@@ -26,7 +26,8 @@ public:
 
     // The user's settings, port map and environment.
     AppSettings();
-    AppSettings(QString settingsFile, QProcessEnvironment environment, QString portsFile = {});
+    AppSettings(QString settingsFile, const QProcessEnvironment& environment,
+                QString portsFile = {});
 
     // The frame wait (frameWaitMs, KIVMETER_FRAME_WAIT_MS; 800), the pace
     // (pace: fixed or reply), the least gap between frames (minGapMs; 0) and

@@ -28,7 +28,7 @@ protected:
         file.write(csv);
         return path;
     }
-    QStringList apply(const QString& job, const QString& port, QStringList more = {}) {
+    QStringList apply(const QString& job, const QString& port, const QStringList& more = {}) {
         QStringList args{"apply",       job,  "--model",    "r_vfd",
                          "--db-folder", db(), "--font-dir", fonts.path()};
         if (!port.isEmpty()) {
@@ -150,8 +150,8 @@ TEST_F(Apply, ABadSheetIsRefusedWholeWithEveryBadRowAndNothingSent) {
           "row 2: the name \"ABCDE\": 5 bytes in GB2312",
           "row 3: channel 9 is not in the channel table",
           "row 5: device 1, channel 2 is given again; row 4 has it already",
-          "row 6: the device number '300' is not a whole number from 0 to 255; the unit hex "
-          "E2 82 AC: the character U+20AC is not in GB2312"}},
+          QStringLiteral("row 6: the device number '300' is not a whole number from 0 to 255; "
+                         "the unit hex E2 82 AC: the character U+20AC is not in GB2312")}},
         {"an address of the table",
          "device,channel,name\n1,3,AB\n",
          5,

@@ -81,7 +81,7 @@ Result CommandLine::run(const QStringList& arguments, const QProcessEnvironment&
     return finish(process);
 }
 
-QStringList CommandLine::sendTo(const test::SimulatedMeter& meter, QStringList more) {
+QStringList CommandLine::sendTo(const test::SimulatedMeter& meter, const QStringList& more) {
     return QStringList{"send",     "--port",     meter.path(), "--model", "r_vfd",
                        "--device", "1",          "--channel",  "1",       "--db-folder",
                        db(),       "--font-dir", fonts.path()} +

@@ -59,7 +59,7 @@ protected:
     // A meter that stays silent gives the same verdict after any wait.
     static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
 
-    QStringList sendTo(const test::SimulatedMeter& meter, QStringList more);
+    QStringList sendTo(const test::SimulatedMeter& meter, const QStringList& more);
     static QList<int> addresses(const test::SimulatedMeter& meter);
     // The stored name or unit of the channel, as table export gives it.
     QByteArray stored(const char* column, int td);

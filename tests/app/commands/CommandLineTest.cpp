@@ -544,6 +544,12 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
     };
     const QString midRun = QStringLiteral(": the port is closed, nothing more was sent and the "
                                           "field in progress was not stored");
+    const QString job = work.filePath("job.csv");
+    {
+        QFile sheet(job);
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("channel,name,unit\n1,仪表,m\n2,XY,\n");
+    }
     const Case cases[] = {
         {"send, SIGTERM",
          {"send", "--channel", "1", "--name", "仪表", "--unit", "m"},
@@ -555,6 +561,7 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
          {"send", "--channel", "1", "--name", "仪表", "--unit", "m"},
          SIGHUP,
          "stopped by SIGHUP" + midRun},
+        {"apply, SIGTERM", {"apply", job}, SIGTERM, "stopped by SIGTERM" + midRun},
     };
     for (const auto& c : cases) {
         sim::MeterOptions silentAfterTwo;
@@ -581,6 +588,12 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
             EXPECT_TRUE(r.out.contains(
                 QStringLiteral("stopped by SIGINT: the remaining channels were not tried")));
             EXPECT_FALSE(r.out.contains(QStringLiteral("channel 2")));
+        }
+        if (c.command.first() == u"apply") {
+            EXPECT_TRUE(r.out.contains(QStringLiteral("FAILED (stopped by SIGTERM), not stored")))
+                << r.out.toStdString();
+            EXPECT_TRUE(r.out.contains(QStringLiteral("not tried (stopped by SIGTERM)")))
+                << r.out.toStdString();
         }
     }
 }
@@ -1192,6 +1205,23 @@ TEST_F(CommandLine, AChannelNumberOnSeveralRowsIsFoundByEveryCommand) {
             .arg(csv)))
         << init.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(work.filePath("again/Kiv_ChanDisplay.db")));
+}
+
+// A list whose field has no room below FFFF is refused by table init as the
+// table window and every run refuse it, before a table is made.
+TEST_F(CommandLine, TableInitRefusesAFieldWithoutRoomBelowFFFF) {
+    const QString csv = work.filePath("no-room.csv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,FFC0,FF80,FFFE\n");
+    file.close();
+    const Result init = run({"table", "init", work.filePath("t"), "--csv", csv});
+    EXPECT_EQ(init.status, 1);
+    EXPECT_TRUE(init.err.contains(QStringLiteral("通道 2 的打印单位地址不能用")))
+        << init.err.toStdString();
+    EXPECT_TRUE(init.err.contains(QStringLiteral("the print unit address FFFE leaves no room")))
+        << init.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("t/Kiv_ChanDisplay.db")));
 }
 
 namespace {

@@ -11,7 +11,8 @@ using namespace kiv;
 namespace {
 
 struct Settings {
-    explicit Settings(const QByteArray& ini, QList<std::pair<QString, QString>> variables = {}) {
+    explicit Settings(const QByteArray& ini,
+                      const QList<std::pair<QString, QString>>& variables = {}) {
         QFile file(dir.filePath("kivmeter.ini"));
         file.open(QIODevice::WriteOnly);
         file.write(ini);

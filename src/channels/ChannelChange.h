@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ChannelRow.h"
+#include "StoredChannel.h"
+
+#include <QList>
+
+namespace kiv {
+
+// One change to the channel table, written as one transaction: all of it or
+// nothing. A row that is edited or removed must still be as it was read (its
+// channel number and addresses), else another program changed it meanwhile
+// and nothing is written.
+struct ChannelChange {
+    struct Edit {
+        qint64 id = 0;
+        ChannelRow before;
+        // Its channel number and addresses are written; the stored texts stay.
+        ChannelRow after;
+    };
+
+    // Every row goes first (an import replaces the table).
+    bool replaceAll = false;
+    QList<StoredChannel> removed;
+    QList<Edit> edits;
+    QList<ChannelRow> added;
+
+    bool isEmpty() const {
+        return !replaceAll && removed.isEmpty() && edits.isEmpty() && added.isEmpty();
+    }
+};
+
+} // namespace kiv
