@@ -223,6 +223,38 @@ TEST_F(Apply, RetriesAndDryRunsAreOptionsOfEverySendingCommand) {
         EXPECT_TRUE(r.out.contains(QStringLiteral("1 of 1 frames was sent again (--retries 2)")))
             << r.out.toStdString();
     }
+    {
+        // send's dry run makes the frames its real run sends; restore's stores nothing.
+        const QString frames = work.filePath("send-frames.txt");
+        const Result dry = run({"send", "--model", "c_vfd", "--device", "7", "--channel", "2",
+                                "--name", "仪表", "--print-unit", "kg", "--db-folder", db(),
+                                "--font-dir", fonts.path(), "--dry-run", "--frames", frames});
+        EXPECT_EQ(dry.status, 0) << dry.err.toStdString();
+        EXPECT_FALSE(dry.out.contains(QStringLiteral("您的显示设置成功完成!")));
+        sim::MeterOptions seven;
+        seven.device = 7;
+        test::SimulatedMeter meter(seven);
+        EXPECT_EQ(run(sendTo(meter, {"--model", "c_vfd", "--device", "7", "--channel", "2",
+                                     "--name", "仪表", "--print-unit", "kg"}))
+                      .status,
+                  0);
+        QFile file(frames);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        ASSERT_EQ(meter.frameLog().size(), 17);
+        ASSERT_EQ(lines.size(), 18);
+        for (int i = 0; i < 17; ++i) {
+            EXPECT_EQ(meter.frameLog()[i].raw, lines[i] + '\r') << i;
+        }
+        const Result restore = run({"restore", "--model", "r_vfd", "--device", "1", "--db-folder",
+                                    db(), "--font-dir", fonts.path(), "--dry-run"});
+        EXPECT_EQ(restore.status, 0) << restore.err.toStdString();
+        EXPECT_TRUE(
+            restore.out.contains(QStringLiteral("channel 2: name \"仪表\", unit \"\" - would "
+                                                "be written")))
+            << restore.out.toStdString();
+        EXPECT_TRUE(restore.out.contains(QStringLiteral("dry run: 16 frames would go out")));
+    }
     const QString settings = work.filePath("settings");
     QDir().mkpath(settings + QStringLiteral("/kivmeter"));
     {
