@@ -1,11 +1,12 @@
 // Whole-run figures against the simulated meter (in its own process, so that
 // only the sender's CPU time is counted): a run of 33 frames at the fixed pace
 // with the event-loop wait and with a wait that pumps messages without ever
-// sleeping, held to the pace; the same run reply-paced and a 100-channel
-// restore reply-paced, over a line the meter keeps at 9600 baud and held to
-// the meter's delay plus that line time; the window's start-up to first
-// paint; peak memory of the window and of `kivmeter send`. Prints one table
-// row per figure.
+// sleeping, held to the pace; the same run reply-paced, a 100-channel restore
+// and `kivmeter apply` of 16 channels to one meter and to each of a bus of
+// four, reply-paced over a line the meter keeps at 9600 baud and held to the
+// meter's delay plus that line time; the bus again losing frames, with
+// retries; the window's start-up to first paint; peak memory of the window
+// and of `kivmeter send`. Prints one table row per figure.
 #include "common/Dialogs.h"
 #include "common/Gb2312.h"
 #include "run/FixedPortChoices.h"
@@ -87,9 +88,12 @@ double cpuSeconds(const rusage& u) {
 // a unit stored.
 class Meter {
 public:
-    explicit Meter(int replyDelayMs = 0, int channels = 1, int lineBaud = 0) {
-        QStringList arguments = {QStringLiteral("simulate"), QStringLiteral("--reply-delay-ms"),
-                                 QString::number(replyDelayMs)};
+    explicit Meter(int replyDelayMs = 0, int channels = 1, int lineBaud = 0,
+                   const QStringList& more = {}) {
+        QStringList arguments =
+            QStringList{QStringLiteral("simulate"), QStringLiteral("--reply-delay-ms"),
+                        QString::number(replyDelayMs)} +
+            more;
         if (lineBaud > 0) {
             arguments << QStringLiteral("--line-baud") << QString::number(lineBaud);
         }
@@ -119,6 +123,7 @@ public:
     }
     QString path() const { return path_; }
     QString db() const { return folder_.filePath(QStringLiteral("db")); }
+    QString file(const QString& name) const { return folder_.filePath(name); }
 
 private:
     QTemporaryDir folder_;
@@ -226,6 +231,87 @@ int restoreRun() {
              wallSeconds, cpu, kChannels * 32 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
              QStringLiteral("(meter delay + line time)"));
     return status;
+}
+
+// `kivmeter apply` of 16 channels (name, unit and print unit: 33 frames each)
+// to each of `devices` meters on one line, reply-paced, timed as a whole
+// process. With drops, the meter loses 5 % of the frames at random (the same
+// ones each time) and the job retries up to 3 times; a lost frame waits a
+// ceiling of 200 ms, well past any answer of this meter.
+int applyRun(int devices, bool drops) {
+    constexpr int kChannels = 16;
+    QStringList bus = {QStringLiteral("--device"), QStringLiteral("1-%1").arg(devices)};
+    if (drops) {
+        bus << QStringLiteral("--fault") << QStringLiteral("drop:0.05") << QStringLiteral("--seed")
+            << QStringLiteral("1");
+    }
+    Meter meter(kReplyDelayMs, kChannels, kLineBaud, bus);
+    QFile sheet(meter.file(QStringLiteral("job.csv")));
+    sheet.open(QIODevice::WriteOnly);
+    sheet.write("device,channel,name,unit,print_unit\n");
+    for (int d = 1; d <= devices; ++d) {
+        for (int c = 1; c <= kChannels; ++c) {
+            sheet.write(QStringLiteral("%1,%2,仪表,kg,kg\n").arg(d).arg(c).toUtf8());
+        }
+    }
+    sheet.close();
+    const QString report = meter.file(QStringLiteral("report.csv"));
+    QStringList arguments = {QStringLiteral("apply"),       sheet.fileName(),
+                             QStringLiteral("--port"),      meter.path(),
+                             QStringLiteral("--model"),     QStringLiteral("r_vfd"),
+                             QStringLiteral("--db-folder"), meter.db(),
+                             QStringLiteral("--pace"),      QStringLiteral("reply"),
+                             QStringLiteral("--report"),    report};
+    if (drops) {
+        arguments << QStringLiteral("--retries") << QStringLiteral("3")
+                  << QStringLiteral("--frame-wait-ms") << QStringLiteral("200");
+    }
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QElapsedTimer wall;
+    wall.start();
+    const int status = kivmeter(arguments, 1200000);
+    const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    getrusage(RUSAGE_CHILDREN, &after);
+    const double cpu = cpuSeconds(after) - cpuSeconds(before);
+    const int frames = devices * kChannels * 33;
+    const QString what = devices == 1
+                             ? QStringLiteral("kivmeter apply, 16 channels of one meter")
+                             : QStringLiteral("kivmeter apply, 16 channels of each of %1 meters "
+                                              "on one line")
+                                   .arg(devices);
+    const QString line = QStringLiteral(" (%1 frames), reply pace, meter answering in %2 ms on a "
+                                        "%3-baud line")
+                             .arg(frames)
+                             .arg(kReplyDelayMs)
+                             .arg(kLineBaud);
+    if (!drops) {
+        printRow(what + line, wallSeconds, cpu, frames * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
+                 QStringLiteral("(meter delay + line time)"));
+        return status;
+    }
+    // What the report says of every row.
+    QFile rows(report);
+    int written = 0;
+    int retried = 0;
+    int total = 0;
+    if (rows.open(QIODevice::ReadOnly)) {
+        rows.readLine();
+        while (!rows.atEnd()) {
+            const QList<QByteArray> cells = rows.readLine().split(',');
+            ++total;
+            written += cells.value(7) == "written" ? 1 : 0;
+            retried += cells.value(10).toInt();
+        }
+    }
+    QTextStream(stdout) << QStringLiteral("| %1%2, losing 5 % of the frames, --retries 3 | %3 s | "
+                                          "%4 of %5 channels written | %6 frames sent again |\n")
+                               .arg(what, line)
+                               .arg(wallSeconds, 0, 'f', 3)
+                               .arg(written)
+                               .arg(total)
+                               .arg(retried);
+    return status == 0 && written == devices * kChannels ? 0 : 1;
 }
 
 // Peak memory of `kivmeter send` for a whole run, from the kernel's account of the child.
@@ -336,10 +422,14 @@ int main(int argc, char** argv) {
     if (mode == "restore-reply") {
         return kiv::restoreRun();
     }
+    if (mode == "apply" || mode == "apply-drop") {
+        return kiv::applyRun(argc > 2 ? QByteArray(argv[2]).toInt() : 1, mode == "apply-drop");
+    }
     if (mode == "send-memory") {
         return kiv::sendMemory();
     }
     std::fprintf(stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
-                         "restore-reply | send-memory | window\n");
+                         "restore-reply | apply DEVICES | apply-drop DEVICES | send-memory | "
+                         "window\n");
     return 2;
 }

@@ -49,10 +49,15 @@ whole_run_spinning() { run_bench spin 800; }
 # above.
 whole_run_reply() { run_bench reply; }
 restore_reply() { run_bench restore-reply; }
+# `kivmeter apply` of 16 channels to one meter and to each of four on one line,
+# the same way; and the four again losing 5 % of the frames, with --retries 3.
+apply_one() { run_bench apply 1; }
+apply_bus() { run_bench apply 4; }
+apply_bus_losing() { run_bench apply-drop 4; }
 window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
 send_memory() { run_bench send-memory; }
 
-benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply window_start send_memory)
+benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply apply_one apply_bus apply_bus_losing window_start send_memory)
 [[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro channel_lookups whole_run_reply window_start send_memory)
 
 printf '%-44s %12s %-4s  %s\n' benchmark time unit note

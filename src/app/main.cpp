@@ -21,6 +21,8 @@ constexpr Command kCommands[] = {
     {"send", "write a channel's name, unit and print unit into the meter", kiv::sendCommand},
     {"restore", "write again every channel's stored name and unit, e.g. into a replaced meter",
      kiv::restoreCommand},
+    {"apply", "write the channels of a sheet into the meters on one line, in one go",
+     kiv::applyCommand},
     {"preview", "show what the panel will show for a name and a unit, without a meter",
      kiv::previewCommand},
     {"simulate", "act as a meter on a pseudo-terminal, for trying and testing without one",

@@ -17,73 +17,6 @@ const QStringList kRequired = {QStringLiteral("td"), QStringLiteral("nameaddr"),
                                QStringLiteral("unitaddr"), QStringLiteral("puaddr")};
 const QStringList kOptional = {QStringLiteral("name"), QStringLiteral("unit")};
 
-struct Record {
-    int line;
-    QStringList fields;
-};
-
-// RFC 4180: fields separated by commas, quoted with "" inside quotes; a quoted
-// field may span lines. Blank lines are skipped.
-QList<Record> records(const QString& text, const QString& source) {
-    QList<Record> out;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool wasQuoted = false;
-    int line = 1;
-    int recordLine = 1;
-    const auto endRecord = [&] {
-        fields << field;
-        if (!(fields.size() == 1 && fields.first().isEmpty() && !wasQuoted)) {
-            out.append({recordLine, fields});
-        }
-        fields.clear();
-        field.clear();
-        wasQuoted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == u'\n') {
-                    ++line;
-                }
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-            wasQuoted = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-            continue;
-        } else if (c == u'\n') {
-            endRecord();
-            ++line;
-            recordLine = line;
-        } else {
-            field += c;
-        }
-    }
-    if (quoted) {
-        throw KivError(QStringLiteral("%1, line %2: a quoted field is not closed")
-                           .arg(source)
-                           .arg(recordLine));
-    }
-    if (!field.isEmpty() || !fields.isEmpty() || wasQuoted) {
-        endRecord();
-    }
-    return out;
-}
-
 QByteArray encodeText(const QString& text, const QString& where) {
     const auto bytes = Gb2312::encode(text);
     if (!bytes) {
@@ -105,17 +38,6 @@ QByteArray address(const QString& text, const QString& where) {
     return trimmed.toLatin1();
 }
 
-QString csvField(const QString& text) {
-    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
-                       text.contains(u'\r') || trimControl(text) != text;
-    if (!quote) {
-        return text;
-    }
-    QString escaped = text;
-    escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
-}
-
 QString decodeText(const QByteArray& bytes, int td, const char* column) {
     const QString text = Gb2312::decode(bytes);
     if (Gb2312::encode(text) != bytes) {
@@ -133,7 +55,7 @@ QList<ChannelRow> ChannelCsv::parse(const QByteArray& bytes, const QString& sour
 }
 
 QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& source) {
-    const QList<Record> all = records(text, source);
+    const QList<CsvText::Record> all = CsvText::records(text, source);
     if (all.isEmpty()) {
         throw KivError(QStringLiteral("%1 is empty: it needs the header line %2")
                            .arg(source, (kRequired + kOptional).join(u',')));
@@ -169,7 +91,7 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
     // row's addresses a run uses and which it stores into is a guess.
     QHash<int, int> lineOf;
     for (qsizetype i = 1; i < all.size(); ++i) {
-        const Record& record = all[i];
+        const CsvText::Record& record = all[i];
         const QString where = QStringLiteral("%1, line %2").arg(source).arg(record.line);
         if (record.fields.size() != header.size()) {
             throw KivError(QStringLiteral("%1: %2 fields where the header has %3")
@@ -210,11 +132,11 @@ QByteArray ChannelCsv::write(const QList<ChannelRow>& rows) {
     QString out = (kRequired + kOptional).join(u',') + u'\n';
     for (const ChannelRow& row : rows) {
         QStringList fields{QString::number(row.td),
-                           csvField(decodeText(row.nameaddr, row.td, "nameaddr")),
-                           csvField(decodeText(row.unitaddr, row.td, "unitaddr")),
-                           csvField(decodeText(row.puaddr, row.td, "puaddr")),
-                           csvField(decodeText(row.name, row.td, "name")),
-                           csvField(decodeText(row.unit, row.td, "unit"))};
+                           CsvText::field(decodeText(row.nameaddr, row.td, "nameaddr")),
+                           CsvText::field(decodeText(row.unitaddr, row.td, "unitaddr")),
+                           CsvText::field(decodeText(row.puaddr, row.td, "puaddr")),
+                           CsvText::field(decodeText(row.name, row.td, "name")),
+                           CsvText::field(decodeText(row.unit, row.td, "unit"))};
         out += fields.join(u',') + u'\n';
     }
     return out.toUtf8();

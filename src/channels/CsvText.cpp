@@ -1,6 +1,7 @@
 #include "CsvText.h"
 
 #include "common/KivError.h"
+#include "common/TextRules.h"
 
 #include <QStringDecoder>
 #include <cerrno>
@@ -65,6 +66,77 @@ CsvText CsvText::decode(const QByteArray& bytes, const QString& source) {
 
 QString CsvText::encodingName() const {
     return encoding_ == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("GB18030");
+}
+
+QList<CsvText::Record> CsvText::records(const QString& text, const QString& source) {
+    QList<Record> out;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool wasQuoted = false;
+    int line = 1;
+    int recordLine = 1;
+    const auto endRecord = [&] {
+        fields << field;
+        if (!(fields.size() == 1 && fields.first().isEmpty() && !wasQuoted)) {
+            out.append({recordLine, fields});
+        }
+        fields.clear();
+        field.clear();
+        wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == u'\n') {
+                    ++line;
+                }
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+            wasQuoted = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;
+        } else if (c == u'\n') {
+            endRecord();
+            ++line;
+            recordLine = line;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted) {
+        throw KivError(QStringLiteral("%1, line %2: a quoted field is not closed")
+                           .arg(source)
+                           .arg(recordLine));
+    }
+    if (!field.isEmpty() || !fields.isEmpty() || wasQuoted) {
+        endRecord();
+    }
+    return out;
+}
+
+QString CsvText::field(const QString& text) {
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+                       text.contains(u'\r') || trimControl(text) != text;
+    if (!quote) {
+        return text;
+    }
+    QString escaped = text;
+    escaped.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
 }
 
 } // namespace kiv

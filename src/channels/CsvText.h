@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kiv {
 
@@ -19,6 +21,19 @@ public:
     Encoding encoding() const { return encoding_; }
     // "UTF-8" or "GB18030".
     QString encodingName() const;
+
+    // One line of fields, and the line of the file it starts on.
+    struct Record {
+        int line;
+        QStringList fields;
+    };
+    // The records of a CSV text by RFC 4180: fields separated by commas,
+    // quoted with "" inside quotes; a quoted field may span lines. Blank lines
+    // are skipped. Raises KivError naming the line of a quote left open.
+    static QList<Record> records(const QString& text, const QString& source);
+    // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or
+    // a line break, or starts or ends in a blank that a reader would trim.
+    static QString field(const QString& text);
 
 private:
     CsvText(QString text, Encoding encoding);

@@ -84,22 +84,42 @@ void GlyphTransfer::BuildWriteFrame(const QByteArray& addressText,
     }
 }
 
-bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
+std::optional<QString>
+GlyphTransfer::readHanzi(const QByteArray& characterText,
+                         std::array<std::uint8_t, WorkBuffer::kHanziSize>& record) const {
     const FontFile file = FontFile::open(fonts_.hanziFile());
     if (!file.isOpen()) {
-        showError(withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem()));
-        return false;
+        return withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem());
     }
     const auto lead = static_cast<std::uint8_t>(characterText.size() > 0 ? characterText[0] : 0);
     const auto trail = static_cast<std::uint8_t>(characterText.size() > 1 ? characterText[1] : 0);
     if (lead == 10 || lead == 255) {
-        showError(QStringLiteral("取汉字时出错!!"));
-        return false;
+        return QStringLiteral("取汉字时出错!!");
     }
+    if (!file.read(hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
+        return QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!");
+    }
+    return std::nullopt;
+}
+
+std::optional<QString>
+GlyphTransfer::readAscii(std::uint8_t code,
+                         std::array<std::uint8_t, WorkBuffer::kAsciiSize>& record) const {
+    const FontFile file = FontFile::open(fonts_.asciiFile());
+    if (!file.isOpen()) {
+        return withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem());
+    }
+    if (!file.read(std::int64_t{code} * kAsciiRecordSize, record)) {
+        return QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!");
+    }
+    return std::nullopt;
+}
+
+bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
     // Read into a copy: a record that cannot be read whole leaves the area as it was.
     std::array<std::uint8_t, WorkBuffer::kHanziSize> record{};
-    if (!file.read(hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
-        showError(QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!"));
+    if (const auto fault = readHanzi(characterText, record)) {
+        showError(*fault);
         return false;
     }
     std::copy(record.begin(), record.end(), buffer_.hanziArea().begin());
@@ -107,14 +127,9 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
 }
 
 bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
-    const FontFile file = FontFile::open(fonts_.asciiFile());
-    if (!file.isOpen()) {
-        showError(withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem()));
-        return false;
-    }
     std::array<std::uint8_t, WorkBuffer::kAsciiSize> record{};
-    if (!file.read(std::int64_t{code} * kAsciiRecordSize, record)) {
-        showError(QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!"));
+    if (const auto fault = readAscii(code, record)) {
+        showError(*fault);
         return false;
     }
     std::copy(record.begin(), record.end(), buffer_.asciiArea().begin());
@@ -127,6 +142,17 @@ bool GlyphTransfer::LoadCellGlyph(const QByteArray& characterText, GlyphKind kin
     }
     return LoadAsciiGlyph(
         static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]));
+}
+
+std::optional<QString> GlyphTransfer::cellGlyphFault(const QByteArray& characterText,
+                                                     GlyphKind kind) const {
+    if (isHanziKind(kind)) {
+        std::array<std::uint8_t, WorkBuffer::kHanziSize> record{};
+        return readHanzi(characterText, record);
+    }
+    std::array<std::uint8_t, WorkBuffer::kAsciiSize> record{};
+    return readAscii(static_cast<std::uint8_t>(characterText.isEmpty() ? 0 : characterText[0]),
+                     record);
 }
 
 void GlyphTransfer::attach(FramePort& port, ProgressSink& progress) {
@@ -198,26 +224,50 @@ void GlyphTransfer::transmitFrame() {
     const auto frame = buffer_.frameArea();
     const auto cr = std::find(frame.begin(), frame.end(), std::uint8_t{0x0D});
     const int last = cr == frame.end() ? 0 : static_cast<int>(cr - frame.begin());
-    // Only an answer to this frame counts, not one left over from an earlier frame.
-    port_->discardInput();
-    port_->SendBytes(frame.data(), last);
-    port_->awaitReply();
-    if (stopRequested_) {
-        // Asked during the wait (the exit button closes the port meanwhile).
-        throw RunAborted(RunAborted::Reason::Stopped);
-    }
-    progress_->advanceProgress(progressStep_);
-    const QByteArray* reply = nullptr;
-    if (port_->ReceiveFreshBytes(reply) <= 0) {
+    const int retries = std::max(0, port_->retries());
+    for (int attempt = 0;; ++attempt) {
+        if (attempt > 0) {
+            // The same bytes again, once a late answer to the last try can no
+            // longer be taken for this one's.
+            port_->settleForRetry();
+            if (stopRequested_) {
+                throw RunAborted(RunAborted::Reason::Stopped);
+            }
+            throwIfPortClosed();
+        }
+        // Only an answer to this frame counts, not one left over from an earlier frame.
+        port_->discardInput();
+        port_->SendBytes(frame.data(), last);
+        port_->awaitReply();
+        if (stopRequested_) {
+            // Asked during the wait (the exit button closes the port meanwhile).
+            throw RunAborted(RunAborted::Reason::Stopped);
+        }
+        // The bar moves once a frame, however many tries it takes; on its last
+        // try before the reply is looked at, so an unanswered frame moves it too.
+        const bool lastTry = attempt == retries;
+        if (lastTry) {
+            progress_->advanceProgress(progressStep_);
+        }
+        const QByteArray* reply = nullptr;
+        if (port_->ReceiveFreshBytes(reply) > 0) {
+            if (!lastTry) {
+                progress_->advanceProgress(progressStep_);
+            }
+            return;
+        }
         if (port_->lineLost()) {
             throw RunAborted(RunAborted::Reason::LineLost);
         }
-        showError(kNoReply);
-        if (exit_) {
-            exit_();
+        if (lastTry) {
+            break;
         }
-        throw RunAborted(RunAborted::Reason::NoReply);
     }
+    showError(kNoReply);
+    if (exit_) {
+        exit_();
+    }
+    throw RunAborted(RunAborted::Reason::NoReply);
 }
 
 void GlyphTransfer::ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction) {

@@ -6,9 +6,11 @@
 #include "glyph/fonts/FontFolder.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kiv {
 
@@ -50,6 +52,10 @@ public:
     // The glyph of one cell of the kind: the hanzi of its two bytes, or the
     // single-byte character of its first (0 when it has none).
     bool LoadCellGlyph(const QByteArray& characterText, GlyphKind kind);
+    // Why that glyph cannot be read, in the font message's words; nothing when
+    // it can. Shows nothing and leaves the areas alone, so that many cells can
+    // be checked and their faults told together.
+    std::optional<QString> cellGlyphFault(const QByteArray& characterText, GlyphKind kind) const;
 
     void ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction);
     void ArrangeAsciiGlyph(DisplayModel model);
@@ -65,6 +71,7 @@ public:
     // Ends the program after the no-reply message. When it returns (a test, the
     // command line), the sender raises RunAborted instead.
     void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
+    const std::function<void()>& exitFunction() const { return exit_; }
     // Asks the sender to stop before its next frame.
     void requestStop() { stopRequested_ = true; }
     void clearStop() { stopRequested_ = false; }
@@ -78,6 +85,12 @@ public:
     void SendPrintUnit(const QByteArray& addressText, const std::array<std::uint8_t, 4>& data);
 
 private:
+    // Each reads one record into the array given; the font message when it cannot.
+    std::optional<QString>
+    readHanzi(const QByteArray& characterText,
+              std::array<std::uint8_t, WorkBuffer::kHanziSize>& record) const;
+    std::optional<QString>
+    readAscii(std::uint8_t code, std::array<std::uint8_t, WorkBuffer::kAsciiSize>& record) const;
     void showError(const QString& text);
     void transmitFrame();
     void throwIfPortClosed();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kiv {
 namespace {
@@ -25,6 +26,9 @@ CommFramePort::CommFramePort(TComm& comm) : comm_(comm) {
     queueLook_.setInterval(1);
     queueLook_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&queueLook_, &QTimer::timeout, &queueLook_, [this] { lookAtQueue(); });
+    lineQuiet_.setSingleShot(true);
+    lineQuiet_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&lineQuiet_, &QTimer::timeout, &lineQuiet_, [this] { settling_.end(); });
 }
 
 CommFramePort::~CommFramePort() {
@@ -39,10 +43,21 @@ double CommFramePort::characterMs() const {
     return kiv::characterMs(serialSettingsFor(comm_.settings()));
 }
 
+int CommFramePort::replyGapMs() const {
+    return std::max(2, wholeMs(3 * characterMs()));
+}
+
 bool CommFramePort::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     FrameExchange exchange;
     exchange.writtenAtMs = clock_.elapsed();
     exchange.sent = QByteArray(reinterpret_cast<const char*>(bytes), lastIndex + 1);
+    exchange.attempt = std::exchange(nextAttempt_, 1);
+    exchange.tries = pacing_.retries + 1;
+    if (exchange.attempt > 1) {
+        exchange.dropped = std::exchange(dropped_, {});
+        exchange.quietAtMs = quietAt_;
+        exchange.quietGapMs = settleGapMs_;
+    }
     log_.append(exchange);
     return comm_.SendBytes(bytes, lastIndex);
 }
@@ -85,7 +100,7 @@ void CommFramePort::takeInput() {
         if (reply_.endsWith('\r')) {
             finish(ReplyEnd::Carriage);
         } else {
-            quietGap_.start(std::max(2, wholeMs(3 * characterMs())));
+            quietGap_.start(replyGapMs());
         }
     }
 }
@@ -203,6 +218,38 @@ int CommFramePort::ReceiveFreshBytes(const QByteArray*& bytes) {
         }
     }
     return highest;
+}
+
+void CommFramePort::settleForRetry() {
+    nextAttempt_ = log_.isEmpty() ? 2 : log_.back().attempt + 1;
+    dropped_.clear();
+    settleGapMs_ = replyGapMs();
+    if (comm_.PortOpen()) {
+        settling_.reset();
+        comm_.setInputWatch([this] { takeLateInput(); });
+        lineQuiet_.start(settleGapMs_);
+        takeLateInput();
+        // A line that never falls quiet holds the next try back no longer
+        // than a frame wait.
+        settling_.waitFor(pacing_.frameWaitMs + settleGapMs_);
+        lineQuiet_.stop();
+        comm_.setInputWatch({});
+    }
+    quietAt_ = clock_.elapsed();
+}
+
+void CommFramePort::takeLateInput() {
+    if (!comm_.PortOpen() || comm_.noticeHangUp()) {
+        settling_.end();
+        return;
+    }
+    const QByteArray* bytes = nullptr;
+    if (comm_.ReceiveFreshBytes(bytes) < 0 || bytes == nullptr) {
+        return;
+    }
+    dropped_.append({clock_.elapsed(), *bytes});
+    // The quiet counts from the last byte.
+    lineQuiet_.start(settleGapMs_);
 }
 
 bool CommFramePort::lineLost() {

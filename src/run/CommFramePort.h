@@ -34,6 +34,8 @@ public:
     void awaitReply() override;
     int ReceiveFreshBytes(const QByteArray*& bytes) override;
     bool lineLost() override;
+    int retries() const override { return pacing_.retries; }
+    void settleForRetry() override;
 
     // How each frame waits for its reply; the meter's pace unless told.
     void setPacing(const FramePacing& pacing) { pacing_ = pacing; }
@@ -51,6 +53,9 @@ public:
 
     // The time of one character at the port's settings, start and stop bits included.
     double characterMs() const;
+    // How long the line must stay quiet for a reply of two bytes or more to
+    // be complete: three characters' time, at least 2 ms.
+    int replyGapMs() const;
 
 private:
     void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
@@ -58,6 +63,7 @@ private:
     void markLeft();
     void serveUntil(qint64 atMs);
     void takeInput();
+    void takeLateInput();
     void finish(ReplyEnd why);
 
     TComm& comm_;
@@ -77,6 +83,14 @@ private:
     std::optional<qint64> leftAt_;
     EventLoopWait sending_;
     QTimer queueLook_;
+
+    // Between two tries of a frame: what came late, and the quiet it waits for.
+    int nextAttempt_ = 1;
+    QList<ReplyPiece> dropped_;
+    qint64 quietAt_ = 0;
+    int settleGapMs_ = 0;
+    EventLoopWait settling_;
+    QTimer lineQuiet_;
 };
 
 } // namespace kiv

@@ -42,14 +42,6 @@ int progressStepFor(bool name, bool unit, bool printUnit) {
     return printUnit ? 64 : 0;
 }
 
-std::array<std::uint8_t, 4> fourBytes(const QByteArray& text) {
-    std::array<std::uint8_t, 4> data{};
-    for (int i = 0; i < 4 && i < text.size(); ++i) {
-        data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(text[i]);
-    }
-    return data;
-}
-
 } // namespace
 
 DisplaySettingRun::DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table,
@@ -66,7 +58,9 @@ void DisplaySettingRun::requestStop() {
     }
 }
 
-DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view) {
+DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunView& view,
+                                                   Delivery delivery) {
+    const bool dry = delivery == Delivery::DryRun;
     if (sending_) {
         // The wait label already says that a run is under way.
         return Outcome::Busy;
@@ -93,11 +87,13 @@ DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunV
         return Outcome::Refused;
     }
     view.setProgressPosition(0);
-    if (!comm_.PortOpen()) {
-        error(QStringLiteral("串口未打开！"));
-        return Outcome::PortClosed;
+    if (!dry) {
+        if (!comm_.PortOpen()) {
+            error(QStringLiteral("串口未打开！"));
+            return Outcome::PortClosed;
+        }
+        comm_.setInputLen(0);
     }
-    comm_.setInputLen(0);
 
     RunPlan plan;
     if (const auto refused = check(inputs, model, plan)) {
@@ -118,10 +114,15 @@ DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunV
     sending_ = true;
     transfer_.clearStop();
     view.setSending(true);
-    port_.clearLog();
-    transfer_.attach(port_, progress, inputs);
+    if (dry) {
+        dryPort_.clear();
+        transfer_.attach(dryPort_, progress, inputs);
+    } else {
+        port_.clearLog();
+        transfer_.attach(port_, progress, inputs);
+    }
     try {
-        return sendPlan(inputs, view, model, plan);
+        return sendPlan(inputs, view, model, plan, delivery);
     } catch (const RunAborted& aborted) {
         if (aborted.reason() == RunAborted::Reason::NoReply) {
             return Outcome::NoReply;
@@ -203,7 +204,9 @@ QByteArray DisplaySettingRun::RunPlan::address(FieldKind field) const {
 }
 
 DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, RunView& view,
-                                                       DisplayModel model, const RunPlan& plan) {
+                                                       DisplayModel model, const RunPlan& plan,
+                                                       Delivery delivery) {
+    const bool dry = delivery == Delivery::DryRun;
     view.showPanel(Panel::Sending);
     // False when the store found no row to change.
     const auto glyphField = [&](FieldKind field, const std::optional<QByteArray>& text) {
@@ -212,6 +215,9 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
         }
         SendFieldCells(transfer_, field, model, plan.address(field), *text,
                        ClassifyCellText(*text));
+        if (dry) {
+            return true;
+        }
         const int changed = field == FieldKind::Name
                                 ? table_.StoreDisplayName(inputs.channelText(), trimControl(*text))
                                 : table_.StoreDisplayUnit(inputs.channelText(), trimControl(*text));
@@ -236,10 +242,15 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
         }
     }
     if (plan.printUnit) {
-        transfer_.SendPrintUnit(plan.addresses.puaddr, fourBytes(*plan.printUnit));
+        transfer_.SendPrintUnit(plan.addresses.puaddr, printUnitData(*plan.printUnit));
     }
     view.showPanel(Panel::Idle);
     const bool any = plan.name || plan.unit || plan.printUnit;
+    if (dry) {
+        // Nothing was set: the caller shows what would have gone out.
+        view.setProgressPosition(0);
+        return any ? Outcome::Done : Outcome::NothingChosen;
+    }
     dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!")
                          : QStringLiteral("请选择要在仪表显示的项目!"),
                      kMessageCaption, MessageIcon::Information);

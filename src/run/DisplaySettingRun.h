@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CommFramePort.h"
+#include "Delivery.h"
 #include "FieldCheck.h"
+#include "RecordingFramePort.h"
 #include "RunOutcome.h"
 #include "channels/ChannelRow.h"
 #include "common/DisplayModel.h"
@@ -33,12 +35,15 @@ public:
     // Errors of the channel table (a bad address or a table that cannot be
     // written among them, found before any frame), the port or a number
     // conversion escape to the caller's standard error report, as the run
-    // leaves them.
-    Outcome send(const RunInputs& inputs, RunView& view);
+    // leaves them. A dry run checks the same, in the same order, but for the
+    // port; its frames are kept instead of sent and nothing is stored.
+    Outcome send(const RunInputs& inputs, RunView& view, Delivery delivery = Delivery::Meter);
 
     bool sending() const { return sending_; }
     // The frames and replies of the last run.
     CommFramePort& framePort() { return port_; }
+    // The line of a dry run; its frames are those of the last dry run.
+    RecordingFramePort& dryRunPort() { return dryPort_; }
     // Stops a sending run before its next frame.
     void requestStop();
 
@@ -53,7 +58,7 @@ private:
     // it ends the run.
     std::optional<Outcome> check(const RunInputs& inputs, DisplayModel model, RunPlan& plan);
     Outcome sendPlan(const RunInputs& inputs, RunView& view, DisplayModel model,
-                     const RunPlan& plan);
+                     const RunPlan& plan, Delivery delivery);
     void error(const QString& text);
 
     Dialogs& dialogs_;
@@ -61,6 +66,7 @@ private:
     ChannelTable& table_;
     GlyphTransfer& transfer_;
     CommFramePort port_;
+    RecordingFramePort dryPort_;
     bool sending_ = false;
 };
 

@@ -32,6 +32,14 @@ CellClass ClassifyCellText(const QByteArray& text) {
     }
 }
 
+std::array<std::uint8_t, 4> printUnitData(const QByteArray& text) {
+    std::array<std::uint8_t, 4> data{};
+    for (int i = 0; i < 4 && i < text.size(); ++i) {
+        data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(text[i]);
+    }
+    return data;
+}
+
 QList<CellStep> fieldSequence(FieldKind field, DisplayModel model, CellClass cellClass) {
     using enum GlyphKind;
     if (field == FieldKind::Unit) {

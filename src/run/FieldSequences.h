@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <array>
+#include <cstdint>
 
 namespace kiv {
 
@@ -29,6 +31,10 @@ QList<CellStep> fieldSequence(FieldKind field, DisplayModel model, CellClass cel
 
 // The character text of a step, cut from the text padded with zero bytes to four.
 QByteArray cellCharacter(const QByteArray& text, const CellStep& step);
+
+// The four data bytes of a print unit's frame: its bytes 1 to 4 as they
+// stand, a missing byte as 0.
+std::array<std::uint8_t, 4> printUnitData(const QByteArray& text);
 
 // Writes every cell of the field from the field address.
 void SendFieldCells(GlyphTransfer& transfer, FieldKind field, DisplayModel model,

@@ -40,6 +40,15 @@ struct FrameExchange {
     // the frame counts as unanswered whatever came.
     bool lineLost = false;
     bool answered = false;
+
+    // Which try of its frame this is, from 1, of how many the frame may take.
+    int attempt = 1;
+    int tries = 1;
+    // Before a try after the first: what came late for the try before, read
+    // and dropped, and when the line had then been quiet for quietGapMs.
+    QList<ReplyPiece> dropped;
+    qint64 quietAtMs = 0;
+    int quietGapMs = 0;
 };
 
 } // namespace kiv

@@ -26,7 +26,20 @@ QStringList frameTraceLines(const FrameExchange& e) {
                              ? QStringLiteral("reply pace, at most %1 ms").arg(e.frameWaitMs)
                              : QStringLiteral("fixed pace, %1 ms").arg(e.frameWaitMs);
     QStringList lines;
-    lines << QStringLiteral("%1  > %2  (%3)").arg(at(e.writtenAtMs), hexAndText(e.sent), pace);
+    if (e.attempt > 1) {
+        for (const ReplyPiece& piece : e.dropped) {
+            lines << QStringLiteral("%1  < %2  (late for try %3, dropped)")
+                         .arg(at(piece.atMs), hexAndText(piece.bytes))
+                         .arg(e.attempt - 1);
+        }
+        lines << QStringLiteral("%1    the line quiet for %2 ms: the frame goes again")
+                     .arg(at(e.quietAtMs))
+                     .arg(e.quietGapMs);
+    }
+    const QString tryText =
+        e.tries > 1 ? QStringLiteral(", try %1 of %2").arg(e.attempt).arg(e.tries) : QString();
+    lines << QStringLiteral("%1  > %2  (%3%4)")
+                 .arg(at(e.writtenAtMs), hexAndText(e.sent), pace, tryText);
     if (e.leftPortAtMs) {
         lines << QStringLiteral("%1    left the port").arg(at(*e.leftPortAtMs));
     }

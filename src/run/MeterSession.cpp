@@ -1,5 +1,6 @@
 #include "MeterSession.h"
 
+#include "BatchRun.h"
 #include "DisplaySettingRun.h"
 #include "PortCommand.h"
 #include "channels/ChannelTable.h"
@@ -17,7 +18,9 @@ struct MeterSession::Parts {
         : dialogs(dialogs), comm(dialogs, std::move(devices), config.portMap),
           table(config.defaultDatabaseFolder),
           transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
-          run(dialogs, comm, table, transfer), portCommand(dialogs, comm) {}
+          run(dialogs, comm, table, transfer),
+          batch(dialogs, comm, table, transfer, run.framePort(), run.dryRunPort()),
+          portCommand(dialogs, comm) {}
 
     Dialogs& dialogs;
     FixedDeviceNumber noDevice{QStringLiteral("0")};
@@ -25,6 +28,7 @@ struct MeterSession::Parts {
     ChannelTable table;
     GlyphTransfer transfer;
     DisplaySettingRun run;
+    BatchRun batch;
     PortCommand portCommand;
 };
 
@@ -86,21 +90,37 @@ void MeterSession::setPortPath(const QString& path) {
     parts_->comm.setPortPath(path);
 }
 
-RunOutcome MeterSession::send(const RunInputs& inputs, RunView& view) {
-    const bool refused = parts_->run.sending();
-    const RunOutcome outcome = parts_->run.send(inputs, view);
-    if (!refused) {
-        Q_EMIT runEnded(outcome);
+RunOutcome MeterSession::send(const RunInputs& inputs, RunView& view, Delivery delivery) {
+    if (sending()) {
+        return RunOutcome::Busy;
     }
+    const RunOutcome outcome = parts_->run.send(inputs, view, delivery);
+    Q_EMIT runEnded(outcome);
     return outcome;
 }
 
+BatchResult MeterSession::sendBatch(const Batch& batch, BatchView& view, Delivery delivery) {
+    if (sending()) {
+        BatchResult busy;
+        busy.end = BatchResult::End::Busy;
+        return busy;
+    }
+    const BatchResult result = parts_->batch.send(batch, view, delivery);
+    Q_EMIT batchEnded(result);
+    return result;
+}
+
+QList<BatchFault> MeterSession::checkBatch(const Batch& batch) {
+    return parts_->batch.check(batch);
+}
+
 bool MeterSession::sending() const {
-    return parts_->run.sending();
+    return parts_->run.sending() || parts_->batch.sending();
 }
 
 void MeterSession::stop() {
     parts_->run.requestStop();
+    parts_->batch.requestStop();
     parts_->comm.setPortOpen(false);
 }
 
@@ -132,6 +152,10 @@ void MeterSession::setTableWaitGivenUp(std::function<bool()> givenUp) {
 
 const QList<FrameExchange>& MeterSession::frameLog() const {
     return parts_->run.framePort().log();
+}
+
+const QList<QByteArray>& MeterSession::dryRunFrames() const {
+    return parts_->run.dryRunPort().frames();
 }
 
 const FramePacing& MeterSession::pacing() const {

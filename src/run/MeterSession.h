@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Batch.h"
+#include "Delivery.h"
 #include "FrameExchange.h"
 #include "RunConfig.h"
 #include "RunOutcome.h"
@@ -18,6 +20,7 @@
 
 namespace kiv {
 
+class BatchView;
 class Dialogs;
 class PortChoices;
 class RunInputs;
@@ -64,9 +67,18 @@ public:
 
     // One display-setting run of the inputs, shown on the view. Errors of the
     // table, the port or a number conversion escape to the caller's report.
-    RunOutcome send(const RunInputs& inputs, RunView& view);
+    // A dry run opens nothing and stores nothing; its frames are in dryRunFrames().
+    RunOutcome send(const RunInputs& inputs, RunView& view, Delivery delivery = Delivery::Meter);
+    // Many channels, of one meter or of a bus of them, in one go: every item
+    // checked first (all faults told in the result, nothing sent), then sent
+    // in order with one progress across all frames and a result per item.
+    // Errors of the table that are no item's escape as from send().
+    BatchResult sendBatch(const Batch& batch, BatchView& view, Delivery delivery = Delivery::Meter);
+    // The faults sendBatch() would find before its first frame; nothing is sent.
+    QList<BatchFault> checkBatch(const Batch& batch);
+    // A run or a batch.
     bool sending() const;
-    // The exit button: a run under way stops between two frames; the port closes.
+    // The exit button: a run or batch under way stops between two frames; the port closes.
     void stop();
     // Ends the program after the no-reply message, the port closed first.
     // Without one (the command line, tests) the run returns NoReply instead.
@@ -83,8 +95,12 @@ public:
     // true gives the wait up at once (a stop signal came).
     void setTableWaitGivenUp(std::function<bool()> givenUp);
 
-    // The frames and replies of the last run; the list lives as long as the session.
+    // The frames and replies of the last run or batch, every try of a frame
+    // sent again among them; the list lives as long as the session.
     const QList<FrameExchange>& frameLog() const;
+    // The frames of the last dry run or dry batch, in order, as they would
+    // have gone out (CR included).
+    const QList<QByteArray>& dryRunFrames() const;
     const FramePacing& pacing() const;
     void setPacing(const FramePacing& pacing);
     // How the fixed wait is spent; the event-loop wait unless a benchmark
@@ -103,6 +119,8 @@ Q_SIGNALS:
     // A run has ended with its outcome; not sent for a start refused because
     // a run is sending already, nor for an error that escapes the run.
     void runEnded(kiv::RunOutcome outcome);
+    // A batch has ended; not sent for one refused because something is sending.
+    void batchEnded(const kiv::BatchResult& result);
     // The table window wrote a change to the channel table.
     void channelsChanged();
 

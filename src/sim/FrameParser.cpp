@@ -33,7 +33,25 @@ int hexField(const QByteArray& frame, qsizetype at, int count) {
 
 } // namespace
 
-FrameParser::FrameParser(int device) : device_(device) {}
+FrameParser::FrameParser(int device) : FrameParser(QList<int>{device}) {}
+
+FrameParser::FrameParser(const QList<int>& devices) {
+    setDevices(devices);
+}
+
+void FrameParser::setDevices(const QList<int>& devices) {
+    served_.reset();
+    for (const int device : devices) {
+        if (device >= 0 && device < static_cast<int>(served_.size())) {
+            served_.set(static_cast<std::size_t>(device));
+        }
+    }
+}
+
+bool FrameParser::serves(int device) const {
+    return device >= 0 && device < static_cast<int>(served_.size()) &&
+           served_.test(static_cast<std::size_t>(device));
+}
 
 QList<FrameRecord> FrameParser::feed(QByteArrayView bytes) {
     QList<FrameRecord> records;
@@ -114,7 +132,7 @@ FrameRecord FrameParser::judge() const {
     }
     if (sum != check) {
         record.verdict = FrameVerdict::BadCheck;
-    } else if (device != device_) {
+    } else if (!serves(device)) {
         record.verdict = FrameVerdict::OtherDevice;
     } else {
         record.verdict = FrameVerdict::Accepted;

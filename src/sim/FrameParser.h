@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <bitset>
 
 namespace kiv::sim {
 
@@ -22,9 +23,12 @@ public:
     static constexpr qsizetype kKeptBytes = 64;
 
     explicit FrameParser(int device);
+    // The meters on the line that this side serves: a frame for any of them
+    // is accepted, one for another device is not.
+    explicit FrameParser(const QList<int>& devices);
 
-    void setDevice(int device) { device_ = device; }
-    int device() const { return device_; }
+    void setDevices(const QList<int>& devices);
+    bool serves(int device) const;
 
     // One record per frame that ended in these bytes, in order; noise is
     // reported at the next "@" or at the end of the piece.
@@ -38,7 +42,7 @@ private:
     FrameRecord finishNoise();
     FrameRecord judge() const;
 
-    int device_;
+    std::bitset<256> served_;
     QByteArray frame_;
     qsizetype frameLength_ = 0;
     QByteArray noise_;

@@ -18,6 +18,8 @@ QString verdictName(FrameVerdict verdict) {
         return QStringLiteral("noise");
     case FrameVerdict::Lost:
         return QStringLiteral("lost while storing");
+    case FrameVerdict::Dropped:
+        return QStringLiteral("dropped (fault)");
     }
     return {};
 }
@@ -42,7 +44,8 @@ QString describeFrame(const FrameRecord& record) {
         record.time.isValid() ? record.time.toString(Qt::ISODateWithMs) : QStringLiteral("-");
     line += QStringLiteral("  ") + printableBytes(record.raw) + QStringLiteral("  ") +
             verdictName(record.verdict);
-    if (record.verdict == FrameVerdict::Accepted || record.verdict == FrameVerdict::OtherDevice) {
+    if (record.verdict == FrameVerdict::Accepted || record.verdict == FrameVerdict::OtherDevice ||
+        record.verdict == FrameVerdict::Dropped) {
         const QString address =
             QStringLiteral("%1").arg(record.address, 4, 16, QLatin1Char('0')).toUpper();
         line += QStringLiteral(" (device %1, address %2)").arg(record.device).arg(address);

@@ -17,6 +17,7 @@ enum class FrameVerdict {
     BadLength,    // from "@" to CR (or to the next "@") is not 20 bytes
     Noise,        // bytes outside any frame
     Lost,         // a good write frame for this meter that came while it was still storing
+    Dropped,      // a good write frame for this meter that a fault lost on the line
 };
 
 QString verdictName(FrameVerdict verdict);

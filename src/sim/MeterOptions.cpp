@@ -11,18 +11,33 @@ namespace {
 struct FaultName {
     const char* name;
     FaultMode mode;
-    bool takesValue;
+    // What follows the colon: nothing, a count, or a probability.
+    enum class Value { None, Count, Probability } value;
 };
 
 constexpr FaultName kFaults[] = {
-    {"none", FaultMode::None, false},
-    {"never", FaultMode::NeverAnswer, false},
-    {"one-byte", FaultMode::OneByteReply, false},
-    {"silent-after", FaultMode::SilentAfter, true},
-    {"late", FaultMode::LateReply, true},
-    {"noise", FaultMode::NoiseReply, false},
-    {"hang-up-after", FaultMode::HangUpAfter, true},
+    {"none", FaultMode::None, FaultName::Value::None},
+    {"never", FaultMode::NeverAnswer, FaultName::Value::None},
+    {"one-byte", FaultMode::OneByteReply, FaultName::Value::None},
+    {"silent-after", FaultMode::SilentAfter, FaultName::Value::Count},
+    {"late", FaultMode::LateReply, FaultName::Value::Count},
+    {"noise", FaultMode::NoiseReply, FaultName::Value::None},
+    {"hang-up-after", FaultMode::HangUpAfter, FaultName::Value::Count},
+    {"drop", FaultMode::Drop, FaultName::Value::Probability},
+    {"drop-every", FaultMode::DropEvery, FaultName::Value::Count},
 };
+
+QString placeholder(const FaultName& f) {
+    switch (f.value) {
+    case FaultName::Value::Count:
+        return QStringLiteral(":N");
+    case FaultName::Value::Probability:
+        return QStringLiteral(":P");
+    case FaultName::Value::None:
+        break;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -42,27 +57,45 @@ double MeterOptions::lineCharacterMs() const {
 void parseFault(const QString& text, MeterOptions& options) {
     const qsizetype colon = text.indexOf(u':');
     const QString name = colon < 0 ? text : text.left(colon);
+    const QString value = colon < 0 ? QString() : text.mid(colon + 1);
     for (const FaultName& f : kFaults) {
         if (name != QLatin1String(f.name)) {
             continue;
         }
-        int value = 0;
-        if (f.takesValue) {
-            bool ok = false;
-            value = colon < 0 ? -1 : text.mid(colon + 1).toInt(&ok);
-            if (!ok || value < 0) {
+        int count = 0;
+        double probability = 0;
+        bool ok = false;
+        switch (f.value) {
+        case FaultName::Value::None:
+            if (colon >= 0) {
+                throw KivError(QStringLiteral("The fault %1 takes no count.").arg(name));
+            }
+            break;
+        case FaultName::Value::Count:
+            count = colon < 0 ? -1 : value.toInt(&ok);
+            // Every 0th frame means nothing; every frame is what never is for.
+            if (!ok || count < (f.mode == FaultMode::DropEvery ? 1 : 0)) {
                 throw KivError(QStringLiteral("The fault %1 needs a count: %1:N.").arg(name));
             }
-        } else if (colon >= 0) {
-            throw KivError(QStringLiteral("The fault %1 takes no count.").arg(name));
+            break;
+        case FaultName::Value::Probability:
+            probability = colon < 0 ? -1 : value.toDouble(&ok);
+            if (!ok || !(probability >= 0 && probability <= 1)) {
+                throw KivError(
+                    QStringLiteral("The fault %1 needs a probability from 0 to 1: %1:P, such as "
+                                   "%1:0.05.")
+                        .arg(name));
+            }
+            break;
         }
         options.fault = f.mode;
-        options.faultValue = value;
+        options.faultValue = count;
+        options.dropProbability = probability;
         return;
     }
     QStringList names;
     for (const FaultName& f : kFaults) {
-        names << QString::fromLatin1(f.name) + (f.takesValue ? QStringLiteral(":N") : QString());
+        names << QString::fromLatin1(f.name) + placeholder(f);
     }
     throw KivError(QStringLiteral("Unknown fault %1; the faults are %2.")
                        .arg(ShownText::text(text, u'"'), names.join(QStringLiteral(", "))));
@@ -70,11 +103,18 @@ void parseFault(const QString& text, MeterOptions& options) {
 
 QString faultText(const MeterOptions& options) {
     for (const FaultName& f : kFaults) {
-        if (f.mode == options.fault) {
-            return f.takesValue
-                       ? QStringLiteral("%1:%2").arg(QLatin1String(f.name)).arg(options.faultValue)
-                       : QString::fromLatin1(f.name);
+        if (f.mode != options.fault) {
+            continue;
         }
+        switch (f.value) {
+        case FaultName::Value::Count:
+            return QStringLiteral("%1:%2").arg(QLatin1String(f.name)).arg(options.faultValue);
+        case FaultName::Value::Probability:
+            return QStringLiteral("%1:%2").arg(QLatin1String(f.name)).arg(options.dropProbability);
+        case FaultName::Value::None:
+            break;
+        }
+        return QString::fromLatin1(f.name);
     }
     return {};
 }

@@ -106,8 +106,9 @@ QByteArray noiseReply(int seed) {
 } // namespace
 
 MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), parser_(options_.device),
-      inbound_(options_.lineCharacterMs()), outbound_(options_.lineCharacterMs()) {
+    : QObject(parent), options_(std::move(options)), parser_(options_.devices()),
+      random_(options_.seed), inbound_(options_.lineCharacterMs()),
+      outbound_(options_.lineCharacterMs()) {
     clock_.start();
     lineTimer_.setSingleShot(true);
     lineTimer_.setTimerType(Qt::PreciseTimer);
@@ -116,13 +117,20 @@ MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
 
 MeterSimulator::~MeterSimulator() = default;
 
+const DisplayMemory& MeterSimulator::memory(int device) const {
+    static const DisplayMemory kBlank;
+    const auto it = memories_.find(device);
+    return it == memories_.end() ? kBlank : it->second;
+}
+
 double MeterSimulator::nowMs() const {
     return static_cast<double>(clock_.nsecsElapsed()) / 1e6;
 }
 
 void MeterSimulator::setOptions(MeterOptions options) {
     options_ = std::move(options);
-    parser_.setDevice(options_.device);
+    parser_.setDevices(options_.devices());
+    random_.seed(options_.seed);
     // Bytes already on their way keep their times; the next ones take the new rate.
     inbound_ = LinePacer(options_.lineCharacterMs());
     outbound_ = LinePacer(options_.lineCharacterMs());
@@ -280,11 +288,17 @@ void MeterSimulator::handle(FrameRecord record) {
     if (record.verdict == FrameVerdict::Accepted && cameAt < busyUntilMs_) {
         record.verdict = FrameVerdict::Lost;
     }
+    if (record.verdict == FrameVerdict::Accepted && dropsFrame()) {
+        record.verdict = FrameVerdict::Dropped;
+    }
     switch (record.verdict) {
     case FrameVerdict::Accepted:
         ++counters_.accepted;
-        memory_.write(record.address, record.data);
+        memories_[record.device].write(record.address, record.data);
         answerIt = true;
+        break;
+    case FrameVerdict::Dropped:
+        ++counters_.dropped;
         break;
     case FrameVerdict::OtherDevice:
         ++counters_.otherDevice;
@@ -311,13 +325,25 @@ void MeterSimulator::handle(FrameRecord record) {
     log_.append(record);
     Q_EMIT frameReceived(log_.last());
     if (answerIt) {
-        answer();
+        answer(record.device);
     }
 }
 
-void MeterSimulator::answer() {
+bool MeterSimulator::dropsFrame() {
+    ++framesForBus_;
+    switch (options_.fault) {
+    case FaultMode::Drop:
+        return std::bernoulli_distribution(options_.dropProbability)(random_);
+    case FaultMode::DropEvery:
+        return options_.faultValue > 0 && framesForBus_ % options_.faultValue == 0;
+    default:
+        return false;
+    }
+}
+
+void MeterSimulator::answer(int device) {
     const int n = counters_.accepted; // this frame's number, from 1
-    QByteArray reply = options_.effectiveReply();
+    QByteArray reply = options_.effectiveReply(device);
     int delay = options_.replyDelayMs;
     switch (options_.fault) {
     case FaultMode::None:
@@ -343,6 +369,9 @@ void MeterSimulator::answer() {
             hangUp();
             return;
         }
+        break;
+    case FaultMode::Drop:
+    case FaultMode::DropEvery:
         break;
     }
     if (outbound_.paced()) {

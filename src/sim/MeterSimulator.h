@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <map>
 #include <memory>
+#include <random>
 
 class QSocketNotifier;
 
@@ -27,6 +29,7 @@ struct MeterCounters {
     qint64 noiseBytes = 0;
     int replies = 0; // answers written to the line
     int lost = 0;    // good frames that came while the meter was storing
+    int dropped = 0; // good frames that a fault lost on the line
     int refused() const { return badCheck + badCharacter + badLength; }
 };
 
@@ -55,7 +58,10 @@ public:
     bool isOpen() const { return line_.valid(); }
 
     QString devicePath() const { return path_; }
-    const DisplayMemory& memory() const { return memory_; }
+    // The memory of the first device, or of the one given; a device that no
+    // frame has reached shows a blank memory.
+    const DisplayMemory& memory() const { return memory(options_.device); }
+    const DisplayMemory& memory(int device) const;
     const QList<FrameRecord>& frameLog() const { return log_; }
     const MeterCounters& counters() const { return counters_; }
     // Answers scheduled and not yet written.
@@ -84,7 +90,9 @@ private:
     void take(QByteArrayView bytes);
     void serveLine();
     void handle(FrameRecord record);
-    void answer();
+    // Whether the fault loses this good frame on the line.
+    bool dropsFrame();
+    void answer(int device);
     // False when the line did not take the bytes.
     bool writeReply(const QByteArray& bytes);
     void replyWritten(bool written);
@@ -92,7 +100,11 @@ private:
 
     MeterOptions options_;
     FrameParser parser_;
-    DisplayMemory memory_;
+    // Made at a device's first frame: a bus of every number holds no memory it does not use.
+    std::map<int, DisplayMemory> memories_;
+    std::mt19937 random_;
+    // Good frames for the bus's devices, lost ones among them.
+    int framesForBus_ = 0;
     QList<FrameRecord> log_;
     MeterCounters counters_;
     int pendingReplies_ = 0;

@@ -173,3 +173,28 @@ TEST(CommFramePort, AHangUpAfterTheReplyIsToldAsSuch) {
     EXPECT_TRUE(frameTraceLines(e).last().endsWith(
         QStringLiteral("no answer (nothing came), the port closed")));
 }
+
+// What comes late for one try is read and dropped before the next goes, so
+// that it is never taken for the next one's answer; the trace shows both.
+TEST(CommFramePort, ATryAfterTheFirstDropsWhatCameLateForTheOneBefore) {
+    Line line;
+    const FrameExchange& first = line.exchange("0", {Pace::Reply, 20, 0, 2});
+    EXPECT_FALSE(first.answered);
+    EXPECT_EQ(first.attempt, 1);
+    line.fake->incoming = "1OK\r";
+    line.port->settleForRetry();
+    const FrameExchange& e = line.exchange("01OK\r", {Pace::Reply, kReplyCeilingMs, 0, 2});
+    EXPECT_TRUE(e.answered);
+    EXPECT_EQ(e.reply, QByteArray("01OK\r"));
+    EXPECT_EQ(e.attempt, 2);
+    EXPECT_EQ(e.tries, 3);
+    ASSERT_EQ(e.dropped.size(), 1);
+    EXPECT_EQ(e.dropped.front().bytes, QByteArray("1OK\r"));
+    EXPECT_GE(e.writtenAtMs - e.dropped.front().atMs, e.quietGapMs);
+    const QString trace = frameTraceLines(e).join(u'\n');
+    EXPECT_TRUE(trace.contains(QStringLiteral("\"1OK<CR>\"  (late for try 1, dropped)")))
+        << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("the frame goes again"))) << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral(", try 2 of 3)"))) << trace.toStdString();
+    EXPECT_EQ(line.fake->written, kFrame + kFrame);
+}

@@ -39,6 +39,8 @@ public:
     }
     void discardInput() override { ++discards; }
     void awaitReply() override {}
+    int retries() const override { return retryCount; }
+    void settleForRetry() override { ++settles; }
     int ReceiveFreshBytes(const QByteArray*& bytes) override {
         reply = replies.isEmpty() ? QByteArray("OK") : replies.takeFirst();
         bytes = &reply;
@@ -49,6 +51,8 @@ public:
     QList<QByteArray> replies;
     QByteArray reply;
     int discards = 0;
+    int retryCount = 0;
+    int settles = 0;
 };
 
 class Progress : public ProgressSink {
@@ -228,4 +232,52 @@ TEST(SendGlyphCell, BadDeviceNumberSendsOnlyTheStartByte) {
     ASSERT_EQ(b.port.frames.size(), 1);
     EXPECT_EQ(b.port.frames[0].raw, QByteArray("@"));
     EXPECT_EQ(b.progress.position, 2);
+}
+
+// With retries a frame without a complete answer goes again, the same bytes,
+// each try after the line has settled, until it is answered or its tries are
+// spent; the bar moves once a frame, and only the frame that stays unanswered
+// ends the run.
+TEST(SendGlyphCell, AnUnansweredFrameGoesAgainIdenticalUpToItsRetries) {
+    struct Case {
+        const char* what;
+        int retries;
+        QList<QByteArray> replies; // "OK" once these are used up
+        int tries;                 // of the cell's 8 frames
+        bool ends;                 // with the no-reply message
+    };
+    const Case cases[] = {
+        {"answered at the third try", 2, {"", "O", "OK"}, 10, false},
+        {"a late frame among answered ones", 1, {"OK", "", "OK"}, 9, false},
+        {"never answered: retries + 1 tries", 3, {"", "", "", "", ""}, 4, true},
+        {"no retries", 0, {"OK", ""}, 2, true},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        int exits = 0;
+        b.transfer.setExitFunction([&] { ++exits; });
+        b.port.retryCount = c.retries;
+        b.port.replies = c.replies;
+        bool ended = false;
+        try {
+            b.transfer.SendGlyphCell(DisplayModel::r_vfd, "0100", "\xB0\xA1", GlyphKind::c_lr);
+        } catch (const RunAborted& e) {
+            EXPECT_EQ(e.reason(), RunAborted::Reason::NoReply) << c.what;
+            ended = true;
+        }
+        EXPECT_EQ(ended, c.ends) << c.what;
+        EXPECT_EQ(exits, c.ends ? 1 : 0) << c.what;
+        ASSERT_EQ(b.port.frames.size(), c.tries) << c.what;
+        // Each frame once to each address, its tries one after another, identical.
+        QList<QByteArray> distinct;
+        for (const auto& f : b.port.frames) {
+            if (distinct.isEmpty() || distinct.back() != f.raw) {
+                distinct << f.raw;
+            }
+        }
+        EXPECT_EQ(distinct.size(), c.ends ? b.progress.position / 2 : 8) << c.what;
+        EXPECT_EQ(b.port.settles, c.tries - static_cast<int>(distinct.size())) << c.what;
+        EXPECT_EQ(b.port.discards, c.tries) << c.what;
+        EXPECT_EQ(b.progress.position, 2 * static_cast<int>(distinct.size())) << c.what;
+    }
 }

@@ -268,3 +268,126 @@ TEST(MeterSimulator, AFrameThatComesWhileItStoresIsLost) {
     EXPECT_EQ(meter.counters().replies, 1);
     EXPECT_EQ(meter.memory().range(0x104, 1)[0], 0x00);
 }
+
+// Several meters on one line: each stores only its own frames, in its own
+// memory, and only its own are answered, each with its own number.
+TEST(MeterSimulator, ABusKeepsAMemoryForEachDeviceAndAnswersOnlyItsOwn) {
+    MeterOptions bus;
+    bus.busDevices = {2, 5};
+    SimulatedMeter meter(bus);
+    MeterLine line(meter.path());
+    line.send(frame(2, 0x0100, {1, 2, 3, 4}) + frame(3, 0x0100, {9, 9, 9, 9}) +
+              frame(5, 0x0100, {5, 6, 7, 8}));
+    ASSERT_TRUE(meter.waitForFrames(3));
+    ASSERT_TRUE(line.waitForBytes(10));
+    EXPECT_EQ(line.take(), "02OK\r05OK\r");
+    const std::pair<int, std::vector<std::uint8_t>> memories[] = {
+        {2, {1, 2, 3, 4}}, {5, {5, 6, 7, 8}}, {1, {0, 0, 0, 0}}, {3, {0, 0, 0, 0}}};
+    for (const auto& [device, bytes] : memories) {
+        const auto stored = meter.simulator().memory(device).range(0x0100, 4);
+        EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), bytes) << device;
+    }
+    EXPECT_EQ(meter.counters().accepted, 2);
+    EXPECT_EQ(meter.counters().otherDevice, 1);
+}
+
+// A lost frame is neither stored nor answered; the faults count the frames of
+// the whole bus, and a seed repeats the same random losses.
+TEST(MeterSimulator, DropFaultsLoseFramesOnTheLine) {
+    struct Case {
+        const char* what;
+        MeterOptions options;
+        QList<bool> dropped; // of frames 1, 2, ... in turn
+    };
+    MeterOptions everyThird = withFault(FaultMode::DropEvery, 3);
+    everyThird.busDevices = {2};
+    MeterOptions never = withFault(FaultMode::Drop);
+    MeterOptions always = withFault(FaultMode::Drop);
+    always.dropProbability = 1;
+    const Case cases[] = {
+        {"every third", everyThird, {false, false, true, false, false, true, false}},
+        {"probability 0", never, QList<bool>(7, false)},
+        {"probability 1", always, QList<bool>(7, true)},
+    };
+    for (const Case& c : cases) {
+        SimulatedMeter meter(c.options);
+        MeterLine line(meter.path());
+        QByteArray answers;
+        for (qsizetype i = 0; i < c.dropped.size(); ++i) {
+            // Alternately to the bus's two devices, where it has two.
+            const int device = c.options.busDevices.isEmpty() || i % 2 == 0 ? 1 : 2;
+            line.send(frame(device, static_cast<std::uint16_t>(4 * i), {1, 1, 1, 1}));
+            answers += c.dropped[i] ? QByteArray() : MeterOptions::defaultReply(device);
+        }
+        ASSERT_TRUE(meter.waitForFrames(c.dropped.size())) << c.what;
+        EXPECT_EQ(receivedUpToAProbe(meter, line), answers) << c.what;
+        for (qsizetype i = 0; i < c.dropped.size(); ++i) {
+            EXPECT_EQ(meter.frameLog()[i].verdict == FrameVerdict::Dropped, c.dropped[i])
+                << c.what << ", frame " << i + 1;
+            const int device = meter.frameLog()[i].device;
+            EXPECT_EQ(
+                meter.simulator().memory(device).writeCount(static_cast<std::uint16_t>(4 * i)),
+                c.dropped[i] ? 0 : 1)
+                << c.what << ", frame " << i + 1;
+        }
+        EXPECT_EQ(meter.counters().dropped, c.dropped.count(true)) << c.what;
+    }
+
+    // The same seed, the same losses; some frames of twenty lost, some not.
+    QList<FrameVerdict> first;
+    for (int round = 0; round < 2; ++round) {
+        MeterOptions half = withFault(FaultMode::Drop);
+        half.dropProbability = 0.5;
+        half.seed = 7;
+        SimulatedMeter meter(half);
+        MeterLine line(meter.path());
+        for (int i = 0; i < 20; ++i) {
+            line.send(frame(static_cast<std::uint16_t>(4 * i)));
+        }
+        ASSERT_TRUE(meter.waitForFrames(20));
+        QList<FrameVerdict> verdicts;
+        for (const FrameRecord& r : meter.frameLog()) {
+            verdicts << r.verdict;
+        }
+        if (round == 0) {
+            first = verdicts;
+            EXPECT_GT(meter.counters().dropped, 0);
+            EXPECT_LT(meter.counters().dropped, 20);
+        } else {
+            EXPECT_EQ(verdicts, first);
+        }
+    }
+}
+
+TEST(MeterOptions, FaultsReadAsTheCommandLineGivesThem) {
+    struct Case {
+        const char* text;
+        std::optional<FaultMode> mode; // nothing: refused
+        int value;
+        double probability;
+    };
+    const Case cases[] = {
+        {"drop:0.05", FaultMode::Drop, 0, 0.05},
+        {"drop:1", FaultMode::Drop, 0, 1},
+        {"drop-every:3", FaultMode::DropEvery, 3, 0},
+        {"silent-after:2", FaultMode::SilentAfter, 2, 0},
+        {"drop", std::nullopt, 0, 0},
+        {"drop:1.5", std::nullopt, 0, 0},
+        {"drop:-0.1", std::nullopt, 0, 0},
+        {"drop:often", std::nullopt, 0, 0},
+        {"drop-every:0", std::nullopt, 0, 0},
+        {"never:1", std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MeterOptions options;
+        if (!c.mode) {
+            EXPECT_THROW(parseFault(QString::fromLatin1(c.text), options), KivError) << c.text;
+            continue;
+        }
+        parseFault(QString::fromLatin1(c.text), options);
+        EXPECT_EQ(options.fault, *c.mode) << c.text;
+        EXPECT_EQ(options.faultValue, c.value) << c.text;
+        EXPECT_DOUBLE_EQ(options.dropProbability, c.probability) << c.text;
+        EXPECT_EQ(faultText(options), QString::fromLatin1(c.text)) << c.text;
+    }
+}

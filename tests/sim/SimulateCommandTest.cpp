@@ -69,6 +69,13 @@ TEST(SimulateCommand, RefusesBadOptions) {
     // cannot be made is a failure of the run (1).
     const std::pair<QStringList, int> bad[] = {
         {{QStringLiteral("--device"), QStringLiteral("256")}, 2},
+        {{QStringLiteral("--device"), QStringLiteral("1,3-2")}, 2},
+        {{QStringLiteral("--device"), QStringLiteral("1,2,1")}, 2},
+        {{QStringLiteral("--device"), QStringLiteral("1,250-256")}, 2},
+        {{QStringLiteral("--device"), QStringLiteral("1,2"), QStringLiteral("--dump"),
+          QStringLiteral("3:0100:4")},
+         2},
+        {{QStringLiteral("--fault"), QStringLiteral("drop:2")}, 2},
         {{QStringLiteral("--fault"), QStringLiteral("sometimes")}, 2},
         {{QStringLiteral("--fault"), QStringLiteral("silent-after")}, 2},
         {{QStringLiteral("--dump"), QStringLiteral("FFF0:100")}, 2},
@@ -90,4 +97,43 @@ TEST(SimulateCommand, RefusesBadOptions) {
             << args.join(u' ').toStdString();
     }
     EXPECT_TRUE(QFileInfo(file).isFile()) << "a file in the link's place is left alone";
+}
+
+// A bus: each device answers its own frames only, and a dump names its device
+// or, without one, shows every device of the bus.
+TEST(SimulateCommand, ABusServesEachDeviceAndDumpsTheOneNamed) {
+    const auto frame = [](const QByteArray& body) {
+        std::uint8_t sum = 0;
+        for (const char c : body) {
+            sum ^= static_cast<std::uint8_t>(c);
+        }
+        return "@" + body + QByteArray::number(sum, 16).rightJustified(2, '0').toUpper() + "\r";
+    };
+    QProcess process;
+    process.start(kivmeter(),
+                  {QStringLiteral("simulate"), QStringLiteral("--device"), QStringLiteral("1,3-4"),
+                   QStringLiteral("--dump"), QStringLiteral("3:0200:4"), QStringLiteral("--dump"),
+                   QStringLiteral("0300:2")});
+    ASSERT_TRUE(process.waitForStarted());
+    const QByteArray path = firstLine(process);
+    ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
+    {
+        MeterLine line(QString::fromLocal8Bit(path));
+        line.send(frame("03W40200FF818100") + frame("02W40300AAAAAAAA") +
+                  frame("04W40300ABCD0000"));
+        ASSERT_TRUE(line.waitForBytes(10));
+        EXPECT_EQ(line.take(), "03OK\r04OK\r");
+    }
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("frames accepted: 2, refused: 0")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("for other devices: 1")));
+    EXPECT_TRUE(out.contains(QStringLiteral("device 3:\n0200: FF 81 81 00\n"
+                                            "device 1:\n0300: 00 00\n"
+                                            "device 3:\n0300: 00 00\n"
+                                            "device 4:\n0300: AB CD\n")))
+        << out.toStdString();
 }

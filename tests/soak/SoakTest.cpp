@@ -177,6 +177,10 @@ struct RunPlan {
         case FaultMode::SilentAfter:
         case FaultMode::HangUpAfter:
             return faultValue + 1;
+        case FaultMode::Drop:
+        case FaultMode::DropEvery:
+            // Not drawn: losses are what the retries' tests are for.
+            return faultValue;
         }
         return 0;
     }

@@ -51,11 +51,15 @@ TStopBits OptionPortChoices::stopBitsOption(const CommandOptions& o) {
                                {QStringLiteral("2"), TStopBits::SB2}});
 }
 
-OptionPortChoices::OptionPortChoices(const CommandOptions& o) {
-    o.require(QStringLiteral("port"));
+OptionPortChoices::OptionPortChoices(const CommandOptions& o, bool portRequired) {
+    if (portRequired) {
+        o.require(QStringLiteral("port"));
+    }
     const QString port = o.value(QStringLiteral("port"));
-    if (const auto entry = PortMap::parseEntryName(port);
-        entry && port == PortMap::entryName(*entry)) {
+    if (!o.isSet(QStringLiteral("port"))) {
+        // The entry's default: checked as any other choice, never opened.
+    } else if (const auto entry = PortMap::parseEntryName(port);
+               entry && port == PortMap::entryName(*entry)) {
         port_ = *entry;
     } else if (port.startsWith(u'/')) {
         devicePath_ = port;

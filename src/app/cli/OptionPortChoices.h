@@ -18,8 +18,9 @@ public:
     static TDataBits dataBitsOption(const CommandOptions& options);
     static TParity parityOption(const CommandOptions& options);
     static TStopBits stopBitsOption(const CommandOptions& options);
-    // Raises UsageError for a refused option.
-    explicit OptionPortChoices(const CommandOptions& options);
+    // Raises UsageError for a refused option; --port is required unless told
+    // otherwise (a dry run opens no port).
+    explicit OptionPortChoices(const CommandOptions& options, bool portRequired = true);
 
     // A device path given in place of an entry COM1 ... COM16; empty otherwise.
     const QString& devicePath() const { return devicePath_; }

@@ -7,7 +7,10 @@
 #include "app/settings/UserFiles.h"
 #include "channels/DatabaseError.h"
 #include "common/ErrorGuard.h"
+#include "common/KivError.h"
+#include "common/OutputFile.h"
 #include "common/TextRules.h"
+#include "glyph/frame/WriteFrame.h"
 #include "run/FrameTrace.h"
 #include "serial/ECommError.h"
 
@@ -44,7 +47,30 @@ RunConfig configFrom(const CommandOptions& o) {
         config.pacing.minGapMs =
             o.wholeNumber(QStringLiteral("min-gap-ms"), AppSettings::kLeastGap);
     }
+    if (o.isSet(QStringLiteral("retries"))) {
+        config.pacing.retries = o.wholeNumber(QStringLiteral("retries"), AppSettings::kRetries);
+    }
     return config;
+}
+
+// One frame as a dry run shows it: its text and what it carries.
+QString frameLine(qsizetype number, const QByteArray& frame) {
+    QByteArray text = frame;
+    if (text.endsWith('\r')) {
+        text.chop(1);
+    }
+    QString line = QStringLiteral("%1  %2").arg(number, 5).arg(QString::fromLatin1(text));
+    if (const auto parsed = WriteFrame::read(frame)) {
+        line +=
+            QStringLiteral("  device %1, address %2, data %3")
+                .arg(QStringLiteral("%1").arg(parsed->device, 2, 16, QLatin1Char('0')).toUpper(),
+                     QStringLiteral("%1").arg(parsed->address, 4, 16, QLatin1Char('0')).toUpper(),
+                     QString::fromLatin1(
+                         QByteArray(reinterpret_cast<const char*>(parsed->data.data()), 4)
+                             .toHex(' ')
+                             .toUpper()));
+    }
+    return line;
 }
 
 } // namespace
@@ -75,26 +101,77 @@ void TerminalRun::addOptions(CommandOptions& o) {
           QStringLiteral("at least this long from a reply to the next frame, for meters that "
                          "store slowly (0)"),
           QStringLiteral("MS"));
+    o.add(QStringLiteral("retries"),
+          QStringLiteral("send a frame without a complete reply again, identical, up to N times, "
+                         "once the line has been quiet; 0 ends the run at the first unanswered "
+                         "frame (0, 0 to %1)")
+              .arg(AppSettings::kRetries.high),
+          QStringLiteral("N"));
+    o.add(QStringLiteral("dry-run"),
+          QStringLiteral("check everything as for a real run, open no port, store nothing, and "
+                         "show every frame that would go out"));
+    o.add(QStringLiteral("frames"),
+          QStringLiteral("with --dry-run, also write the frames to FILE, one per line"),
+          QStringLiteral("FILE"));
     o.add(QStringLiteral("trace"),
-          QStringLiteral("show every frame and reply on stderr with their times"));
+          QStringLiteral("show every frame and reply on stderr with their times, every try"));
 }
 
-TerminalRun::TerminalRun(const CommandOptions& o)
-    : ports_(o), trace_(o.isSet(QStringLiteral("trace"))) {
-    o.require(QStringLiteral("model"));
-    model_ = o.model(QStringLiteral("model"), CommandOptions::Models::Any);
-    o.require(QStringLiteral("device"));
-    device_ = QString::number(o.wholeNumber(QStringLiteral("device"), 0, 255));
+int TerminalRun::statusOf(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Done:
+    case RunOutcome::NothingChosen:
+        return kExitOk;
+    case RunOutcome::Refused:
+    case RunOutcome::Unsupported:
+        return kExitRefused;
+    case RunOutcome::PortClosed:
+        return kExitPortError;
+    case RunOutcome::NoReply:
+        return kExitNoReply;
+    case RunOutcome::NotStored:
+        return kExitTableError;
+    case RunOutcome::Stopped:
+    case RunOutcome::Busy:
+        break;
+    }
+    return kExitFailed;
+}
+
+TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
+    : ports_(o, !o.isSet(QStringLiteral("dry-run"))), trace_(o.isSet(QStringLiteral("trace"))),
+      dryRun_(o.isSet(QStringLiteral("dry-run"))) {
+    if (choices == Choices::Required) {
+        o.require(QStringLiteral("model"));
+        o.require(QStringLiteral("device"));
+    }
+    if (o.isSet(QStringLiteral("model"))) {
+        model_ = o.model(QStringLiteral("model"), CommandOptions::Models::Any);
+    }
+    if (o.isSet(QStringLiteral("device"))) {
+        device_ = o.wholeNumber(QStringLiteral("device"), 0, 255);
+    }
+    if (o.isSet(QStringLiteral("frames"))) {
+        if (!dryRun_) {
+            throw UsageError(QStringLiteral("--frames goes with --dry-run"));
+        }
+        framesFile_ = o.value(QStringLiteral("frames"));
+        try {
+            // Refused now, before the table or anything else is touched.
+            OutputFile::checkTarget(framesFile_);
+        } catch (const KivError& e) {
+            throw UsageError(QStringLiteral("--frames: %1").arg(e.message()));
+        }
+    }
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
     if (!ports_.devicePath().isEmpty()) {
         session_->setPortPath(ports_.devicePath());
     }
 }
 
-int TerminalRun::start() {
+int TerminalRun::start(bool openPort) {
     // The table first, then the port, as the window has them.
     std::optional<int> status;
-    bool openFailed = false;
     const bool ok = runGuarded(dialogs_, [&] {
         try {
             const auto tellReason = [this](const QString& reason) {
@@ -111,30 +188,56 @@ int TerminalRun::start() {
         // Only from here: before the table is open (the folder prompt among
         // it) a signal ends the program as usual, and nothing has been sent.
         watchStopSignals();
-        status = kExitPortError;
-        try {
-            if (!session_->openPort(ports_)) {
-                return;
-            }
-        } catch (const ECommError&) {
-            openFailed = true;
-            throw;
-        }
-        status.reset();
     });
     if (!ok && !status) {
         status = kExitFailed;
     }
-    if (openFailed) {
-        // Advice only a terminal can follow; the window's report stops at the device and why.
-        QTextStream(stderr) << "'kivmeter ports' shows the port map and the serial devices present"
-                            << Qt::endl;
+    if (status) {
+        return *status;
     }
-    if (!status && takeStop()) {
+    if (openPort) {
+        return this->openPort();
+    }
+    if (takeStop()) {
         reportStop(false);
-        status = kExitFailed;
+        return kExitFailed;
     }
-    return status.value_or(kExitOk);
+    return kExitOk;
+}
+
+int TerminalRun::openPort() {
+    if (!dryRun_) {
+        std::optional<int> status;
+        bool openFailed = false;
+        const bool ok = runGuarded(dialogs_, [&] {
+            status = kExitPortError;
+            try {
+                if (!session_->openPort(ports_)) {
+                    return;
+                }
+            } catch (const ECommError&) {
+                openFailed = true;
+                throw;
+            }
+            status.reset();
+        });
+        if (!ok && !status) {
+            status = kExitFailed;
+        }
+        if (openFailed) {
+            // Advice only a terminal can follow; the window's report stops at the device and why.
+            QTextStream(stderr)
+                << "'kivmeter ports' shows the port map and the serial devices present" << Qt::endl;
+        }
+        if (status) {
+            return *status;
+        }
+    }
+    if (takeStop()) {
+        reportStop(false);
+        return kExitFailed;
+    }
+    return kExitOk;
 }
 
 void TerminalRun::reportStop(bool fieldUnderWay) const {
@@ -183,8 +286,8 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         return kExitFailed;
     }
     inputs.chosenModel = model_;
-    inputs.device = device_;
-    TerminalRunView view(line_, inputs.frames(), session_->pacing());
+    inputs.device = device_ ? QString::number(*device_) : QString();
+    TerminalRunView view(line_, dryRun_ ? 0 : inputs.frames(), session_->pacing());
     // And one that came during the checks, which run without the event loop
     // and may block (a table locked by another program).
     bool stoppedFirst = false;
@@ -192,12 +295,14 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     view.setBeforeFirstFrame([&] {
         firstFrameReached = true;
         stoppedFirst = takeStop();
-        sentAny_ = sentAny_ || !stoppedFirst;
+        sentAny_ = sentAny_ || (!stoppedFirst && !dryRun_);
     });
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
         session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
-            view.frameDone();
+            if (e.attempt == 1) {
+                view.frameDone();
+            }
             if (trace_) {
                 err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
             }
@@ -207,29 +312,8 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     // status says which kind it was.
     runGuarded(dialogs_, [&] {
         try {
-            switch (session_->send(inputs, view)) {
-            case RunOutcome::Done:
-            case RunOutcome::NothingChosen:
-                status = kExitOk;
-                break;
-            case RunOutcome::Refused:
-            case RunOutcome::Unsupported:
-                status = kExitRefused;
-                break;
-            case RunOutcome::PortClosed:
-                status = kExitPortError;
-                break;
-            case RunOutcome::NoReply:
-                status = kExitNoReply;
-                break;
-            case RunOutcome::NotStored:
-                status = kExitTableError;
-                break;
-            case RunOutcome::Stopped:
-            case RunOutcome::Busy:
-                status = kExitFailed;
-                break;
-            }
+            status = statusOf(
+                session_->send(inputs, view, dryRun_ ? Delivery::DryRun : Delivery::Meter));
         } catch (const DatabaseError&) {
             // The table's failure under a stop (a lock wait given up for it)
             // is the stop's.
@@ -246,8 +330,135 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         }
     });
     QObject::disconnect(traced);
+    if (dryRun_) {
+        if (status == kExitOk && stoppedBy_ == 0) {
+            showFrames(QStringLiteral("channel %1 of device %2 on %3:")
+                           .arg(inputs.channel, inputs.device,
+                                QLatin1String(
+                                    modelCode(inputs.chosenModel.value_or(DisplayModel::r_vfd)))),
+                       session_->dryRunFrames());
+        }
+    } else if (firstFrameReached) {
+        countFrames();
+    }
     if (stoppedBy_ != 0 && status == kExitFailed) {
         reportStop(!stoppedFirst);
+    }
+    return status;
+}
+
+int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
+    if (takeStop()) {
+        reportStop(false);
+        return kExitFailed;
+    }
+    int total = 0;
+    for (const BatchItem& item : batch.items) {
+        total += item.frames();
+    }
+    TerminalRunView view(line_, dryRun_ ? 0 : total, session_->pacing());
+    bool stoppedFirst = false;
+    bool firstFrameReached = false;
+    view.setBeforeFirstFrame([&] {
+        firstFrameReached = true;
+        stoppedFirst = takeStop();
+        sentAny_ = sentAny_ || (!stoppedFirst && !dryRun_);
+    });
+    QTextStream err(stderr);
+    const QMetaObject::Connection traced = QObject::connect(
+        session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
+            if (trace_) {
+                err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
+            }
+        });
+    std::optional<int> status;
+    runGuarded(dialogs_, [&] {
+        try {
+            result = session_->sendBatch(batch, view, dryRun_ ? Delivery::DryRun : Delivery::Meter);
+        } catch (const DatabaseError&) {
+            if (takeStop()) {
+                stoppedFirst = !firstFrameReached;
+                status = kExitFailed;
+                return;
+            }
+            status = kExitTableError;
+            throw;
+        } catch (const ECommError&) {
+            status = kExitPortError;
+            throw;
+        }
+    });
+    QObject::disconnect(traced);
+    if (!status && result.end == BatchResult::End::Busy) {
+        status = kExitFailed;
+    } else if (!status && result.end == BatchResult::End::PortClosed) {
+        status = kExitPortError;
+    }
+    if (!dryRun_ && firstFrameReached) {
+        countFrames();
+    }
+    if (stoppedBy_ != 0 && (status || result.end == BatchResult::End::Sent)) {
+        bool underWay = false;
+        for (const BatchItemResult& item : result.items) {
+            underWay = underWay || (item.status == BatchItemResult::Status::Failed &&
+                                    item.outcome == RunOutcome::Stopped);
+        }
+        reportStop(underWay && !stoppedFirst);
+    }
+    return status.value_or(kExitOk);
+}
+
+void TerminalRun::countFrames() {
+    for (const FrameExchange& e : session_->frameLog()) {
+        framesSent_ += e.attempt == 1 ? 1 : 0;
+        retriedFrames_ += e.attempt == 2 ? 1 : 0;
+    }
+}
+
+QString TerminalRun::retriedText() const {
+    const int retries = session_->pacing().retries;
+    if (retries == 0 || dryRun_) {
+        return {};
+    }
+    return QStringLiteral("%1 of %2 frames %3 sent again (--retries %4)")
+        .arg(retriedFrames_)
+        .arg(framesSent_)
+        .arg(retriedFrames_ == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+        .arg(retries);
+}
+
+void TerminalRun::showFrames(const QString& heading, const QList<QByteArray>& frames) {
+    QTextStream out(stdout);
+    out << heading << "\n";
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        out << frameLine(dryFrames_.size() + i + 1, frames[i]) << "\n";
+    }
+    dryFrames_ += frames;
+}
+
+int TerminalRun::finish(int status) {
+    if (!dryRun_) {
+        return status;
+    }
+    QTextStream(stdout) << "dry run: " << dryFrames_.size()
+                        << (dryFrames_.size() == 1 ? " frame" : " frames")
+                        << " would go out; no port was opened and nothing was stored\n";
+    if (framesFile_.isEmpty()) {
+        return status;
+    }
+    QByteArray lines;
+    for (QByteArray frame : std::as_const(dryFrames_)) {
+        if (frame.endsWith('\r')) {
+            frame.chop(1);
+        }
+        lines += frame + '\n';
+    }
+    try {
+        OutputFile::write(framesFile_, lines);
+        QTextStream(stdout) << "wrote " << framesFile_ << "\n";
+    } catch (const KivError& e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+        return status == kExitOk ? kExitFailed : status;
     }
     return status;
 }

@@ -24,6 +24,12 @@ void TerminalRunView::setProgressPosition(int position) {
     draw();
 }
 
+void TerminalRunView::setProgress(int framesDone, int framesTotal) {
+    framesDone_ = framesDone;
+    totalFrames_ = framesTotal;
+    draw();
+}
+
 void TerminalRunView::frameDone() {
     ++framesDone_;
     draw();

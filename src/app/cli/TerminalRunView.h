@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glyph/frame/FramePacing.h"
+#include "run/BatchView.h"
 #include "run/RunView.h"
 
 #include <QElapsedTimer>
@@ -13,7 +14,8 @@ class TerminalLine;
 // The run's progress on a terminal: a bar with the time left on stderr when it
 // is a terminal, nothing otherwise. The bar stands from the run's first frame
 // until the run leaves its sending panel; the run's end message comes after it.
-class TerminalRunView : public RunView {
+// A batch shows one bar across the frames of all its items.
+class TerminalRunView : public RunView, public BatchView {
 public:
     TerminalRunView(TerminalLine& line, int totalFrames, const FramePacing& pacing);
 
@@ -21,6 +23,10 @@ public:
     void setProgressPosition(int position) override;
     int progressPosition() const override { return position_; }
     void setSending(bool sending) override;
+
+    void setProgress(int framesDone, int framesTotal) override;
+    void itemStarted(int) override {}
+    void itemEnded(int, const BatchItemResult&) override {}
 
     // One more frame went out and was looked at.
     void frameDone();

@@ -10,6 +10,7 @@ int simulateCommand(int argc, char** argv);
 int tableCommand(int argc, char** argv);
 int sendCommand(int argc, char** argv);
 int restoreCommand(int argc, char** argv);
+int applyCommand(int argc, char** argv);
 int previewCommand(int argc, char** argv);
 
 // The window, when no command is given.

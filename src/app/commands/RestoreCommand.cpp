@@ -64,8 +64,8 @@ int restore(int argc, char** argv) {
             "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
             "that cannot be written, or a channel that has several rows, is reported as FAILED "
             "with the reason and nothing is sent for it. Ends with a summary; the exit status is "
-            "that of the first failure, as for "
-            "`kivmeter send`."));
+            "that of the first failure, as for `kivmeter send`. --dry-run checks every row, "
+            "opens no port and shows the frames that would go out."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channels"),
           QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
@@ -148,8 +148,9 @@ int restore(int argc, char** argv) {
             failed(kExitFailed);
             break;
         }
-        lines << what + (status == kExitOk ? QStringLiteral(" - written")
-                                           : QStringLiteral(" - FAILED (status %1)").arg(status));
+        lines << what + (status != kExitOk ? QStringLiteral(" - FAILED (status %1)").arg(status)
+                         : run.dryRun()    ? QStringLiteral(" - would be written")
+                                           : QStringLiteral(" - written"));
         if (status == kExitOk) {
             ++written;
         } else {
@@ -173,8 +174,13 @@ int restore(int argc, char** argv) {
     if (run.stoppedBy() != 0) {
         out << "  " << run.stopText() << ": the remaining channels were not tried\n";
     }
-    out << written << " of " << lines.size() << " channels written\n";
-    return firstFailure;
+    out << written << " of " << lines.size()
+        << (run.dryRun() ? " channels would be written\n" : " channels written\n");
+    if (const QString retried = run.retriedText(); !retried.isEmpty()) {
+        out << retried << "\n";
+    }
+    out.flush();
+    return run.finish(firstFailure);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "app/cli/TerminalRun.h"
 #include "run/FieldCheck.h"
 
+#include <QTextStream>
+
 namespace kiv {
 namespace {
 
@@ -36,7 +38,8 @@ int send(int argc, char** argv) {
             "Writes the display name, display unit and print unit of one channel into the meter, "
             "as the window's \"执行设置\" button does: each given field is sent, in the order "
             "name, unit, print unit, and the name and unit are stored in the channel table.\n"
-            "Every field, glyph and address is checked before the first frame.\n"
+            "Every field, glyph and address is checked before the first frame; --dry-run checks "
+            "them, opens no port and shows the frames that would go out.\n"
             "Exit status: 0 all written and stored, 1 a glyph could not be read or the run was "
             "stopped (Ctrl-C, SIGTERM, SIGHUP), 2 an option or text was refused (nothing sent), "
             "3 the port could not be opened or was lost, 4 the meter did not answer, 5 the "
@@ -73,7 +76,11 @@ int send(int argc, char** argv) {
     if (const int status = run.start(); status != kExitOk) {
         return status;
     }
-    return run.runOnce(inputs);
+    const int status = run.runOnce(inputs);
+    if (const QString retried = run.retriedText(); !retried.isEmpty()) {
+        QTextStream(stdout) << retried << "\n";
+    }
+    return run.finish(status);
 }
 
 } // namespace

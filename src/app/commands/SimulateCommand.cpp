@@ -7,6 +7,7 @@
 #include "common/FileKind.h"
 #include "common/KivError.h"
 #include "common/OutputFile.h"
+#include "common/WholeNumber.h"
 #include "render/FieldRenderer.h"
 #include "render/image/BitmapImage.h"
 #include "sim/MeterSimulator.h"
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <climits>
 #include <csignal>
 #include <optional>
+#include <random>
 #include <tuple>
 
 namespace kiv {
@@ -39,23 +42,72 @@ std::optional<std::uint16_t> parseAddress(QString text) {
     return static_cast<std::uint16_t>(value);
 }
 
+// The device a --show or --dump names before a colon; nothing: every device
+// of the bus.
+std::optional<int> devicePrefix(QStringList& parts, qsizetype plain, const QString& option,
+                                const QString& text, const QList<int>& bus) {
+    if (parts.size() != plain + 1) {
+        return std::nullopt;
+    }
+    const auto device = parseWholeNumber(parts.takeFirst(), 0, 255);
+    if (!device || !bus.contains(*device)) {
+        throw UsageError(QStringLiteral("--%1: %2 names no device of the bus (%3)")
+                             .arg(option, TerminalEncoding::quote(text), [&] {
+                                 QStringList numbers;
+                                 for (const int d : bus) {
+                                     numbers << QString::number(d);
+                                 }
+                                 return numbers.join(u',');
+                             }()));
+    }
+    return device;
+}
+
 struct Dump {
+    std::optional<int> device;
     std::uint16_t address;
     int length;
 };
 
-Dump parseDump(const QString& text) {
-    const QStringList parts = text.split(u':');
+Dump parseDump(const QString& text, const QList<int>& bus) {
+    QStringList parts = text.split(u':');
+    const std::optional<int> device = devicePrefix(parts, 2, QStringLiteral("dump"), text, bus);
     bool ok = false;
     const int length = parts.value(1).toInt(&ok, 0);
     const auto address = parseAddress(parts.value(0));
     if (parts.size() != 2 || !address || !ok || length <= 0 ||
         *address + length > static_cast<int>(sim::DisplayMemory::kSize)) {
-        throw UsageError(QStringLiteral("--dump takes ADDR:LEN, a hex address and a length that "
-                                        "stays within the 64 KiB memory, not %1.")
+        throw UsageError(QStringLiteral("--dump takes [DEVICE:]ADDR:LEN, a hex address and a "
+                                        "length that stays within the 64 KiB memory, not %1.")
                              .arg(TerminalEncoding::quote(text)));
     }
-    return {*address, length};
+    return {device, *address, length};
+}
+
+// The device numbers of --device: a list or ranges such as 1,2,5-8.
+QList<int> parseDevices(const QString& text) {
+    QList<int> devices;
+    const auto refuse = [&] {
+        return UsageError(QStringLiteral("--device takes device numbers from 0 to 255 and ranges "
+                                         "such as 1,2,5-8, each number once, not %1")
+                              .arg(TerminalEncoding::quote(text)));
+    };
+    const QStringList parts = text.split(u',');
+    for (const QString& part : parts) {
+        const QStringList ends = part.split(u'-');
+        const auto first = parseWholeNumber(ends[0].trimmed(), 0, 255);
+        const auto last = ends.size() == 2 ? parseWholeNumber(ends[1].trimmed(), 0, 255) : first;
+        if (ends.size() > 2 || !first || !last || *last < *first) {
+            throw refuse();
+        }
+        for (int d = *first; d <= *last; ++d) {
+            if (devices.contains(d)) {
+                throw refuse();
+            }
+            devices << d;
+        }
+    }
+    return devices;
 }
 
 // The link the operator asked for, removed again when the meter stops, unless
@@ -92,7 +144,8 @@ void printSummary(QTextStream& out, const sim::MeterCounters& c) {
     out << "frames accepted: " << c.accepted << ", refused: " << c.refused() << " (bad check value "
         << c.badCheck << ", bad character " << c.badCharacter << ", bad length " << c.badLength
         << "), for other devices: " << c.otherDevice << ", lost while storing: " << c.lost
-        << ", noise bytes: " << c.noiseBytes << ", replies: " << c.replies << "\n";
+        << ", dropped: " << c.dropped << ", noise bytes: " << c.noiseBytes
+        << ", replies: " << c.replies << "\n";
 }
 
 // What the options ask the meter to be and to show at the end.
@@ -103,6 +156,8 @@ struct Setup {
     QString link;
     QString log;
     std::optional<DisplayModel> model;
+    // The device --show names; nothing: every device of the bus.
+    std::optional<int> shownDevice;
     std::optional<std::uint16_t> nameAddress, unitAddress;
     QString pictures;
     int scale = 8;
@@ -116,7 +171,10 @@ void addOptions(CommandOptions& o) {
               value ? QString::fromLatin1(value) : QString(),
               preset ? QString::fromLatin1(preset) : QString());
     };
-    option("device", "the meter's device number, 0 to 255 (1)", "N", "1");
+    option("device",
+           "the meter's device number, 0 to 255 (1); a list or ranges such as 1,2,5-8 make a bus "
+           "of meters on the one line, each with its own memory, answering only its own frames",
+           "LIST", "1");
     option("link", "also make PATH a link to the device, e.g. for a port map entry", "PATH");
     option("path",
            "serve on this serial device instead of a pseudo-terminal, in the framing of "
@@ -133,23 +191,42 @@ void addOptions(CommandOptions& o) {
            "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
            "lost (0)",
            "N", "0");
-    option("fault", "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N",
+    option("fault",
+           "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N, drop:P "
+           "(lose each frame with the probability P, 0 to 1), drop-every:N (lose every N-th "
+           "frame); a lost frame is neither stored nor answered, and the faults count the frames "
+           "of the whole bus",
            "MODE");
+    option("seed",
+           "where the random losses of --fault drop:P start, for a repeatable run "
+           "(a new one each time)",
+           "N");
     option("log", "write a line for every frame received to FILE (- for standard output)", "FILE");
     option("show",
-           "at the end, show the name and unit fields as this panel lights them: r_vfd or c_vfd",
-           "MODEL");
+           "at the end, show the name and unit fields as this panel lights them: r_vfd or c_vfd, "
+           "of the device given before a colon (2:r_vfd) or of every device of the bus",
+           "[DEVICE:]MODEL");
     option("name-addr", "start address of the name field for --show (hex)", "ADDR");
     option("unit-addr", "start address of the unit field for --show (hex)", "ADDR");
     option("png", "with --show, also write name.png and unit.png into DIR", "DIR");
     option("scale", "dot size of the pictures in pixels (8)", "N", "8");
-    option("dump", "at the end, print a hex dump of LEN bytes from ADDR (may be repeated)",
-           "ADDR:LEN");
+    option("dump",
+           "at the end, print a hex dump of LEN bytes from ADDR of the device given first, or of "
+           "every device of the bus (may be repeated)",
+           "[DEVICE:]ADDR:LEN");
 }
 
 Setup readSetup(const CommandOptions& o) {
     Setup setup;
-    setup.meter.device = o.wholeNumber(QStringLiteral("device"), 0, 255);
+    const QList<int> bus = parseDevices(o.value(QStringLiteral("device")));
+    setup.meter.device = bus.first();
+    setup.meter.busDevices = bus.mid(1);
+    if (o.isSet(QStringLiteral("seed"))) {
+        setup.meter.seed =
+            static_cast<std::uint32_t>(o.wholeNumber(QStringLiteral("seed"), 0, INT_MAX));
+    } else {
+        setup.meter.seed = std::random_device()();
+    }
     setup.meter.replyDelayMs = o.wholeNumber(QStringLiteral("reply-delay-ms"), 0, 3600000);
     setup.meter.storeMs = o.wholeNumber(QStringLiteral("store-ms"), 0, 3600000);
     if (o.isSet(QStringLiteral("fault"))) {
@@ -160,9 +237,13 @@ Setup readSetup(const CommandOptions& o) {
         }
     }
     if (o.isSet(QStringLiteral("show"))) {
-        setup.model = modelFromCode(o.value(QStringLiteral("show")).toLatin1());
+        const QString text = o.value(QStringLiteral("show"));
+        QStringList parts = text.split(u':');
+        setup.shownDevice = devicePrefix(parts, 1, QStringLiteral("show"), text, bus);
+        setup.model = parts.size() == 1 ? modelFromCode(parts.first().toLatin1()) : std::nullopt;
         if (!setup.model || !isVfd(*setup.model)) {
-            throw UsageError(QStringLiteral("--show takes r_vfd or c_vfd."));
+            throw UsageError(QStringLiteral("--show takes r_vfd or c_vfd, after a device number "
+                                            "and a colon for one device of a bus."));
         }
     }
     for (const auto& [name, target] :
@@ -180,7 +261,7 @@ Setup readSetup(const CommandOptions& o) {
     }
     setup.scale = o.wholeNumber(QStringLiteral("scale"), 1, 64);
     for (const QString& d : o.values(QStringLiteral("dump"))) {
-        setup.dumps << parseDump(d);
+        setup.dumps << parseDump(d, bus);
     }
     if (o.isSet(QStringLiteral("path"))) {
         setup.path = o.value(QStringLiteral("path"));
@@ -200,9 +281,18 @@ Setup readSetup(const CommandOptions& o) {
     return setup;
 }
 
-// The pictures that report() writes, by field name.
-QString picturePath(const Setup& setup, const char* name) {
-    return QDir(setup.pictures).filePath(QLatin1String(name) + QStringLiteral(".png"));
+// The devices whose fields --show shows.
+QList<int> shownDevices(const Setup& setup) {
+    return setup.shownDevice ? QList<int>{*setup.shownDevice} : setup.meter.devices();
+}
+
+// The pictures that report() writes, by field name; a field of one device of
+// several is named after its device too.
+QString picturePath(const Setup& setup, const char* name, int device) {
+    const QString base = shownDevices(setup).size() > 1
+                             ? QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(device)
+                             : QString::fromLatin1(name);
+    return QDir(setup.pictures).filePath(base + QStringLiteral(".png"));
 }
 
 // Files that cannot take the log or the pictures are refused before the meter serves.
@@ -213,10 +303,12 @@ void checkOutputs(const Setup& setup) {
         }
     }
     if (setup.model && !setup.pictures.isEmpty()) {
-        for (const auto& [name, address] :
-             {std::pair{"name", setup.nameAddress}, std::pair{"unit", setup.unitAddress}}) {
-            if (address) {
-                OutputFile::checkTarget(picturePath(setup, name));
+        for (const int device : shownDevices(setup)) {
+            for (const auto& [name, address] :
+                 {std::pair{"name", setup.nameAddress}, std::pair{"unit", setup.unitAddress}}) {
+                if (address) {
+                    OutputFile::checkTarget(picturePath(setup, name, device));
+                }
             }
         }
     }
@@ -274,32 +366,43 @@ bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
 // What the meter took in, and what its fields and memory now show.
 void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
     printSummary(out, meter.counters());
+    const bool bus = !setup.meter.busDevices.isEmpty();
+    const auto deviceText = [&](int device) {
+        return bus ? QStringLiteral("device %1, ").arg(device) : QString();
+    };
     const std::tuple<const char*, FieldKind, std::optional<std::uint16_t>> fields[] = {
         {"name", FieldKind::Name, setup.nameAddress}, {"unit", FieldKind::Unit, setup.unitAddress}};
-    for (const auto& [name, kind, address] : fields) {
-        if (!setup.model || !address) {
-            continue;
-        }
-        const Bitmap shown =
-            renderField(meter.memory().range(*address, 64).first<64>(), *setup.model, kind);
-        out << name << " at "
-            << QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper() << " on "
-            << modelCode(*setup.model) << ":\n"
-            << shown.toText();
-        if (!setup.pictures.isEmpty()) {
-            const QString file = picturePath(setup, name);
-            QByteArray png;
-            QBuffer buffer(&png);
-            if (!buffer.open(QIODevice::WriteOnly) ||
-                !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
-                throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
+    for (const int device : setup.model ? shownDevices(setup) : QList<int>()) {
+        for (const auto& [name, kind, address] : fields) {
+            if (!address) {
+                continue;
             }
-            OutputFile::write(file, png);
-            out << "picture: " << file << "\n";
+            const Bitmap shown = renderField(meter.memory(device).range(*address, 64).first<64>(),
+                                             *setup.model, kind);
+            out << deviceText(device) << name << " at "
+                << QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper() << " on "
+                << modelCode(*setup.model) << ":\n"
+                << shown.toText();
+            if (!setup.pictures.isEmpty()) {
+                const QString file = picturePath(setup, name, device);
+                QByteArray png;
+                QBuffer buffer(&png);
+                if (!buffer.open(QIODevice::WriteOnly) ||
+                    !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
+                    throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
+                }
+                OutputFile::write(file, png);
+                out << "picture: " << file << "\n";
+            }
         }
     }
     for (const Dump& d : setup.dumps) {
-        out << meter.memory().hexDump(d.address, static_cast<std::size_t>(d.length));
+        for (const int device : d.device ? QList<int>{*d.device} : setup.meter.devices()) {
+            if (bus) {
+                out << "device " << device << ":\n";
+            }
+            out << meter.memory(device).hexDump(d.address, static_cast<std::size_t>(d.length));
+        }
     }
     out.flush();
 }

@@ -70,6 +70,16 @@ FramePacing AppSettings::pacing() const {
         }
         pacing.minGapMs = *gap;
     }
+    if (const auto text = fromFile("retries")) {
+        const auto retries = kRetries.parse(*text);
+        if (!retries) {
+            throw fault(QStringLiteral("retries") + inFile, *text,
+                        QStringLiteral("a frame is sent again from %1 to %2 times")
+                            .arg(kRetries.low)
+                            .arg(kRetries.high));
+        }
+        pacing.retries = *retries;
+    }
     return pacing;
 }
 

@@ -21,6 +21,8 @@ public:
     // any source: the settings file, the environment or an option.
     static constexpr WholeRange kFrameWait{1, 60000};
     static constexpr WholeRange kLeastGap{0, 60000};
+    // How often a frame without a complete reply is sent again.
+    static constexpr WholeRange kRetries{0, FramePacing::kMostRetries};
 
     // The user's settings, port map and environment.
     AppSettings();
@@ -28,7 +30,8 @@ public:
                 QString portsFile = {});
 
     // The frame wait (frameWaitMs, KIVMETER_FRAME_WAIT_MS; 800), the pace
-    // (pace: fixed or reply) and the least gap between frames (minGapMs; 0).
+    // (pace: fixed or reply), the least gap between frames (minGapMs; 0) and
+    // how often an unanswered frame is sent again (retries; 0).
     // A value outside its range, or no whole number, raises KivError naming
     // where it came from; so does a settings file that is not a regular file.
     FramePacing pacing() const;

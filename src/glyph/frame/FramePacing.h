@@ -20,6 +20,12 @@ struct FramePacing {
     // At least this long from a frame's last reply byte to the next frame, for
     // meters that store only after they have answered.
     int minGapMs = 0;
+    // How often a frame without a complete reply is sent again, identical,
+    // before it counts as unanswered; 0 keeps the rule that the first
+    // unanswered frame ends the run. A write frame is idempotent: the same
+    // four bytes to the same address.
+    int retries = 0;
+    static constexpr int kMostRetries = 10;
 
     bool operator==(const FramePacing&) const = default;
 };

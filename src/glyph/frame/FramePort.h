@@ -26,6 +26,15 @@ public:
     // Whether the line went away under the sender (the port closed itself on a
     // hang-up and has told the operator so).
     virtual bool lineLost() { return false; }
+
+    // How often a frame without a complete reply is sent again, as the port's
+    // pace says.
+    virtual int retries() const { return 0; }
+    // Before a frame goes out again: reads and drops whatever still comes for
+    // the earlier try until the line has been quiet for the reply gap, so that
+    // a late answer to that try is never taken for the next one's. The next
+    // SendBytes is the frame's next try.
+    virtual void settleForRetry() {}
 };
 
 } // namespace kiv

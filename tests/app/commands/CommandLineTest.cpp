@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "common/Iconv.h"
 #include "support/DamagedTable.h"
 #include "support/EventWait.h"
@@ -28,137 +29,10 @@
 
 using namespace kiv;
 using namespace std::chrono_literals;
+using kiv::test::CommandLine;
+using kiv::test::Result;
 
 namespace {
-
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-    // As written, for a locale whose encoding is not UTF-8.
-    QByteArray outBytes;
-    QByteArray errBytes;
-};
-
-// kivmeter as a user runs it, with the simulated meter served meanwhile by
-// this process's event loop.
-class CommandLine : public ::testing::Test {
-protected:
-    void SetUp() override { test::writeSyntheticFonts(fonts.path()); }
-
-    void makeTable(const QByteArray& csv) { makeTableIn(db(), csv); }
-    void makeTableIn(const QString& folder, const QByteArray& csv) {
-        QFile file(work.filePath("channels.csv"));
-        file.open(QIODevice::WriteOnly);
-        file.write(csv);
-        file.close();
-        const Result r = run({"table", "init", folder, "--csv", file.fileName()});
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    }
-    // Changes a table as another tool might.
-    static void alterTable(const QString& folder, const char* sql) {
-        test::execSql(folder + QStringLiteral("/Kiv_ChanDisplay.db"), sql);
-    }
-
-    QString db() const { return work.filePath("db"); }
-
-    // Raw bytes as the value of an option, e.g. {"name", "\xA1\xA0"}, or as
-    // an argument of its own when the option is empty.
-    using RawOption = std::pair<QString, QByteArray>;
-
-    // Starts kivmeter with the arguments, then the raw options (through a
-    // shell: QProcess passes arguments as UTF-8), with more in its
-    // environment; its standard output goes to output when given, and the
-    // shell runs first before it (say, "ulimit -f 0").
-    void start(QProcess& process, const QStringList& arguments,
-               const QProcessEnvironment& more = {}, const QList<RawOption>& raw = {},
-               const QString& output = {}, const QString& first = {}) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("LANG", "C.UTF-8");
-        env.insert("LC_ALL", "C.UTF-8");
-        env.insert("XDG_CONFIG_HOME", work.filePath("config"));
-        env.insert("XDG_DATA_HOME", work.filePath("data"));
-        for (const QString& key : more.keys()) {
-            env.insert(key, more.value(key));
-        }
-        process.setProcessEnvironment(env);
-        if (!output.isEmpty()) {
-            process.setStandardOutputFile(output);
-        }
-        if (raw.isEmpty() && first.isEmpty()) {
-            process.start(QStringLiteral(KIVMETER_PROGRAM), arguments);
-        } else {
-            QString command = first + QStringLiteral("\nexec \"$0\" \"$@\"");
-            for (const auto& [option, bytes] : raw) {
-                QString octal;
-                for (const char c : bytes) {
-                    octal += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8,
-                                                        QLatin1Char('0'));
-                }
-                command += option.isEmpty()
-                               ? QStringLiteral(" \"$(printf '%1')\"").arg(octal)
-                               : QStringLiteral(" --%1 \"$(printf '%2')\"").arg(option, octal);
-            }
-            process.start("/bin/sh",
-                          QStringList{"-c", command, QStringLiteral(KIVMETER_PROGRAM)} + arguments);
-        }
-        process.closeWriteChannel();
-    }
-
-    static Result finish(QProcess& process) {
-        EXPECT_TRUE(test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60s));
-        Result r;
-        r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        r.outBytes = process.readAllStandardOutput();
-        r.errBytes = process.readAllStandardError();
-        r.out = QString::fromUtf8(r.outBytes);
-        r.err = QString::fromUtf8(r.errBytes);
-        return r;
-    }
-
-    Result run(const QStringList& arguments, const QProcessEnvironment& more = {},
-               const QList<RawOption>& raw = {}, const QString& output = {},
-               const QString& first = {}) {
-        QProcess process;
-        start(process, arguments, more, raw, output, first);
-        return finish(process);
-    }
-
-    // A meter that answers is waited for as long as it takes, so that no
-    // scheduling delay of either process turns an answer into none.
-    static QStringList answeredPace() { return test::answeredPaceOptions(); }
-    // A meter that stays silent gives the same verdict after any wait.
-    static QStringList silentPace() { return {"--pace", "fixed", "--frame-wait-ms", "5"}; }
-
-    QStringList sendTo(const test::SimulatedMeter& meter, const QStringList& more) {
-        return QStringList{"send",     "--port",     meter.path(), "--model", "r_vfd",
-                           "--device", "1",          "--channel",  "1",       "--db-folder",
-                           db(),       "--font-dir", fonts.path()} +
-               answeredPace() + more;
-    }
-
-    static QList<int> addresses(const test::SimulatedMeter& meter) {
-        QList<int> out;
-        for (const auto& r : meter.frameLog()) {
-            out << r.address;
-        }
-        return out;
-    }
-
-    QByteArray stored(const char* column, int td) {
-        const Result r = run({"table", "export", db()});
-        for (const QString& line : r.out.split(u'\n')) {
-            const QStringList cells = line.split(u',');
-            if (cells.size() >= 6 && cells[0] == QString::number(td)) {
-                return cells[QByteArray(column) == "name" ? 4 : 5].toUtf8();
-            }
-        }
-        return "?";
-    }
-
-    QTemporaryDir work;
-    QTemporaryDir fonts;
-};
 
 const QByteArray kChannels = "td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,0200,0240,0280\n";
 
@@ -670,6 +544,12 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
     };
     const QString midRun = QStringLiteral(": the port is closed, nothing more was sent and the "
                                           "field in progress was not stored");
+    const QString job = work.filePath("job.csv");
+    {
+        QFile sheet(job);
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("channel,name,unit\n1,仪表,m\n2,XY,\n");
+    }
     const Case cases[] = {
         {"send, SIGTERM",
          {"send", "--channel", "1", "--name", "仪表", "--unit", "m"},
@@ -681,6 +561,7 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
          {"send", "--channel", "1", "--name", "仪表", "--unit", "m"},
          SIGHUP,
          "stopped by SIGHUP" + midRun},
+        {"apply, SIGTERM", {"apply", job}, SIGTERM, "stopped by SIGTERM" + midRun},
     };
     for (const auto& c : cases) {
         sim::MeterOptions silentAfterTwo;
@@ -707,6 +588,12 @@ TEST_F(CommandLine, AStopSignalEndsTheRunBetweenFrames) {
             EXPECT_TRUE(r.out.contains(
                 QStringLiteral("stopped by SIGINT: the remaining channels were not tried")));
             EXPECT_FALSE(r.out.contains(QStringLiteral("channel 2")));
+        }
+        if (c.command.first() == u"apply") {
+            EXPECT_TRUE(r.out.contains(QStringLiteral("FAILED (stopped by SIGTERM), not stored")))
+                << r.out.toStdString();
+            EXPECT_TRUE(r.out.contains(QStringLiteral("not tried (stopped by SIGTERM)")))
+                << r.out.toStdString();
         }
     }
 }

@@ -31,8 +31,8 @@ struct Settings {
 
 TEST(AppSettings, PacingComesFromTheFileAndTheEnvironmentOverTheFile) {
     EXPECT_EQ(Settings("").settings().pacing(), (FramePacing{Pace::Fixed, 800, 0}));
-    EXPECT_EQ(Settings("frameWaitMs=250\npace=reply\nminGapMs=20\n").settings().pacing(),
-              (FramePacing{Pace::Reply, 250, 20}));
+    EXPECT_EQ(Settings("frameWaitMs=250\npace=reply\nminGapMs=20\nretries=3\n").settings().pacing(),
+              (FramePacing{Pace::Reply, 250, 20, 3}));
     EXPECT_EQ(Settings("frameWaitMs=250\n", {{"KIVMETER_FRAME_WAIT_MS", "40"}}).settings().pacing(),
               (FramePacing{Pace::Fixed, 40, 0}));
 }
@@ -51,6 +51,8 @@ TEST(AppSettings, AValueOutOfItsRangeIsRefusedNamingItsSource) {
         {"", "", "KIVMETER_FRAME_WAIT_MS"},
         {"pace=quick\n", {}, "pace in "},
         {"minGapMs=-1\n", {}, "minGapMs in "},
+        {"retries=11\n", {}, "retries in "},
+        {"retries=-1\n", {}, "retries in "},
     };
     for (const auto& c : cases) {
         Settings s(c.ini, c.variable.isNull()

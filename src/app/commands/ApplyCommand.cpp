@@ -1,0 +1,382 @@
+// `kivmeter apply`: a sheet of channels, of one meter or of several on one
+// line, written in one go.
+#include "Commands.h"
+#include "app/cli/ArgumentText.h"
+#include "app/cli/CommandOptions.h"
+#include "app/cli/ExitStatus.h"
+#include "app/cli/TerminalRun.h"
+#include "app/cli/TextColumns.h"
+#include "channels/CsvText.h"
+#include "channels/DatabaseError.h"
+#include "common/ErrorGuard.h"
+#include "common/Gb2312.h"
+#include "common/KivError.h"
+#include "common/OutputFile.h"
+#include "common/ShownText.h"
+#include "run/BatchSheet.h"
+#include "run/FieldCheck.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <map>
+
+namespace kiv {
+namespace {
+
+using Status = BatchItemResult::Status;
+
+const char* const kDescription =
+    "Writes the channels of a sheet into the meters on one line, one channel of one meter a row, "
+    "as `kivmeter send` writes one: JOB.csv has a header naming its columns, in any order, "
+    "from device, channel, name, unit, print_unit and model (--device and --model give the "
+    "defaults of a row that leaves them empty), in UTF-8 or GB18030 as a spreadsheet saves it. "
+    "An empty text is not sent. The whole sheet is checked before the first frame, as send "
+    "checks its options (the texts, the channel and its addresses, the glyphs, the table): "
+    "when any row is refused, every refused row is listed and nothing is sent. The rows then go "
+    "out in order; a row's name and unit are stored once all its frames were answered. A meter "
+    "that does not answer ends the job; with --keep-going the rows of other devices go on and "
+    "the later rows of the silent device are not tried. Ends with a summary table (and --report "
+    "FILE as CSV).\n"
+    "Exit status: 0 every row written, else that of the first row that failed, as for "
+    "`kivmeter send`: 1 a glyph could not be read or the job was stopped (Ctrl-C, SIGTERM, "
+    "SIGHUP), 2 the sheet or an option was refused (nothing sent), 3 the port could not be "
+    "opened or was lost, 4 a meter did not answer, 5 the channel table could not be read or "
+    "written, or holds a bad address.";
+
+int statusOf(BatchFault::Kind kind) {
+    switch (kind) {
+    case BatchFault::Kind::Refused:
+        break;
+    case BatchFault::Kind::Table:
+        return kExitTableError;
+    case BatchFault::Kind::Glyph:
+        return kExitFailed;
+    }
+    return kExitRefused;
+}
+
+// A row's texts as the summary shows them: name "温度", unit "℃".
+QString fieldsText(const BatchItem& item) {
+    QStringList fields;
+    for (const auto& [name, text] : {std::pair{"name", &item.name}, std::pair{"unit", &item.unit},
+                                     std::pair{"print unit", &item.printUnit}}) {
+        if (*text) {
+            fields << QStringLiteral("%1 %2").arg(QLatin1String(name),
+                                                  ShownText::bytes(**text, u'"'));
+        }
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+QString failureText(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::NoReply:
+        return QStringLiteral("the meter did not answer");
+    case RunOutcome::PortClosed:
+        return QStringLiteral("the port was lost");
+    case RunOutcome::NotStored:
+        return QStringLiteral("sent, but not stored in the channel table");
+    case RunOutcome::Stopped:
+        return QStringLiteral("stopped, not stored");
+    default:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+// The sheet as read and the batch it makes, with the line of each item.
+struct Job {
+    BatchSheet sheet;
+    Batch batch;
+};
+
+class Apply {
+public:
+    Apply(const CommandOptions& o, TerminalRun& run, Job job)
+        : run_(run), job_(std::move(job)), report_(o.value(QStringLiteral("report"))) {}
+
+    // The whole job: the table, the checks of every row, the port, the rows.
+    int execute() {
+        // The port only once the whole sheet has passed: a refused one needs no line.
+        if (const int status = run_.start(false); status != kExitOk) {
+            return status;
+        }
+        QList<BatchFault> faults;
+        int status = kExitOk;
+        const bool checked = runGuarded(run_.dialogs(), [&] {
+            try {
+                faults = run_.session().checkBatch(job_.batch);
+            } catch (const DatabaseError&) {
+                status = kExitTableError;
+                throw;
+            }
+        });
+        if (!checked) {
+            return std::max(status, int{kExitFailed});
+        }
+        if (!faults.isEmpty() || !job_.sheet.faults().isEmpty()) {
+            return refuse(faults);
+        }
+        if (const int opened = run_.openPort(); opened != kExitOk) {
+            return opened;
+        }
+        BatchResult result;
+        if (const int sent = run_.runBatch(job_.batch, result); sent != kExitOk) {
+            return sent;
+        }
+        if (result.end == BatchResult::End::Refused) {
+            // The table changed since the checks.
+            return refuse(result.faults);
+        }
+        return summarise(result);
+    }
+
+    int refuse(const QList<BatchFault>& faults) const {
+        // In the order of the sheet, each row once with all its reasons.
+        std::map<int, QStringList> byLine;
+        for (const BatchSheet::Fault& f : job_.sheet.faults()) {
+            byLine[f.line] << f.reason;
+        }
+        std::map<int, int> statusByLine;
+        for (const BatchSheet::Fault& f : job_.sheet.faults()) {
+            statusByLine.emplace(f.line, kExitRefused);
+        }
+        for (const BatchFault& f : faults) {
+            const int line = job_.sheet.rows()[f.index].line;
+            byLine[line] << f.reason;
+            statusByLine.emplace(line, statusOf(f.kind));
+        }
+        const int status = statusByLine.begin()->second;
+        QTextStream err(stderr);
+        err << "kivmeter apply: " << byLine.size() << " of "
+            << job_.sheet.rows().size() + job_.sheet.faults().size()
+            << " rows of the sheet are refused, so nothing was sent:\n";
+        for (const auto& [line, reasons] : byLine) {
+            err << "  row " << line << ": " << reasons.join(QStringLiteral("; ")) << "\n";
+        }
+        return status;
+    }
+
+    int summarise(const BatchResult& result) {
+        const QList<BatchSheet::Row>& rows = job_.sheet.rows();
+        if (run_.dryRun()) {
+            qsizetype next = 0;
+            const QList<QByteArray>& frames = run_.session().dryRunFrames();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const BatchItem& item = rows[i].item;
+                run_.showFrames(QStringLiteral("row %1: channel %2 of device %3 on %4:")
+                                    .arg(rows[i].line)
+                                    .arg(item.channel)
+                                    .arg(item.device)
+                                    .arg(QLatin1String(modelCode(item.model))),
+                                frames.mid(next, result.items[i].frames));
+                next += result.items[i].frames;
+            }
+        }
+        using Align = TextColumns::Align;
+        TextColumns table({Align::Right, Align::Right, Align::Right, Align::Left, Align::Left});
+        table.addRow({QStringLiteral("row"), QStringLiteral("device"), QStringLiteral("channel"),
+                      QStringLiteral("fields"), QStringLiteral("result")});
+        int status = kExitOk;
+        int written = 0, failed = 0, notTried = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const BatchItem& item = rows[i].item;
+            const BatchItemResult& r = result.items[i];
+            table.addRow({QString::number(rows[i].line), QString::number(item.device),
+                          QString::number(item.channel), fieldsText(item), resultText(r)});
+            if (r.status == Status::Failed && !r.detail.isEmpty()) {
+                table.addNote(3, r.detail.section(u'\n', -1));
+            }
+            switch (r.status) {
+            case Status::Written:
+                ++written;
+                break;
+            case Status::Failed:
+                ++failed;
+                if (status == kExitOk) {
+                    status = TerminalRun::statusOf(r.outcome);
+                }
+                break;
+            case Status::NotTried:
+                ++notTried;
+                break;
+            }
+        }
+        if (status == kExitOk && run_.stoppedBy() != 0) {
+            // Stopped before the first frame of a row: none failed, yet not all were written.
+            status = kExitFailed;
+        }
+        QTextStream out(stdout);
+        out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n")
+            << table.text(2) << written << " of " << rows.size()
+            << (run_.dryRun() ? " channels would be written" : " channels written");
+        if (failed > 0 || notTried > 0) {
+            out << "; " << failed << " failed, " << notTried << " not tried";
+        }
+        out << "\n";
+        if (const QString retried = run_.retriedText(); !retried.isEmpty()) {
+            out << retried << "\n";
+        }
+        out.flush();
+        if (!report_.isEmpty()) {
+            status = writeReport(result, status);
+        }
+        return status;
+    }
+
+private:
+    QString resultText(const BatchItemResult& r) const {
+        const QList<BatchSheet::Row>& rows = job_.sheet.rows();
+        switch (r.status) {
+        case Status::Written:
+            if (run_.dryRun()) {
+                return QStringLiteral("would be written (%1 frames)").arg(r.frames);
+            }
+            return r.retriedFrames == 0 ? QStringLiteral("written")
+                                        : QStringLiteral("written (%1 %2 sent again)")
+                                              .arg(r.retriedFrames)
+                                              .arg(r.retriedFrames == 1 ? QStringLiteral("frame")
+                                                                        : QStringLiteral("frames"));
+        case Status::Failed:
+            if (r.outcome == RunOutcome::Stopped && run_.stoppedBy() != 0) {
+                return QStringLiteral("FAILED (%1), not stored (status %2)")
+                    .arg(run_.stopText())
+                    .arg(kExitFailed);
+            }
+            return QStringLiteral("FAILED: %1 (status %2)")
+                .arg(failureText(r.outcome))
+                .arg(TerminalRun::statusOf(r.outcome));
+        case Status::NotTried:
+            break;
+        }
+        if (r.cause < 0) {
+            return QStringLiteral("not tried (%1)").arg(run_.stopText());
+        }
+        const BatchSheet::Row& cause = rows[r.cause];
+        if (r.outcome == RunOutcome::NoReply && job_.batch.keepGoing) {
+            return QStringLiteral("not tried: device %1 did not answer at row %2")
+                .arg(cause.item.device)
+                .arg(cause.line);
+        }
+        return QStringLiteral("not tried: the job ended at row %1").arg(cause.line);
+    }
+
+    static QString resultWord(const BatchItemResult& r, bool dry) {
+        switch (r.status) {
+        case Status::Written:
+            return dry ? QStringLiteral("would be written") : QStringLiteral("written");
+        case Status::Failed:
+            return QStringLiteral("failed");
+        case Status::NotTried:
+            break;
+        }
+        return QStringLiteral("not tried");
+    }
+
+    int writeReport(const BatchResult& result, int status) const {
+        QString csv = QStringLiteral(
+            "row,device,channel,model,name,unit,print_unit,result,status,frames,retried,detail\n");
+        const QList<BatchSheet::Row>& rows = job_.sheet.rows();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const BatchItem& item = rows[i].item;
+            const BatchItemResult& r = result.items[i];
+            const auto text = [](const std::optional<QByteArray>& t) {
+                return CsvText::field(t ? Gb2312::decode(*t) : QString());
+            };
+            const QString rowStatus = r.status == Status::Written ? QStringLiteral("0")
+                                      : r.status == Status::Failed
+                                          ? QString::number(TerminalRun::statusOf(r.outcome))
+                                          : QString();
+            csv +=
+                QStringList{QString::number(rows[i].line),
+                            QString::number(item.device),
+                            QString::number(item.channel),
+                            QString::fromLatin1(modelCode(item.model)),
+                            text(item.name),
+                            text(item.unit),
+                            text(item.printUnit),
+                            resultWord(r, run_.dryRun()),
+                            rowStatus,
+                            QString::number(r.frames),
+                            QString::number(r.retriedFrames),
+                            CsvText::field(r.status == Status::Written ? QString() : resultText(r))}
+                    .join(u',') +
+                u'\n';
+        }
+        try {
+            OutputFile::write(report_, csv.toUtf8());
+            QTextStream(stdout) << "wrote " << report_ << "\n";
+        } catch (const KivError& e) {
+            QTextStream(stderr) << "kivmeter apply: " << e.message() << Qt::endl;
+            return status == kExitOk ? kExitFailed : status;
+        }
+        return status;
+    }
+
+    TerminalRun& run_;
+    Job job_;
+    QString report_;
+};
+
+Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw UsageError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+    }
+    Job job;
+    try {
+        job.sheet = BatchSheet::parse(file.readAll(), path, {run.device(), run.model()});
+    } catch (const KivError& e) {
+        throw UsageError(e.message());
+    }
+    job.batch.keepGoing = keepGoing;
+    for (const BatchSheet::Row& row : job.sheet.rows()) {
+        job.batch.items << row.item;
+    }
+    QTextStream(stdout) << "Read " << path << " as " << job.sheet.encodingName() << ": "
+                        << job.sheet.rows().size() + job.sheet.faults().size() << " rows\n";
+    return job;
+}
+
+int apply(int argc, char** argv) {
+    CommandOptions o(QStringLiteral("apply"),
+                     QStringLiteral("JOB.csv --port COMn|PATH [--device N] [--model MODEL] "
+                                    "[--keep-going] [--report FILE] [options]"),
+                     QString::fromUtf8(kDescription));
+    o.addPositional(QStringLiteral("JOB.csv"),
+                    QStringLiteral("the sheet: device,channel,name,unit,print_unit[,model]"));
+    TerminalRun::addOptions(o);
+    o.add(QStringLiteral("keep-going"),
+          QStringLiteral("when a meter does not answer, go on with the rows of the other devices "
+                         "(its own later rows are not tried)"));
+    o.add(QStringLiteral("report"), QStringLiteral("also write the summary to FILE as CSV"),
+          QStringLiteral("FILE"));
+    if (const auto done = o.parse(commandArguments(argc, argv))) {
+        return *done;
+    }
+    if (o.positionals().size() != 1) {
+        throw UsageError(o.positionals().isEmpty()
+                             ? QStringLiteral("give the sheet JOB.csv")
+                             : QStringLiteral("apply takes one sheet, not %1 arguments")
+                                   .arg(o.positionals().size()));
+    }
+    TerminalRun run(o, TerminalRun::Choices::Defaults);
+    if (o.isSet(QStringLiteral("report"))) {
+        try {
+            OutputFile::checkTarget(o.value(QStringLiteral("report")));
+        } catch (const KivError& e) {
+            throw UsageError(QStringLiteral("--report: %1").arg(e.message()));
+        }
+    }
+    Apply job(o, run, readJob(o.positionals().first(), run, o.isSet(QStringLiteral("keep-going"))));
+    return run.finish(job.execute());
+}
+
+} // namespace
+
+int applyCommand(int argc, char** argv) {
+    return CommandOptions::run(QStringLiteral("apply"), [&] { return apply(argc, argv); });
+}
+
+} // namespace kiv
