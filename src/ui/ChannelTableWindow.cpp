@@ -166,8 +166,9 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     for (int c = 0; c < ChannelTableModel::ColumnCount; ++c) {
         width += metrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) +
                  4 * metrics.averageCharWidth();
-        // A name or unit to write shows its preview beside the text.
-        if (c == ChannelTableModel::NameToWrite || c == ChannelTableModel::UnitToWrite) {
+        // A text to write shows its preview beside it.
+        if (c == ChannelTableModel::NameToWrite || c == ChannelTableModel::UnitToWrite ||
+            c == ChannelTableModel::PrintUnitToWrite) {
             width += table_->iconSize().width() + 8;
         }
     }
@@ -198,16 +199,15 @@ void ChannelTableWindow::reload() {
         }
     }
     table_->resizeColumnsToContents();
-    // Room for a whole text of four bytes, and a preview beside a name or unit.
+    // Room for a whole text of four bytes and its preview.
     const QFontMetrics field(FieldFont::of(table_->font()));
     const int text = std::max(field.horizontalAdvance(QStringLiteral("仪表")),
                               field.horizontalAdvance(QStringLiteral("WWWW"))) +
                      2 * field.averageCharWidth();
     for (const int column : {ChannelTableModel::NameToWrite, ChannelTableModel::UnitToWrite,
                              ChannelTableModel::PrintUnitToWrite}) {
-        const int preview =
-            column == ChannelTableModel::PrintUnitToWrite ? 0 : table_->iconSize().width() + 8;
-        table_->setColumnWidth(column, std::max(table_->columnWidth(column), text + preview));
+        table_->setColumnWidth(
+            column, std::max(table_->columnWidth(column), text + table_->iconSize().width() + 8));
     }
     showNotes();
 }
@@ -338,11 +338,11 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
                                   QStringLiteral("未发送：别的通道有错"));
             }
         }
-        const QString text =
-            QStringLiteral("勾选的通道中有 %1 个不能写入，什么都没有发送。\n%2")
-                .arg(reasons.size())
-                .arg(lines.join(u'\n'));
-        status_->setText(QStringLiteral("什么都没有发送：有 %1 个通道不能写入。").arg(reasons.size()));
+        const QString text = QStringLiteral("勾选的通道中有 %1 个不能写入，什么都没有发送。\n%2")
+                                 .arg(reasons.size())
+                                 .arg(lines.join(u'\n'));
+        status_->setText(
+            QStringLiteral("什么都没有发送：有 %1 个通道不能写入。").arg(reasons.size()));
         dialogs_.message(text, kMessageCaption, MessageIcon::Error);
         return;
     }
@@ -356,17 +356,17 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
         failed += item.status == BatchItemResult::Status::Failed ? 1 : 0;
     }
     const int notTried = static_cast<int>(result.items.size()) - written - failed;
-    status_->setText(
-        QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
-            .arg(device)
-            .arg(written)
-            .arg(failed)
-            .arg(notTried));
+    status_->setText(QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+                         .arg(device)
+                         .arg(written)
+                         .arg(failed)
+                         .arg(notTried));
 }
 
 void ChannelTableWindow::setSending(bool sending) {
     batchSending_ = sending;
-    lock(sending, QStringLiteral("正在写入勾选的通道，通道表暂不能修改；关闭本窗口可在两帧之间停止。"));
+    lock(sending,
+         QStringLiteral("正在写入勾选的通道，通道表暂不能修改；关闭本窗口可在两帧之间停止。"));
     Q_EMIT batchSendingChanged(sending);
 }
 

@@ -21,6 +21,7 @@ class Dialogs;
 class FieldHint;
 class MeterSession;
 class RunInputs;
+struct BatchResult;
 
 // The channel table window (通道表): every channel with its three addresses
 // and the name and unit last stored. Addresses and channel numbers are edited
