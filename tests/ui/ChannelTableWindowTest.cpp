@@ -506,8 +506,8 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, &w.form, [&] {
         bars << bar->value();
         if (meter.frameLog().size() == 1) {
-            const auto flags = w.window().model().flags(
-                w.window().model().index(0, Column::NameToWrite));
+            const auto flags =
+                w.window().model().flags(w.window().model().index(0, Column::NameToWrite));
             locked << control<QPushButton>(w.form, "btnpop")->isEnabled()
                    << control<QPushButton>(w.form, "Btnopencom")->isEnabled()
                    << w.button("writeTicked")->isEnabled() << w.button("addChannel")->isEnabled()
@@ -520,8 +520,8 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
 
     // 16 frames a name or unit, one a print unit, in the order of the channels.
     ASSERT_EQ(meter.frameLog().size(), 65);
-    const std::pair<int, int> ranges[] = {{0x0100, 0x0180}, {0x0200, 0x0240}, {0x0280, 0x0281},
-                                          {0x0340, 0x0380}};
+    const std::pair<int, int> ranges[] = {
+        {0x0100, 0x0180}, {0x0200, 0x0240}, {0x0280, 0x0281}, {0x0340, 0x0380}};
     const int counts[] = {32, 16, 1, 16};
     int frame = 0;
     for (std::size_t r = 0; r < std::size(ranges); ++r) {
@@ -549,8 +549,7 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
     }
 
     EXPECT_EQ(w.statuses(), (QList<Status>{Status::Written, Status::Written, Status::Written}));
-    EXPECT_EQ(w.storedTexts(),
-              "4142/6B67 D1B9C1A6/A1E6 /A1E6");
+    EXPECT_EQ(w.storedTexts(), "4142/6B67 D1B9C1A6/A1E6 /A1E6");
     EXPECT_EQ(w.cell(1, Column::StoredName), QStringLiteral("压力"));
     // Written channels are no longer ticked; their texts stay.
     EXPECT_TRUE(w.window().model().rowsToWrite().isEmpty());
@@ -567,8 +566,8 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
     const struct {
         const char* what;
         sim::FaultMode fault;
-        QString failed;   // the failed channel's status
-        QString message;  // the one message shown, its start
+        QString failed;  // the failed channel's status
+        QString message; // the one message shown, its start
         bool portOpen;
     } cases[] = {
         {"silent", sim::FaultMode::SilentAfter, QStringLiteral("失败：仪表没有应答"),
@@ -607,9 +606,7 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
             << c.what << ": " << w.statusTexts()[1].toStdString();
         EXPECT_TRUE(w.statusTexts()[2].startsWith(QStringLiteral("未试：写通道 2 时")))
             << c.what << ": " << w.statusTexts()[2].toStdString();
-        EXPECT_EQ(w.storedTexts(),
-                  "4142/6B67 CEC2B6C8/A1E6 /")
-            << c.what;
+        EXPECT_EQ(w.storedTexts(), "4142/6B67 CEC2B6C8/A1E6 /") << c.what;
         // The failed and the untried stay ticked for another go.
         EXPECT_EQ(w.window().model().rowsToWrite(), (QList<int>{1, 2})) << c.what;
         EXPECT_TRUE(w.window().isVisible()) << c.what;
@@ -674,9 +671,7 @@ TEST(ChannelTableWindow, ABatchStopsBetweenFramesOnExitOrClosing) {
         EXPECT_EQ(w.statuses(), (QList<Status>{Status::Written, Status::Failed, Status::NotTried}))
             << c.what;
         EXPECT_EQ(w.statusTexts()[2], QStringLiteral("未试：写入已停止")) << c.what;
-        EXPECT_EQ(w.storedTexts(),
-                  "4142/6B67 CEC2B6C8/A1E6 /")
-            << c.what;
+        EXPECT_EQ(w.storedTexts(), "4142/6B67 CEC2B6C8/A1E6 /") << c.what;
         EXPECT_FALSE(w.session.portOpen()) << c.what;
         EXPECT_FALSE(w.window().isVisible()) << c.what;
         EXPECT_EQ(w.form.isVisible(), c.mainWindowStays) << c.what;

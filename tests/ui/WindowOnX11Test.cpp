@@ -449,11 +449,10 @@ TEST(WindowOnX11, TheWindowManagersCloseOfTheTableWindowStopsItsBatch) {
     ChannelTableWindow& tableWindow = form.channelTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
     ChannelTableModel& model = tableWindow.model();
-    for (const auto& [row, column, text] :
-         {std::tuple{0, ChannelTableModel::NameToWrite, "AB"},
-          {0, ChannelTableModel::UnitToWrite, "g"},
-          {1, ChannelTableModel::NameToWrite, "CD"},
-          {2, ChannelTableModel::UnitToWrite, "Pa"}}) {
+    for (const auto& [row, column, text] : {std::tuple{0, ChannelTableModel::NameToWrite, "AB"},
+                                            {0, ChannelTableModel::UnitToWrite, "g"},
+                                            {1, ChannelTableModel::NameToWrite, "CD"},
+                                            {2, ChannelTableModel::UnitToWrite, "Pa"}}) {
         model.setData(model.index(row, column), QString::fromLatin1(text));
     }
     control<QPushButton>(tableWindow, "tickDiffering")->click();
@@ -486,8 +485,9 @@ TEST(WindowOnX11, TheWindowManagersCloseOfTheTableWindowStopsItsBatch) {
     EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
               (QList<Status>{Status::Written, Status::Failed, Status::NotTried, Status::None}));
     const QString table = account.folder() + "/Kiv_ChanDisplay.db";
-    EXPECT_EQ(test::queryBytes(table, "SELECT name || '/' || unit FROM Kiv_ChanDisplay WHERE td = 1"),
-              "AB/g");
+    EXPECT_EQ(
+        test::queryBytes(table, "SELECT name || '/' || unit FROM Kiv_ChanDisplay WHERE td = 1"),
+        "AB/g");
     EXPECT_EQ(test::queryBytes(table, "SELECT hex(name) FROM Kiv_ChanDisplay WHERE td = 2"),
               "CEC2B6C8");
 }
@@ -517,14 +517,13 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     ChannelTableWindow& tableWindow = form.channelTable();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tableWindow));
     ChannelTableModel& model = tableWindow.model();
-    for (const auto& [row, column, text] :
-         {std::tuple{0, ChannelTableModel::NameToWrite, "流量"},
-          {0, ChannelTableModel::UnitToWrite, "m3/h"},
-          {1, ChannelTableModel::UnitToWrite, "℃"},
-          {1, ChannelTableModel::PrintUnitToWrite, "C"},
-          {2, ChannelTableModel::NameToWrite, "压力"},
-          {2, ChannelTableModel::UnitToWrite, "MPa"},
-          {3, ChannelTableModel::NameToWrite, "液位"}}) {
+    for (const auto& [row, column, text] : {std::tuple{0, ChannelTableModel::NameToWrite, "流量"},
+                                            {0, ChannelTableModel::UnitToWrite, "m3/h"},
+                                            {1, ChannelTableModel::UnitToWrite, "℃"},
+                                            {1, ChannelTableModel::PrintUnitToWrite, "C"},
+                                            {2, ChannelTableModel::NameToWrite, "压力"},
+                                            {2, ChannelTableModel::UnitToWrite, "MPa"},
+                                            {3, ChannelTableModel::NameToWrite, "液位"}}) {
         model.setData(model.index(row, column), QString::fromUtf8(text));
     }
     for (const int row : {0, 1, 2}) {
