@@ -33,8 +33,15 @@ QString finalPath(const QString& path) {
     return info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
 }
 
-// 0, or the errno of the first write that failed.
-int writeAll(int fd, const QByteArray& data) {
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+int OutputFile::writeAll(int fd, const QByteArray& data) {
     const char* next = data.constData();
     qsizetype left = data.size();
     while (left > 0) {
@@ -50,14 +57,6 @@ int writeAll(int fd, const QByteArray& data) {
     }
     return 0;
 }
-
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
 
 void OutputFile::checkTarget(const QString& path) {
     if (const auto why = FileKind::notRegular(path)) {

@@ -17,6 +17,9 @@ public:
     static void checkTarget(const QString& path);
     // Raises KivError, the target unchanged, when the file cannot be written.
     static void write(const QString& path, const QByteArray& data);
+    // Writes all of data to fd, going on after a signal: 0, or the errno of
+    // the first write that failed.
+    static int writeAll(int fd, const QByteArray& data);
 };
 
 } // namespace kiv

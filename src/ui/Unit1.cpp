@@ -433,27 +433,30 @@ void TForm1::setSending(bool sending) {
     // While a run sends, a second start would be refused and the run has
     // taken its texts: the port command, 执行设置, 清除 and the three fields are
     // locked until it ends, whatever ends it.
-    QWidget* const locked[] = {ui_->Btnopencom,   ui_->btnpop,       ui_->btnclear,
-                               ui_->shownameEdit, ui_->showunitEdit, ui_->puedit};
+    lockKeepingFocus({ui_->Btnopencom, ui_->btnpop, ui_->btnclear, ui_->shownameEdit,
+                      ui_->showunitEdit, ui_->puedit},
+                     sending);
+    // The run has read its channel's addresses and stores its texts: the
+    // table window changes nothing meanwhile, and shows what was stored.
+    channelTable_->setLocked(sending);
+    if (!sending && channelTable_->isVisible()) {
+        channelTable_->reload();
+    }
+}
+
+void TForm1::lockKeepingFocus(std::initializer_list<QWidget*> locked, bool sending) {
     if (sending) {
         // Locking the focused control would hand the focus on along the Tab
         // order (a Tab move onto 执行设置 starts a run; onto 清除, the next
         // Space would empty the fields). The focus rests on the panel, where
         // no key does anything.
-        focusParked_ =
-            std::find(std::begin(locked), std::end(locked), focusWidget()) != std::end(locked);
+        focusParked_ = std::find(locked.begin(), locked.end(), focusWidget()) != locked.end();
         if (focusParked_) {
             ui_->Panel1->setFocus(Qt::OtherFocusReason);
         }
     }
     for (QWidget* control : locked) {
         control->setEnabled(!sending);
-    }
-    // The run has read its channel's addresses and stores its texts: the
-    // table window changes nothing meanwhile, and shows what was stored.
-    channelTable_->setLocked(sending);
-    if (!sending && channelTable_->isVisible()) {
-        channelTable_->reload();
     }
     if (!sending && focusParked_) {
         focusParked_ = false;
@@ -468,26 +471,10 @@ void TForm1::setSending(bool sending) {
 void TForm1::lockForBatch(bool sending) {
     // The table window's batch sends on this window's port, to its device
     // number: the run and the port command wait for it to end.
-    QWidget* const locked[] = {ui_->Btnopencom, ui_->btnpop};
-    if (sending) {
-        focusParked_ =
-            std::find(std::begin(locked), std::end(locked), focusWidget()) != std::end(locked);
-        if (focusParked_) {
-            ui_->Panel1->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    for (QWidget* control : locked) {
-        control->setEnabled(!sending);
-    }
+    lockKeepingFocus({ui_->Btnopencom, ui_->btnpop}, sending);
     if (!sending) {
         // A stop or a hang-up may have closed the port meanwhile.
         showPortOpen(session_.portOpen());
-        if (focusParked_) {
-            focusParked_ = false;
-            if (focusWidget() == ui_->Panel1) {
-                ui_->btnpop->setFocus(Qt::OtherFocusReason);
-            }
-        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QComboBox;
@@ -112,6 +113,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Locks or unlocks the controls; the focus on one of them waits on the
+    // panel and comes back to 执行设置.
+    void lockKeepingFocus(std::initializer_list<QWidget*> locked, bool sending);
+
     TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs,
            TableDialogs* tableDialogs, MeterSession& session, QWidget* parent);
     void guarded(const std::function<void()>& handler);

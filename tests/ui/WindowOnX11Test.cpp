@@ -112,6 +112,22 @@ void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
     });
 }
 
+// Runs action, taking down every message box that comes meanwhile (it would
+// wait for a click that never comes); their texts.
+QStringList messagesDuring(const std::function<void()>& action) {
+    QStringList messages;
+    QTimer unexpected;
+    QObject::connect(&unexpected, &QTimer::timeout, &unexpected, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            box->reject();
+        }
+    });
+    unexpected.start(10);
+    action();
+    return messages;
+}
+
 } // namespace
 
 TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
@@ -306,18 +322,8 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
             X11Window(form.winId()).requestClose();
         }
     });
-    // A message would wait for a click that never comes: take it down, and keep its text.
-    QStringList messages;
-    QTimer unexpected;
-    QObject::connect(&unexpected, &QTimer::timeout, &form, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->reject();
-        }
-    });
-    unexpected.start(10);
-    control<QPushButton>(form, "btnpop")->click();
-    unexpected.stop();
+    const QStringList messages =
+        messagesDuring([&] { control<QPushButton>(form, "btnpop")->click(); });
 
     EXPECT_EQ(meter.frameLog().size(), 3);
     EXPECT_FALSE(program.session().portOpen());
@@ -461,17 +467,8 @@ TEST(WindowOnX11, TheWindowManagersCloseOfTheTableWindowStopsItsBatch) {
             X11Window(tableWindow.winId()).requestClose();
         }
     });
-    QStringList messages;
-    QTimer unexpected;
-    QObject::connect(&unexpected, &QTimer::timeout, &form, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
-            box->reject();
-        }
-    });
-    unexpected.start(10);
-    control<QPushButton>(tableWindow, "writeTicked")->click();
-    unexpected.stop();
+    const QStringList messages =
+        messagesDuring([&] { control<QPushButton>(tableWindow, "writeTicked")->click(); });
 
     EXPECT_EQ(exits, 0) << "the batch waited past its ceiling: no close came";
     EXPECT_EQ(messages, QStringList());

@@ -270,6 +270,44 @@ bool TerminalRun::takeStop() {
     return stoppedBy_ != 0;
 }
 
+void TerminalRun::watchFirstFrame(TerminalRunView& view, FirstFrame& first) {
+    // A stop that came during the checks, which run without the event loop
+    // and may block (a table locked by another program), is taken here.
+    view.setBeforeFirstFrame([this, &first] {
+        first.reached = true;
+        first.stoppedFirst = takeStop();
+        sentAny_ = sentAny_ || (!first.stoppedFirst && !dryRun_);
+    });
+}
+
+std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, FirstFrame& first) {
+    std::optional<int> status;
+    // An error that escapes is shown as the window shows it; the status says
+    // which kind it was.
+    const bool ok = runGuarded(dialogs_, [&] {
+        try {
+            send();
+        } catch (const DatabaseError&) {
+            // The table's failure under a stop (a lock wait given up for it)
+            // is the stop's.
+            if (takeStop()) {
+                first.stoppedFirst = !first.reached;
+                status = kExitFailed;
+                return;
+            }
+            status = kExitTableError;
+            throw;
+        } catch (const ECommError&) {
+            status = kExitPortError;
+            throw;
+        }
+    });
+    if (!ok && !status) {
+        status = kExitFailed;
+    }
+    return status;
+}
+
 QString TerminalRun::stopText() const {
     const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
                          : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
@@ -288,15 +326,8 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     inputs.chosenModel = model_;
     inputs.device = device_ ? QString::number(*device_) : QString();
     TerminalRunView view(line_, dryRun_ ? 0 : inputs.frames(), session_->pacing());
-    // And one that came during the checks, which run without the event loop
-    // and may block (a table locked by another program).
-    bool stoppedFirst = false;
-    bool firstFrameReached = false;
-    view.setBeforeFirstFrame([&] {
-        firstFrameReached = true;
-        stoppedFirst = takeStop();
-        sentAny_ = sentAny_ || (!stoppedFirst && !dryRun_);
-    });
+    FirstFrame first;
+    watchFirstFrame(view, first);
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
         session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
@@ -308,27 +339,14 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
             }
         });
     int status = kExitFailed;
-    // An error that escapes the run is shown as the window shows it; the
-    // status says which kind it was.
-    runGuarded(dialogs_, [&] {
-        try {
-            status = statusOf(
-                session_->send(inputs, view, dryRun_ ? Delivery::DryRun : Delivery::Meter));
-        } catch (const DatabaseError&) {
-            // The table's failure under a stop (a lock wait given up for it)
-            // is the stop's.
-            if (takeStop()) {
-                stoppedFirst = !firstFrameReached;
-                status = kExitFailed;
-                return;
-            }
-            status = kExitTableError;
-            throw;
-        } catch (const ECommError&) {
-            status = kExitPortError;
-            throw;
-        }
-    });
+    if (const std::optional<int> failed = guardedSend(
+            [&] {
+                status = statusOf(
+                    session_->send(inputs, view, dryRun_ ? Delivery::DryRun : Delivery::Meter));
+            },
+            first)) {
+        status = *failed;
+    }
     QObject::disconnect(traced);
     if (dryRun_) {
         if (status == kExitOk && stoppedBy_ == 0) {
@@ -338,11 +356,11 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
                                     modelCode(inputs.chosenModel.value_or(DisplayModel::r_vfd)))),
                        session_->dryRunFrames());
         }
-    } else if (firstFrameReached) {
+    } else if (first.reached) {
         countFrames();
     }
     if (stoppedBy_ != 0 && status == kExitFailed) {
-        reportStop(!stoppedFirst);
+        reportStop(!first.stoppedFirst);
     }
     return status;
 }
@@ -357,13 +375,8 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
         total += item.frames();
     }
     TerminalRunView view(line_, dryRun_ ? 0 : total, session_->pacing());
-    bool stoppedFirst = false;
-    bool firstFrameReached = false;
-    view.setBeforeFirstFrame([&] {
-        firstFrameReached = true;
-        stoppedFirst = takeStop();
-        sentAny_ = sentAny_ || (!stoppedFirst && !dryRun_);
-    });
+    FirstFrame first;
+    watchFirstFrame(view, first);
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
         session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
@@ -371,30 +384,18 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
                 err << u'\n' << frameTraceLines(e).join(u'\n') << Qt::endl;
             }
         });
-    std::optional<int> status;
-    runGuarded(dialogs_, [&] {
-        try {
+    std::optional<int> status = guardedSend(
+        [&] {
             result = session_->sendBatch(batch, view, dryRun_ ? Delivery::DryRun : Delivery::Meter);
-        } catch (const DatabaseError&) {
-            if (takeStop()) {
-                stoppedFirst = !firstFrameReached;
-                status = kExitFailed;
-                return;
-            }
-            status = kExitTableError;
-            throw;
-        } catch (const ECommError&) {
-            status = kExitPortError;
-            throw;
-        }
-    });
+        },
+        first);
     QObject::disconnect(traced);
     if (!status && result.end == BatchResult::End::Busy) {
         status = kExitFailed;
     } else if (!status && result.end == BatchResult::End::PortClosed) {
         status = kExitPortError;
     }
-    if (!dryRun_ && firstFrameReached) {
+    if (!dryRun_ && first.reached) {
         countFrames();
     }
     if (stoppedBy_ != 0 && (status || result.end == BatchResult::End::Sent)) {
@@ -403,7 +404,7 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
             underWay = underWay || (item.status == BatchItemResult::Status::Failed &&
                                     item.outcome == RunOutcome::Stopped);
         }
-        reportStop(underWay && !stoppedFirst);
+        reportStop(underWay && !first.stoppedFirst);
     }
     return status.value_or(kExitOk);
 }

@@ -12,12 +12,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kiv {
 
 class CommandOptions;
+class TerminalRunView;
 
 // The display-setting runs of `send`, `restore` and `apply`: a session built
 // from the user's settings and the options, the channel table connected and
@@ -88,6 +90,15 @@ private:
     void watchStopSignals();
     // Takes a stop signal that came while no event loop ran; whether one did.
     bool takeStop();
+    // Whether a run's first frame was reached, and a stop taken just before it.
+    struct FirstFrame {
+        bool reached = false;
+        bool stoppedFirst = false;
+    };
+    void watchFirstFrame(TerminalRunView& view, FirstFrame& first);
+    // Runs send() under the standard error report: the status of an error
+    // that escaped it, or nothing when it returned.
+    std::optional<int> guardedSend(const std::function<void()>& send, FirstFrame& first);
     // Says on stderr what the stop left behind.
     void reportStop(bool fieldUnderWay) const;
     // Counts the frames of the run just ended from the frame log.

@@ -1,6 +1,7 @@
 #include "TerminalStreams.h"
 
 #include "TerminalEncoding.h"
+#include "common/OutputFile.h"
 #include "common/SystemErrorText.h"
 
 #include <QTextStream>
@@ -15,21 +16,9 @@ struct TerminalStreams::Stream {
 
     // Writes all of data, else notes why not.
     bool put(const QByteArray& data) {
-        const char* next = data.constData();
-        qsizetype left = data.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, next, static_cast<size_t>(left));
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                error = error != 0 ? error : errno;
-                return false;
-            }
-            next += n;
-            left -= n;
-        }
-        return true;
+        const int failed = OutputFile::writeAll(fd, data);
+        error = error != 0 ? error : failed;
+        return failed == 0;
     }
 
     // All of size taken, or 0.
