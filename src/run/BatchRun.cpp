@@ -58,18 +58,6 @@ QList<std::pair<Field, QByteArray>> givenFields(const BatchItem& item) {
     return fields;
 }
 
-QByteArray addressOf(const ChannelAddresses& addresses, Field field) {
-    switch (field) {
-    case Field::Name:
-        return addresses.nameaddr;
-    case Field::Unit:
-        return addresses.unitaddr;
-    case Field::PrintUnit:
-        break;
-    }
-    return addresses.puaddr;
-}
-
 } // namespace
 
 BatchRun::BatchRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer,
@@ -128,7 +116,7 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
         }
         addresses[i] = table_.ReadChannelAddresses(channel);
         for (const auto& [field, text] : fields) {
-            if (const auto bad = FieldCheck::addressFault(field, addressOf(addresses[i], field))) {
+            if (const auto bad = FieldCheck::addressFault(field, addresses[i].of(field))) {
                 fault(BatchFault::Kind::Table,
                       QStringLiteral("channel %1 of the channel table %2: %3")
                           .arg(channel, table_.tablePath(), *bad));
@@ -251,7 +239,7 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
         r.status = Status::Failed;
         try {
             for (const auto& [field, text] : givenFields(item)) {
-                const QByteArray address = addressOf(addresses[i], field);
+                const QByteArray address = addresses[i].of(field);
                 if (field == Field::PrintUnit) {
                     transfer_.SendPrintUnit(address, printUnitData(text));
                 } else {

@@ -166,7 +166,7 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
         if (!*text) {
             continue;
         }
-        if (const auto fault = FieldCheck::addressFault(field, plan.address(field))) {
+        if (const auto fault = FieldCheck::addressFault(field, plan.addresses.of(field))) {
             throw DatabaseError(
                 QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
                                "Channel %1 of the channel table %2: %3")
@@ -191,18 +191,6 @@ DisplaySettingRun::check(const RunInputs& inputs, DisplayModel model, RunPlan& p
     return std::nullopt;
 }
 
-QByteArray DisplaySettingRun::RunPlan::address(FieldKind field) const {
-    switch (field) {
-    case FieldKind::Name:
-        return addresses.nameaddr;
-    case FieldKind::Unit:
-        return addresses.unitaddr;
-    case FieldKind::PrintUnit:
-        break;
-    }
-    return addresses.puaddr;
-}
-
 DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, RunView& view,
                                                        DisplayModel model, const RunPlan& plan,
                                                        Delivery delivery) {
@@ -213,7 +201,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
         if (!text) {
             return true;
         }
-        SendFieldCells(transfer_, field, model, plan.address(field), *text,
+        SendFieldCells(transfer_, field, model, plan.addresses.of(field), *text,
                        ClassifyCellText(*text));
         if (dry) {
             return true;

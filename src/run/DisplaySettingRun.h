@@ -52,7 +52,6 @@ private:
     struct RunPlan {
         std::optional<QByteArray> name, unit, printUnit;
         ChannelAddresses addresses;
-        QByteArray address(FieldKind field) const;
     };
     // Everything the run will send, before its first frame: the outcome when
     // it ends the run.
