@@ -175,9 +175,9 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");
     inputs.device = QStringLiteral("1");
-    inputs.name = *Gb2312::encode(QStringLiteral("仪表"));
-    inputs.unit = "kg";
-    inputs.printUnit = "kg";
+    inputs.texts.name = *Gb2312::encode(QStringLiteral("仪表"));
+    inputs.texts.unit = "kg";
+    inputs.texts.printUnit = "kg";
     View view;
 
     rusage before{}, after{};

@@ -204,15 +204,6 @@ void GlyphTransfer::SendPrintUnit(const QByteArray& addressText,
     transmitFrame();
 }
 
-void GlyphTransfer::throwIfPortClosed() {
-    // A port closed between two frames was hung up (the port has told the
-    // operator) or closed by the exit button.
-    if (!port_->portOpen()) {
-        throw RunAborted(port_->lineLost() ? RunAborted::Reason::LineLost
-                                           : RunAborted::Reason::Stopped);
-    }
-}
-
 void GlyphTransfer::transmitFrame() {
     if (port_ == nullptr || progress_ == nullptr) {
         throw std::logic_error("GlyphTransfer sends without a port");
@@ -220,54 +211,46 @@ void GlyphTransfer::transmitFrame() {
     if (stopRequested_) {
         throw RunAborted(RunAborted::Reason::Stopped);
     }
-    throwIfPortClosed();
     const auto frame = buffer_.frameArea();
     const auto cr = std::find(frame.begin(), frame.end(), std::uint8_t{0x0D});
-    const int last = cr == frame.end() ? 0 : static_cast<int>(cr - frame.begin());
-    const int retries = std::max(0, port_->retries());
-    for (int attempt = 0;; ++attempt) {
-        if (attempt > 0) {
-            // The same bytes again, once a late answer to the last try can no
-            // longer be taken for this one's.
-            port_->settleForRetry();
-            if (stopRequested_) {
-                throw RunAborted(RunAborted::Reason::Stopped);
-            }
-            throwIfPortClosed();
-        }
-        // Only an answer to this frame counts, not one left over from an earlier frame.
-        port_->discardInput();
-        port_->SendBytes(frame.data(), last);
-        port_->awaitReply();
-        if (stopRequested_) {
-            // Asked during the wait (the exit button closes the port meanwhile).
-            throw RunAborted(RunAborted::Reason::Stopped);
-        }
-        // The bar moves once a frame, however many tries it takes; on its last
-        // try before the reply is looked at, so an unanswered frame moves it too.
-        const bool lastTry = attempt == retries;
-        if (lastTry) {
-            progress_->advanceProgress(progressStep_);
-        }
-        const QByteArray* reply = nullptr;
-        if (port_->ReceiveFreshBytes(reply) > 0) {
-            if (!lastTry) {
-                progress_->advanceProgress(progressStep_);
-            }
-            return;
-        }
-        if (port_->lineLost()) {
-            throw RunAborted(RunAborted::Reason::LineLost);
-        }
-        if (lastTry) {
-            break;
-        }
+    const qsizetype size = cr == frame.end() ? 1 : cr - frame.begin() + 1;
+    const FrameOutcome outcome =
+        port_->exchange(QByteArrayView(reinterpret_cast<const char*>(frame.data()), size));
+    if (stopRequested_ || outcome.end == FrameOutcome::End::Stopped) {
+        // Asked during the wait (the exit button closes the port meanwhile).
+        throw RunAborted(RunAborted::Reason::Stopped);
     }
-    showError(kNoReply);
+    // The bar moves once a frame, however many tries it took, and before the
+    // verdict is told, so an unanswered frame moves it too.
+    progress_->advanceProgress(progressStep_);
+    switch (outcome.end) {
+    case FrameOutcome::End::Answered:
+        return;
+    case FrameOutcome::End::LineLost:
+        // The port has told the operator.
+        throw RunAborted(RunAborted::Reason::LineLost);
+    case FrameOutcome::End::Late:
+        showError(noReplyText() + u'\n' +
+                  QStringLiteral("The meter answered %1 ms after the frame had left the port, "
+                                 "later than the frame wait of %2 ms: it is slower than the "
+                                 "wait, so the frame was not sent again. Give a longer frame "
+                                 "wait (--frame-wait-ms, frameWaitMs in kivmeter.ini).")
+                      .arg(outcome.lateMs)
+                      .arg(outcome.waitMs));
+        break;
+    case FrameOutcome::End::NoAnswer:
+    case FrameOutcome::End::Stopped:
+        showError(noReplyText());
+        break;
+    }
     if (exit_) {
         exit_();
     }
     throw RunAborted(RunAborted::Reason::NoReply);
+}
+
+QString GlyphTransfer::noReplyText() const {
+    return noReply_.isEmpty() ? kNoReply : noReply_;
 }
 
 void GlyphTransfer::ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction) {

@@ -72,9 +72,13 @@ public:
     // command line), the sender raises RunAborted instead.
     void setExitFunction(std::function<void()> exitFunction) { exit_ = std::move(exitFunction); }
     const std::function<void()>& exitFunction() const { return exit_; }
+    // The message for a frame that no try got an answer to; the system's own
+    // unless told (a batch that goes on has its own).
+    void setNoReplyMessage(QString text) { noReply_ = std::move(text); }
     // Asks the sender to stop before its next frame.
     void requestStop() { stopRequested_ = true; }
     void clearStop() { stopRequested_ = false; }
+    bool stopRequested() const { return stopRequested_; }
 
     // Writes one character cell of the given kind from the start address.
     // Raises RunAborted when the glyph cannot be read, the meter does not
@@ -93,7 +97,7 @@ private:
     readAscii(std::uint8_t code, std::array<std::uint8_t, WorkBuffer::kAsciiSize>& record) const;
     void showError(const QString& text);
     void transmitFrame();
-    void throwIfPortClosed();
+    QString noReplyText() const;
 
     Dialogs& dialogs_;
     const DeviceNumberSource& ownDeviceNumber_;
@@ -104,6 +108,7 @@ private:
     ProgressSink* progress_ = nullptr;
     int progressStep_ = 0;
     std::function<void()> exit_;
+    QString noReply_;
     bool stopRequested_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunOutcome.h"
+#include "common/ChannelTexts.h"
 #include "common/DisplayModel.h"
 
 #include <QByteArray>
@@ -16,11 +17,9 @@ struct BatchItem {
     int device = 0;
     DisplayModel model = DisplayModel::r_vfd;
     int channel = 0;
-    // GB2312, as they stand: a blank is a cell, as in the window.
-    std::optional<QByteArray> name, unit, printUnit;
+    ChannelTexts texts;
 
-    // The frames the item takes: 16 for a name or a unit, 1 for a print unit.
-    int frames() const { return (name ? 16 : 0) + (unit ? 16 : 0) + (printUnit ? 1 : 0); }
+    int frames() const { return texts.frames(); }
 };
 
 // The channels a batch writes, in the order given. Without keepGoing the
@@ -29,6 +28,9 @@ struct BatchItem {
 struct Batch {
     QList<BatchItem> items;
     bool keepGoing = false;
+    // The message for a meter that does not answer, with %1 for the item's
+    // channel and %2 for its device; the system's own when empty.
+    QString noReplyMessage;
 };
 
 // Why an item cannot be sent, found before the batch's first frame.
@@ -47,7 +49,8 @@ struct BatchFault {
 struct BatchItemResult {
     enum class Status { NotTried, Written, Failed };
     Status status = Status::NotTried;
-    // Failed: how its run ended (NoReply, PortClosed, Stopped, NotStored).
+    // Failed: how its run ended (NoReply, PortClosed, Stopped, GlyphFailed,
+    // NotStored).
     // NotTried: how the item that kept it from its turn ended.
     RunOutcome outcome = RunOutcome::Done;
     // NotTried: the item that kept it from its turn (its device fell silent,

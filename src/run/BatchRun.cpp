@@ -26,7 +26,6 @@
 namespace kiv {
 namespace {
 
-using Field = FieldKind;
 using Status = BatchItemResult::Status;
 
 // Each frame once, whatever its tries: the cell sender moves the bar once a frame.
@@ -45,25 +44,12 @@ private:
     int done_ = 0;
 };
 
-// The item's fields that have a text, in the order they are sent.
-QList<std::pair<Field, QByteArray>> givenFields(const BatchItem& item) {
-    QList<std::pair<Field, QByteArray>> fields;
-    for (const auto& [field, text] :
-         {std::pair{Field::Name, &item.name}, std::pair{Field::Unit, &item.unit},
-          std::pair{Field::PrintUnit, &item.printUnit}}) {
-        if (*text) {
-            fields.append({field, **text});
-        }
-    }
-    return fields;
-}
-
 } // namespace
 
 BatchRun::BatchRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer,
                    CommFramePort& port, RecordingFramePort& dryPort)
-    : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer), port_(port),
-      dryPort_(dryPort) {}
+    : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer),
+      write_(table, transfer), port_(port), dryPort_(dryPort) {}
 
 void BatchRun::requestStop() {
     if (sending_) {
@@ -82,10 +68,10 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
     for (int i = 0; i < batch.items.size(); ++i) {
         const BatchItem& item = batch.items[i];
         addresses.append(ChannelAddresses{});
-        const qsizetype before = faults.size();
         const auto fault = [&](BatchFault::Kind kind, const QString& reason) {
             faults.append({i, kind, reason});
         };
+        // Every reason of the item, whichever comes first.
         if (item.device < 0 || item.device > 255) {
             fault(BatchFault::Kind::Refused,
                   QStringLiteral("the device number %1 is not from 0 to 255").arg(item.device));
@@ -95,61 +81,31 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
                   QStringLiteral("%1 is an LCD panel, which is not supported yet")
                       .arg(QLatin1String(modelCode(item.model))));
         }
-        const auto fields = givenFields(item);
-        if (fields.isEmpty()) {
+        if (!item.texts.any()) {
             fault(BatchFault::Kind::Refused, QStringLiteral("nothing to write"));
         }
-        for (const auto& [field, text] : fields) {
-            if (const auto bad = FieldCheck::textFault(field, text)) {
-                fault(BatchFault::Kind::Refused,
-                      QStringLiteral("the %1 %2: %3")
-                          .arg(FieldCheck::fieldName(field), ShownText::bytes(text, u'"'),
-                               bad->detail));
-            }
-        }
         const QString channel = QString::number(item.channel);
-        if (!table_.CheckChannel(channel)) {
-            fault(BatchFault::Kind::Refused,
-                  QStringLiteral("channel %1 is not in the channel table %2")
-                      .arg(channel, table_.tablePath()));
-            continue;
+        const bool inTable = table_.CheckChannel(channel);
+        if (!inTable) {
+            fault(BatchFault::Kind::Refused, QStringLiteral("channel %1 is not in the channel table %2")
+                                                 .arg(channel, table_.tablePath()));
         }
-        addresses[i] = table_.ReadChannelAddresses(channel);
-        for (const auto& [field, text] : fields) {
-            if (const auto bad = FieldCheck::addressFault(field, addresses[i].of(field))) {
-                fault(BatchFault::Kind::Table,
-                      QStringLiteral("channel %1 of the channel table %2: %3")
-                          .arg(channel, table_.tablePath(), *bad));
-            }
-        }
-        if (faults.size() > before) {
-            continue;
-        }
-        for (const auto& [field, text] : fields) {
-            if (field == Field::PrintUnit) {
-                continue;
-            }
-            for (const CellStep& step : fieldSequence(field, item.model, ClassifyCellText(text))) {
-                if (const auto bad =
-                        transfer_.cellGlyphFault(cellCharacter(text, step), step.kind)) {
-                    // One message a field: a damaged font file would say it for every cell.
-                    fault(BatchFault::Kind::Glyph, QStringLiteral("the %1 %2: %3")
-                                                       .arg(FieldCheck::fieldName(field),
-                                                            ShownText::bytes(text, u'"'), *bad));
-                    break;
-                }
-            }
+        for (const FieldFault& f : write_.fieldFaults(channel, item.model, item.texts,
+                                                      inTable ? &addresses[i] : nullptr)) {
+            fault(f.kind == FieldFault::Kind::Text      ? BatchFault::Kind::Refused
+                  : f.kind == FieldFault::Kind::Address ? BatchFault::Kind::Table
+                                                        : BatchFault::Kind::Glyph,
+                  f.reason);
         }
     }
     if (faults.isEmpty()) {
         // Last, as the run has it: whether the table takes what the items store.
         std::set<std::tuple<int, bool, bool>> checked;
         for (const BatchItem& item : batch.items) {
-            if ((item.name || item.unit) &&
-                checked.insert({item.channel, item.name.has_value(), item.unit.has_value()})
+            if (checked.insert({item.channel, item.texts.name.has_value(),
+                                item.texts.unit.has_value()})
                     .second) {
-                table_.checkWritable(QString::number(item.channel), item.name.has_value(),
-                                     item.unit.has_value());
+                write_.checkStores(QString::number(item.channel), item.texts);
             }
         }
     }
@@ -187,6 +143,7 @@ BatchResult BatchRun::send(const Batch& batch, BatchView& view, Delivery deliver
         ~Sending() {
             batch.transfer_.detach();
             batch.transfer_.setExitFunction(std::move(exit));
+            batch.transfer_.setNoReplyMessage({});
             batch.sending_ = false;
             view.setSending(false);
         }
@@ -214,7 +171,7 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
     if (dry) {
         dryPort_.clear();
     } else {
-        port_.clearLog();
+        port_.startRun();
     }
     FramePort& line = dry ? static_cast<FramePort&>(dryPort_) : port_;
     // The item that fell silent for each device that did, and the item that
@@ -234,75 +191,36 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
         view.itemStarted(i);
         const FixedDeviceNumber device(QString::number(item.device));
         transfer_.attach(line, progress, device);
-        const qsizetype sentBefore = dry ? dryPort_.frames().size() : port_.log().size();
-        const QString channel = QString::number(item.channel);
-        r.status = Status::Failed;
-        try {
-            for (const auto& [field, text] : givenFields(item)) {
-                const QByteArray address = addresses[i].of(field);
-                if (field == Field::PrintUnit) {
-                    transfer_.SendPrintUnit(address, printUnitData(text));
-                } else {
-                    SendFieldCells(transfer_, field, item.model, address, text,
-                                   ClassifyCellText(text));
-                }
-            }
-            r.status = Status::Written;
-            if (!dry) {
-                // Only now: an item half written is not recorded as written.
-                const bool stored =
-                    (!item.name || table_.StoreDisplayName(channel, trimControl(*item.name)) > 0) &&
-                    (!item.unit || table_.StoreDisplayUnit(channel, trimControl(*item.unit)) > 0);
-                if (!stored) {
-                    r.status = Status::Failed;
-                    r.outcome = RunOutcome::NotStored;
-                    r.detail =
-                        QStringLiteral(
-                            "通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
-                            "请检查通道设置数据库!\nChannel %1: storing the texts sent "
-                            "changed no row of the channel table %2: another program "
-                            "deleted the channel's row or changed its channel number "
-                            "meanwhile.")
-                            .arg(channel, table_.tablePath());
-                    endedBy = i;
-                }
-            }
-        } catch (const RunAborted& aborted) {
-            switch (aborted.reason()) {
-            case RunAborted::Reason::NoReply:
-                r.outcome = RunOutcome::NoReply;
-                if (batch.keepGoing) {
-                    silentSince.insert(item.device, i);
-                } else {
-                    endedBy = i;
-                }
-                break;
-            case RunAborted::Reason::LineLost:
-                r.outcome = RunOutcome::PortClosed;
-                endedBy = i;
-                break;
-            case RunAborted::Reason::Stopped:
-            case RunAborted::Reason::GlyphUnreadable:
-                r.outcome = RunOutcome::Stopped;
-                stopped = aborted.reason() == RunAborted::Reason::Stopped;
-                endedBy = i;
-                break;
-            }
-        } catch (const DatabaseError& e) {
-            // The table failed at a store: what was sent stays on the meter.
-            r.outcome = RunOutcome::NotStored;
-            r.detail = e.message();
-            endedBy = i;
-        }
+        transfer_.setNoReplyMessage(
+            batch.noReplyMessage.isEmpty()
+                ? QString()
+                : QString(batch.noReplyMessage).arg(item.channel).arg(item.device));
+        const qsizetype framesBefore = dry ? dryPort_.frames().size() : port_.framesSent();
+        const int retriedBefore = dry ? 0 : port_.retriedFrames();
+        sendItem(batch, i, addresses[i], delivery, r);
         transfer_.detach();
-        if (dry) {
-            r.frames = static_cast<int>(dryPort_.frames().size() - sentBefore);
-        } else {
-            for (qsizetype k = sentBefore; k < port_.log().size(); ++k) {
-                const int attempt = port_.log()[k].attempt;
-                r.frames += attempt == 1 ? 1 : 0;
-                r.retriedFrames += attempt == 2 ? 1 : 0;
+        r.frames = static_cast<int>((dry ? dryPort_.frames().size() : port_.framesSent()) -
+                                    framesBefore);
+        r.retriedFrames = dry ? 0 : port_.retriedFrames() - retriedBefore;
+        switch (r.status == Status::Written ? RunOutcome::Done : r.outcome) {
+        case RunOutcome::Done:
+            break;
+        case RunOutcome::NoReply:
+            if (batch.keepGoing) {
+                silentSince.insert(item.device, i);
+            } else {
+                endedBy = i;
             }
+            break;
+        case RunOutcome::Stopped:
+            stopped = true;
+            endedBy = i;
+            break;
+        default:
+            // A lost line, a glyph that can no longer be read, a table that
+            // fails: nothing more can be trusted to go right.
+            endedBy = i;
+            break;
         }
         if (stopped && r.frames == 0) {
             // Asked for before the item's first frame: it was not tried.
@@ -310,6 +228,26 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
             r.cause = -1;
         }
         view.itemEnded(i, r);
+    }
+}
+
+void BatchRun::sendItem(const Batch& batch, int index, const ChannelAddresses& addresses,
+                        Delivery delivery, BatchItemResult& r) {
+    const BatchItem& item = batch.items[index];
+    r.status = Status::Failed;
+    try {
+        const ChannelWriteResult written = write_.send(QString::number(item.channel), item.model,
+                                                       addresses, item.texts, delivery);
+        r.outcome = written.outcome;
+        r.detail = written.detail;
+        if (written.outcome == RunOutcome::Done) {
+            r.status = Status::Written;
+        }
+    } catch (const DatabaseError& e) {
+        // The table failed at a store: what was sent stays on the meter. A
+        // lock wait given up for a stop is the stop's.
+        r.outcome = transfer_.stopRequested() ? RunOutcome::Stopped : RunOutcome::NotStored;
+        r.detail = e.message();
     }
 }
 

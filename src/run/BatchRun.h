@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Batch.h"
+#include "ChannelWrite.h"
 #include "Delivery.h"
 
 #include <QByteArray>
@@ -18,12 +19,11 @@ class TComm;
 struct ChannelAddresses;
 
 // Writes many channels, of one meter or of several on one line, in one go:
-// every item is checked before the first frame, by the rules a run checks its
-// fields with, and all the faults are told together; then the items go out in
-// order through the same cell sender, and an item's name and unit are stored
-// once every frame of the item was answered. A meter that does not answer
-// ends the batch, unless the batch keeps going, when the items of that device
-// are not tried and the others are.
+// every item is checked before the first frame, by the checks of the one
+// channel write, and all the faults are told together; then each item goes
+// out through that channel write, in order. A meter that does not answer ends
+// the batch, unless the batch keeps going, when the items of that device are
+// not tried and the others are.
 class BatchRun {
 public:
     BatchRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer,
@@ -44,11 +44,14 @@ private:
     QList<BatchFault> check(const Batch& batch, QList<ChannelAddresses>& addresses);
     void sendItems(const Batch& batch, const QList<ChannelAddresses>& addresses, BatchView& view,
                    Delivery delivery, BatchResult& result);
+    void sendItem(const Batch& batch, int index, const ChannelAddresses& addresses,
+                  Delivery delivery, BatchItemResult& result);
 
     Dialogs& dialogs_;
     TComm& comm_;
     ChannelTable& table_;
     GlyphTransfer& transfer_;
+    ChannelWrite write_;
     CommFramePort& port_;
     RecordingFramePort& dryPort_;
     bool sending_ = false;

@@ -133,9 +133,9 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
                                     Gb2312::codePoint(*Gb2312::firstUnencodable(value)));
                 continue;
             }
-            std::optional<QByteArray>& field = column == u"name"   ? row.item.name
-                                               : column == u"unit" ? row.item.unit
-                                                                   : row.item.printUnit;
+            std::optional<QByteArray>& field = column == u"name"   ? row.item.texts.name
+                                               : column == u"unit" ? row.item.texts.unit
+                                                                   : row.item.texts.printUnit;
             field = *encoded;
         }
         if (reasons.isEmpty()) {

@@ -16,34 +16,51 @@ namespace kiv {
 
 class TComm;
 
-// The cell senders' view of TComm. Each frame's wait counts from the moment
-// its bytes have left the port: the output queue is looked at again every
-// millisecond until it is empty, and the first byte of a reply shows that the
-// frame has gone even where the driver still counts it (a USB adapter's
-// transfer in flight). Meanwhile every reply byte is taken as it comes, so the
-// reply pace can go on at once and the log can say when each came. Keeps a log of every frame and
-// reply of the current run for --trace and the window's frame log.
+// The cell senders' line over TComm: one exchange a frame, which sends it,
+// makes its tries and decides which bytes answer it. Each try's wait counts
+// from the moment its bytes have left the port: the output queue is looked at
+// every millisecond until it is empty, and the first byte of a reply shows
+// that the frame has gone even where the driver still counts it (a USB
+// adapter's transfer in flight). Every byte is taken as it comes, so the
+// reply pace can go on at once and the log can say when each came.
+//
+// Which bytes answer a frame: a reply is whole at its CR (at least two bytes
+// up to it). A meter that has shown that its replies end with CR (the same
+// such reply twice) is answered by nothing less; until it has, any two bytes
+// count, as the meter's software has it. Bytes on the line before a frame goes out,
+// bytes past a reply's CR and replies that come for a frame's earlier tries
+// after it was answered are dropped, never counted for the next frame. A
+// reply under way when a wait ends is read to its CR. A try without a reply
+// is followed by a settle, until the line has been quiet for settleMs(): a
+// reply that comes then is later than the wait, and the frame ends as Late
+// instead of going out again.
+//
+// Keeps the tries of the current run, the most recent kLogLimit of them, for
+// --trace and the window's frame log, and counts its frames.
 class CommFramePort : public FramePort {
 public:
+    static constexpr qsizetype kLogLimit = 4096;
+
     explicit CommFramePort(TComm& comm);
     ~CommFramePort() override;
 
     bool portOpen() const override;
-    bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
-    void discardInput() override;
-    void awaitReply() override;
-    int ReceiveFreshBytes(const QByteArray*& bytes) override;
-    bool lineLost() override;
-    int retries() const override { return pacing_.retries; }
-    void settleForRetry() override;
+    FrameOutcome exchange(QByteArrayView frame) override;
 
     // How each frame waits for its reply; the meter's pace unless told.
     void setPacing(const FramePacing& pacing) { pacing_ = pacing; }
     const FramePacing& pacing() const { return pacing_; }
 
-    void clearLog();
+    // A run or a batch begins: the log and the counts start empty, and what
+    // the port learnt of the meter's replies is forgotten.
+    void startRun();
     const QList<FrameExchange>& log() const { return log_; }
-    // Called after each exchange is complete (reply looked at).
+    // Tries of the run that the log no longer holds, the oldest.
+    qsizetype logDropped() const { return logDropped_; }
+    // Frames of the run that went out, and how many of them took more than one try.
+    int framesSent() const { return framesSent_; }
+    int retriedFrames() const { return retriedFrames_; }
+    // Called after each try is complete (its verdict known).
     void setOnExchange(std::function<void(const FrameExchange&)> hook) {
         onExchange_ = std::move(hook);
     }
@@ -53,44 +70,66 @@ public:
 
     // The time of one character at the port's settings, start and stop bits included.
     double characterMs() const;
-    // How long the line must stay quiet for a reply of two bytes or more to
-    // be complete: three characters' time, at least 2 ms.
+    // Three characters' time, at least 2 ms.
     int replyGapMs() const;
+    // How long the line must stay quiet before a try without a reply counts
+    // as unanswered rather than late: the whole frame wait until the run has
+    // seen a reply, then twice the longest reply time seen and the reply gap,
+    // at most the frame wait.
+    int settleMs(const FramePacing& pacing) const;
 
 private:
-    void waitUntilSent(const QByteArray& frame, const FramePacing& pacing);
+    // What the port listens for.
+    struct Until {
+        std::optional<qint64> atMs; // this moment
+        int quietMs = 0;            // the line quiet for so long
+        bool reply = false;         // a whole reply in hand
+        bool left = false;          // the frame seen to have left the port
+    };
+    enum class Heard { Time, Quiet, Reply, Left, Closed };
+    enum class Verdict { Answered, Nothing, Partial, Closed };
+
+    // Serves the event loop and takes every byte that comes, appending it to
+    // bytes (when given) and to pieces, until one of until's ends.
+    Heard listen(QByteArray* bytes, QList<ReplyPiece>* pieces, const Until& until);
+    bool takeInput();
+    void endListening(Heard why);
     void lookAtQueue();
-    void markLeft();
-    void serveUntil(qint64 atMs);
-    void takeInput();
-    void takeLateInput();
-    void finish(ReplyEnd why);
+    void markLeft(qint64 atMs);
+
+    Verdict sendTry(QByteArrayView frame, FrameExchange& record, const FramePacing& pacing);
+    void waitUntilLeft(FrameExchange& record, const FramePacing& pacing);
+    Verdict awaitReply(FrameExchange& record, const FramePacing& pacing);
+    void takeAnswer(FrameExchange& record, const FramePacing& pacing);
+    void keepGap(const FrameExchange& record, const FramePacing& pacing);
+    FrameOutcome::End closedEnd() const;
+    void finish(FrameExchange& record);
+    bool wholeReply(const QByteArray& bytes) const;
 
     TComm& comm_;
     FramePacing pacing_;
     QElapsedTimer clock_;
     QList<FrameExchange> log_;
+    qsizetype logDropped_ = 0;
+    int framesSent_ = 0;
+    int retriedFrames_ = 0;
     std::function<void(const FrameExchange&)> onExchange_;
     std::function<void(int)> fixedWait_;
 
-    // The frame under way.
-    Pace pace_ = Pace::Fixed;
-    QByteArray reply_;
-    EventLoopWait wait_;
-    ReplyEnd ended_ = ReplyEnd::FixedWait;
-    QTimer quietGap_;
-    // Until the frame has left the port.
-    std::optional<qint64> leftAt_;
-    EventLoopWait sending_;
-    QTimer queueLook_;
+    // What the run has learnt of the meter's replies.
+    bool carriageReplies_ = false;
+    QByteArray lastReply_;
+    qint64 longestReplyMs_ = -1;
 
-    // Between two tries of a frame: what came late, and the quiet it waits for.
-    int nextAttempt_ = 1;
-    QList<ReplyPiece> dropped_;
-    qint64 quietAt_ = 0;
-    int settleGapMs_ = 0;
-    EventLoopWait settling_;
-    QTimer lineQuiet_;
+    // The listening under way.
+    QByteArray* bytes_ = nullptr;
+    QList<ReplyPiece>* pieces_ = nullptr;
+    Until until_;
+    Heard heard_ = Heard::Time;
+    EventLoopWait listening_;
+    QTimer quiet_;
+    QTimer queueLook_;
+    std::optional<qint64> leftAt_;
 };
 
 } // namespace kiv

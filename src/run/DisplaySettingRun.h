@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelWrite.h"
 #include "CommFramePort.h"
 #include "Delivery.h"
 #include "FieldCheck.h"
@@ -50,7 +51,7 @@ public:
 private:
     // The fields as checked, and the channel's addresses.
     struct RunPlan {
-        std::optional<QByteArray> name, unit, printUnit;
+        ChannelTexts texts;
         ChannelAddresses addresses;
     };
     // Everything the run will send, before its first frame: the outcome when
@@ -64,6 +65,7 @@ private:
     TComm& comm_;
     ChannelTable& table_;
     GlyphTransfer& transfer_;
+    ChannelWrite write_;
     CommFramePort port_;
     RecordingFramePort dryPort_;
     bool sending_ = false;

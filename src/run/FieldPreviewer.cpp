@@ -31,33 +31,21 @@ public:
 class MemoryPort : public FramePort, public ProgressSink {
 public:
     bool portOpen() const override { return true; }
-    bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
-        const auto frame = WriteFrame::read(
-            QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype{lastIndex} + 1));
-        if (!frame) {
-            return true;
-        }
-        for (int i = 0; i < 4; ++i) {
-            const int at = frame->address - kBase + i;
-            if (at >= 0 && at < 64) {
-                bytes_[static_cast<std::size_t>(at)] = frame->data[static_cast<std::size_t>(i)];
+    FrameOutcome exchange(QByteArrayView raw) override {
+        // A memory answers at once.
+        if (const auto frame = WriteFrame::read(raw)) {
+            for (int i = 0; i < 4; ++i) {
+                const int at = frame->address - kBase + i;
+                if (at >= 0 && at < 64) {
+                    bytes_[static_cast<std::size_t>(at)] = frame->data[static_cast<std::size_t>(i)];
+                }
             }
         }
-        return true;
-    }
-    void discardInput() override {}
-    // A memory answers at once.
-    void awaitReply() override {}
-    int ReceiveFreshBytes(const QByteArray*& bytes) override {
-        bytes = &reply_;
-        return 1;
+        return {.end = FrameOutcome::End::Answered, .reply = "OK", .tries = 1};
     }
     void advanceProgress(int) override {}
 
     FieldPreviewer::FieldBytes bytes_{};
-
-private:
-    QByteArray reply_ = "OK";
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunInputs.h"
+#include "common/ChannelTexts.h"
 
 #include <optional>
 
@@ -13,20 +14,20 @@ public:
     std::optional<DisplayModel> chosenModel;
     QString channel;
     QString device;
-    std::optional<QByteArray> name, unit, printUnit;
+    ChannelTexts texts;
 
     std::optional<DisplayModel> model() const override { return chosenModel; }
-    bool nameTicked() const override { return name.has_value(); }
-    bool unitTicked() const override { return unit.has_value(); }
-    bool printUnitTicked() const override { return printUnit.has_value(); }
+    bool nameTicked() const override { return texts.name.has_value(); }
+    bool unitTicked() const override { return texts.unit.has_value(); }
+    bool printUnitTicked() const override { return texts.printUnit.has_value(); }
     QString channelText() const override { return channel; }
     QString deviceNumberText() const override { return device; }
-    QByteArray nameText() const override { return name.value_or(QByteArray()); }
-    QByteArray unitText() const override { return unit.value_or(QByteArray()); }
-    QByteArray printUnitText() const override { return printUnit.value_or(QByteArray()); }
+    QByteArray nameText() const override { return texts.name.value_or(QByteArray()); }
+    QByteArray unitText() const override { return texts.unit.value_or(QByteArray()); }
+    QByteArray printUnitText() const override { return texts.printUnit.value_or(QByteArray()); }
 
     // The frames the chosen fields take.
-    int frames() const { return (name ? 16 : 0) + (unit ? 16 : 0) + (printUnit ? 1 : 0); }
+    int frames() const { return texts.frames(); }
 };
 
 } // namespace kiv

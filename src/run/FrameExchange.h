@@ -14,17 +14,18 @@ struct ReplyPiece {
     QByteArray bytes;
 };
 
-// What ended the wait for a frame's reply.
+// What ended the wait for a try's reply.
 enum class ReplyEnd {
     FixedWait, // the whole frame wait had passed (the fixed pace)
     Carriage,  // the reply was complete at its CR (the reply pace)
-    QuietGap,  // the line fell quiet after two bytes or more (the reply pace)
-    Ceiling,   // no complete reply within the frame wait (the reply pace)
+    Tail,      // a reply under way at the end of the wait was complete at its CR soon after
+    Ceiling,   // no whole reply within the frame wait, and none came after it
+    Late,      // nothing within the frame wait, and a reply came after it
     LineGone,  // the port closed: hung up, or closed by the exit button
 };
 
-// One frame on the line and what came back for it; times count from the
-// port's creation.
+// One try of a frame on the line and what came back for it; times count from
+// the port's creation.
 struct FrameExchange {
     Pace pace = Pace::Fixed;
     ReplyEnd ended = ReplyEnd::FixedWait;
@@ -33,9 +34,11 @@ struct FrameExchange {
     QByteArray sent;
     // Nothing when the port closed before the frame was seen to leave it.
     std::optional<qint64> leftPortAtMs;
+    // What came during the try's wait, and the end of a reply under way then.
     QList<ReplyPiece> pieces;
     qint64 checkedAtMs = 0;
-    QByteArray reply; // everything that came for this frame; empty when nothing did
+    // Everything that came for the try; a whole reply ends at its CR.
+    QByteArray reply;
     // The port had closed (hung up) by the time the reply was looked at, so
     // the frame counts as unanswered whatever came.
     bool lineLost = false;
@@ -44,11 +47,18 @@ struct FrameExchange {
     // Which try of its frame this is, from 1, of how many the frame may take.
     int attempt = 1;
     int tries = 1;
-    // Before a try after the first: what came late for the try before, read
-    // and dropped, and when the line had then been quiet for quietGapMs.
+    // Before the try: what was on the line and dropped (what came late for
+    // the try before, or after an earlier frame's reply), and when the line
+    // had then been quiet for quietGapMs.
     QList<ReplyPiece> dropped;
     qint64 quietAtMs = 0;
     int quietGapMs = 0;
+    // Without a reply in the wait: what came while the port waited for the
+    // line to fall quiet, a reply later than the wait.
+    QList<ReplyPiece> late;
+    // After the reply: bytes past its CR, and what came for the frame's
+    // earlier tries, dropped.
+    QList<ReplyPiece> after;
 };
 
 } // namespace kiv

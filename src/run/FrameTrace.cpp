@@ -26,12 +26,13 @@ QStringList frameTraceLines(const FrameExchange& e) {
                              ? QStringLiteral("reply pace, at most %1 ms").arg(e.frameWaitMs)
                              : QStringLiteral("fixed pace, %1 ms").arg(e.frameWaitMs);
     QStringList lines;
+    for (const ReplyPiece& piece : e.dropped) {
+        lines << QStringLiteral("%1  < %2  (%3, dropped)")
+                     .arg(at(piece.atMs), hexAndText(piece.bytes),
+                          e.attempt > 1 ? QStringLiteral("late for try %1").arg(e.attempt - 1)
+                                        : QStringLiteral("on the line before the frame"));
+    }
     if (e.attempt > 1) {
-        for (const ReplyPiece& piece : e.dropped) {
-            lines << QStringLiteral("%1  < %2  (late for try %3, dropped)")
-                         .arg(at(piece.atMs), hexAndText(piece.bytes))
-                         .arg(e.attempt - 1);
-        }
         lines << QStringLiteral("%1    the line quiet for %2 ms: the frame goes again")
                      .arg(at(e.quietAtMs))
                      .arg(e.quietGapMs);
@@ -53,8 +54,10 @@ QStringList frameTraceLines(const FrameExchange& e) {
             return QStringLiteral("after the whole wait");
         case ReplyEnd::Carriage:
             return QStringLiteral("complete at its CR");
-        case ReplyEnd::QuietGap:
-            return QStringLiteral("complete when the line fell quiet");
+        case ReplyEnd::Tail:
+            return QStringLiteral("complete at its CR after the wait, under way at its end");
+        case ReplyEnd::Late:
+            return QStringLiteral("a reply came only after the wait");
         case ReplyEnd::Ceiling:
             return QStringLiteral("at the ceiling");
         case ReplyEnd::LineGone:
@@ -80,6 +83,14 @@ QStringList frameTraceLines(const FrameExchange& e) {
                        : QStringLiteral("no answer (%1 byte, too short)").arg(n),
             why);
     }();
+    for (const ReplyPiece& piece : e.late) {
+        lines << QStringLiteral("%1  < %2  (after the wait: later than the frame wait)")
+                     .arg(at(piece.atMs), hexAndText(piece.bytes));
+    }
+    for (const ReplyPiece& piece : e.after) {
+        lines << QStringLiteral("%1  < %2  (after the reply, dropped)")
+                     .arg(at(piece.atMs), hexAndText(piece.bytes));
+    }
     lines << QStringLiteral("%1    %2").arg(at(e.checkedAtMs), verdict);
     return lines;
 }

@@ -154,6 +154,14 @@ const QList<FrameExchange>& MeterSession::frameLog() const {
     return parts_->run.framePort().log();
 }
 
+int MeterSession::framesSent() const {
+    return parts_->run.framePort().framesSent();
+}
+
+int MeterSession::retriedFrames() const {
+    return parts_->run.framePort().retriedFrames();
+}
+
 const QList<QByteArray>& MeterSession::dryRunFrames() const {
     return parts_->run.dryRunPort().frames();
 }

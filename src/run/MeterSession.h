@@ -98,6 +98,10 @@ public:
     // The frames and replies of the last run or batch, every try of a frame
     // sent again among them; the list lives as long as the session.
     const QList<FrameExchange>& frameLog() const;
+    // Frames of the last run or batch that went out, and how many of them
+    // took more than one try.
+    int framesSent() const;
+    int retriedFrames() const;
     // The frames of the last dry run or dry batch, in order, as they would
     // have gone out (CR included).
     const QList<QByteArray>& dryRunFrames() const;

@@ -13,10 +13,7 @@ namespace kiv {
 class RecordingFramePort : public FramePort {
 public:
     bool portOpen() const override { return true; }
-    bool SendBytes(const std::uint8_t* bytes, int lastIndex) override;
-    void discardInput() override {}
-    void awaitReply() override {}
-    int ReceiveFreshBytes(const QByteArray*& bytes) override;
+    FrameOutcome exchange(QByteArrayView frame) override;
 
     // The frames as they would go out, CR included.
     const QList<QByteArray>& frames() const { return frames_; }
@@ -24,7 +21,6 @@ public:
 
 private:
     QList<QByteArray> frames_;
-    QByteArray reply_ = "OK";
 };
 
 } // namespace kiv

@@ -12,7 +12,8 @@ enum class RunOutcome {
     NoReply,       // the meter did not answer a frame
     NotStored,     // a field was sent, but its store changed no row: the channel's row
                    // was deleted or renumbered meanwhile
-    Stopped,       // a glyph could not be read, or a stop was asked for
+    GlyphFailed,   // a glyph could not be read at its frames (a font file damaged meanwhile)
+    Stopped,       // a glyph could not be read before the first frame, or a stop was asked for
     Busy,          // a run is sending already
 };
 

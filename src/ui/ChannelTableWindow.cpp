@@ -293,9 +293,9 @@ void ChannelTableWindow::writeTicked() {
             const auto given = [](const QByteArray& text) {
                 return text.isEmpty() ? std::nullopt : std::optional<QByteArray>(text);
             };
-            item.name = given(texts.name);
-            item.unit = given(texts.unit);
-            item.printUnit = given(texts.printUnit);
+            item.texts.name = given(texts.name);
+            item.texts.unit = given(texts.unit);
+            item.texts.printUnit = given(texts.printUnit);
             batch.items << item;
         }
         batchRows_ = rows;

@@ -38,9 +38,9 @@ BatchItem item(int device, int channel, const char* name, const char* unit = nul
     const auto text = [](const char* t) {
         return t ? std::optional<QByteArray>(QByteArray(t)) : std::nullopt;
     };
-    i.name = text(name);
-    i.unit = text(unit);
-    i.printUnit = text(printUnit);
+    i.texts.name = text(name);
+    i.texts.unit = text(unit);
+    i.texts.printUnit = text(printUnit);
     return i;
 }
 

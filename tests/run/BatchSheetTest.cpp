@@ -28,24 +28,24 @@ TEST(BatchSheet, RowsTakeTheirOwnValuesOrTheDefaultsAndKeepTheirTexts) {
     EXPECT_EQ(first.device, 2);
     EXPECT_EQ(first.channel, 3);
     EXPECT_EQ(first.model, DisplayModel::c_vfd);
-    EXPECT_EQ(first.name, gb("温度"));
-    EXPECT_EQ(first.unit, gb("℃"));
-    EXPECT_EQ(first.printUnit, QByteArray("C"));
+    EXPECT_EQ(first.texts.name, gb("温度"));
+    EXPECT_EQ(first.texts.unit, gb("℃"));
+    EXPECT_EQ(first.texts.printUnit, QByteArray("C"));
     const BatchItem& second = sheet.rows()[1].item;
     EXPECT_EQ(second.device, 1);
     EXPECT_EQ(second.model, DisplayModel::r_vfd);
-    EXPECT_EQ(second.name, QByteArray("A,B"));
-    EXPECT_FALSE(second.unit);
-    EXPECT_FALSE(second.printUnit);
+    EXPECT_EQ(second.texts.name, QByteArray("A,B"));
+    EXPECT_FALSE(second.texts.unit);
+    EXPECT_FALSE(second.texts.printUnit);
     EXPECT_EQ(sheet.rows()[2].line, 5);
-    EXPECT_EQ(sheet.rows()[2].item.name, QByteArray(" kg "));
+    EXPECT_EQ(sheet.rows()[2].item.texts.name, QByteArray(" kg "));
     EXPECT_EQ(sheet.rows()[2].item.device, 7);
     // GBK, as a Chinese spreadsheet saves plain CSV.
     const BatchSheet gbk =
         BatchSheet::parse("device,channel,name,model\n1,1," + gb("压力") + ",r_vfd\n", kSource, {});
     EXPECT_EQ(gbk.encodingName(), QStringLiteral("GB18030"));
     ASSERT_EQ(gbk.rows().size(), 1);
-    EXPECT_EQ(gbk.rows()[0].item.name, gb("压力"));
+    EXPECT_EQ(gbk.rows()[0].item.texts.name, gb("压力"));
 }
 
 TEST(BatchSheet, EveryBadRowIsKeptWithItsReasons) {

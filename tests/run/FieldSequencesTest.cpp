@@ -17,7 +17,7 @@ using namespace kiv;
 
 namespace {
 
-// A line that parses every frame it is given and answers from a script.
+// A line that parses every frame it is given and ends each from a script.
 class RecordingPort : public FramePort {
 public:
     struct Frame {
@@ -27,32 +27,20 @@ public:
     };
 
     bool portOpen() const override { return true; }
-    bool SendBytes(const std::uint8_t* bytes, int lastIndex) override {
-        const QByteArray raw(reinterpret_cast<const char*>(bytes), lastIndex + 1);
+    FrameOutcome exchange(QByteArrayView bytes) override {
+        const QByteArray raw = bytes.toByteArray();
         Frame f{-1, {}, raw};
         if (const auto frame = WriteFrame::read(raw)) {
             f.address = frame->address;
             f.data = QByteArray(reinterpret_cast<const char*>(frame->data.data()), 4);
         }
         frames.append(f);
-        return true;
-    }
-    void discardInput() override { ++discards; }
-    void awaitReply() override {}
-    int retries() const override { return retryCount; }
-    void settleForRetry() override { ++settles; }
-    int ReceiveFreshBytes(const QByteArray*& bytes) override {
-        reply = replies.isEmpty() ? QByteArray("OK") : replies.takeFirst();
-        bytes = &reply;
-        return static_cast<int>(reply.size()) - 1;
+        return ends.isEmpty() ? FrameOutcome{.end = FrameOutcome::End::Answered, .tries = 1}
+                              : ends.takeFirst();
     }
 
     QList<Frame> frames;
-    QList<QByteArray> replies;
-    QByteArray reply;
-    int discards = 0;
-    int retryCount = 0;
-    int settles = 0;
+    QList<FrameOutcome> ends; // answered once these are used up
 };
 
 class Progress : public ProgressSink {
@@ -147,7 +135,6 @@ TEST(SendFieldCells, EveryFieldWritesEachOfItsSixtyFourAddressesOnce) {
                 EXPECT_EQ(written.begin()->first, 0x2000);
                 EXPECT_EQ(written.rbegin()->first, 0x203F);
                 EXPECT_EQ(b.progress.position, 32);
-                EXPECT_EQ(b.port.discards, 16);
             }
         }
     }
@@ -193,27 +180,58 @@ TEST(SendGlyphCell, FramesCarryTheArrangedGlyphInOrder) {
     EXPECT_EQ(c.port.frames[0].data, test::asciiRecord('A').left(4));
 }
 
-TEST(SendGlyphCell, NoReplyShowsItsMessageEndsTheProgramAndSendsNothingMore) {
-    for (const QByteArray& badReply : {QByteArray(), QByteArray("O")}) {
+// However a frame ends, the bar moves once for it (before the verdict is told)
+// and nothing more is sent; only a frame that no try got an answer to shows
+// the no-reply message and ends the program.
+TEST(SendGlyphCell, AFrameThatIsNotAnsweredEndsTheCellAsItsEndSays) {
+    using End = FrameOutcome::End;
+    const QString noReply = QStringLiteral(
+        "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
+    const struct {
+        FrameOutcome third;
+        RunAborted::Reason reason;
+        int exits;
+        int position;
+        QString message;
+    } cases[] = {
+        {{.end = End::NoAnswer, .tries = 1}, RunAborted::Reason::NoReply, 1, 6, noReply},
+        {{.end = End::Late, .tries = 1, .lateMs = 412, .waitMs = 300},
+         RunAborted::Reason::NoReply,
+         1,
+         6,
+         noReply + QStringLiteral("\nThe meter answered 412 ms after the frame had left the port, "
+                                  "later than the frame wait of 300 ms: it is slower than the "
+                                  "wait, so the frame was not sent again. Give a longer frame "
+                                  "wait (--frame-wait-ms, frameWaitMs in kivmeter.ini).")},
+        {{.end = End::LineLost, .tries = 1}, RunAborted::Reason::LineLost, 0, 6, {}},
+        {{.end = End::Stopped, .tries = 1}, RunAborted::Reason::Stopped, 0, 4, {}},
+    };
+    for (const auto& c : cases) {
         Bench b;
         int exits = 0;
         b.transfer.setExitFunction([&] { ++exits; });
-        b.port.replies = {"OK", "OK", badReply};
+        b.port.ends = {{.end = End::Answered, .tries = 1}, {.end = End::Answered, .tries = 3},
+                       c.third};
         try {
             b.transfer.SendGlyphCell(DisplayModel::r_vfd, "0100", "\xB0\xA1", GlyphKind::c_lr);
-            FAIL() << "no RunAborted";
+            ADD_FAILURE() << "no RunAborted";
         } catch (const RunAborted& e) {
-            EXPECT_EQ(e.reason(), RunAborted::Reason::NoReply);
+            EXPECT_EQ(e.reason(), c.reason);
         }
         EXPECT_EQ(b.port.frames.size(), 3);
-        EXPECT_EQ(exits, 1);
-        // The bar moved for the unanswered frame too.
-        EXPECT_EQ(b.progress.position, 6);
-        EXPECT_EQ(b.dialogs.texts(),
-                  QStringList{QStringLiteral(
-                      "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!"
-                      "按确定键退出程序重新配置!")});
+        EXPECT_EQ(exits, c.exits);
+        EXPECT_EQ(b.progress.position, c.position);
+        EXPECT_EQ(b.dialogs.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
+}
+
+// A batch that goes on after a silent meter says so in its own words.
+TEST(SendGlyphCell, TheNoReplyMessageIsTheSystemsUnlessTheCallerGivesItsOwn) {
+    Bench b;
+    b.transfer.setNoReplyMessage(QStringLiteral("批量写入在此停止"));
+    b.port.ends = {{.end = FrameOutcome::End::NoAnswer, .tries = 2}};
+    EXPECT_THROW(b.transfer.SendPrintUnit("0100", {'k', 'g', 0, 0}), RunAborted);
+    EXPECT_EQ(b.dialogs.texts(), QStringList{QStringLiteral("批量写入在此停止")});
 }
 
 TEST(SendGlyphCell, UnreadableGlyphStopsBeforeAnyFrame) {
@@ -232,52 +250,4 @@ TEST(SendGlyphCell, BadDeviceNumberSendsOnlyTheStartByte) {
     ASSERT_EQ(b.port.frames.size(), 1);
     EXPECT_EQ(b.port.frames[0].raw, QByteArray("@"));
     EXPECT_EQ(b.progress.position, 2);
-}
-
-// With retries a frame without a complete answer goes again, the same bytes,
-// each try after the line has settled, until it is answered or its tries are
-// spent; the bar moves once a frame, and only the frame that stays unanswered
-// ends the run.
-TEST(SendGlyphCell, AnUnansweredFrameGoesAgainIdenticalUpToItsRetries) {
-    struct Case {
-        const char* what;
-        int retries;
-        QList<QByteArray> replies; // "OK" once these are used up
-        int tries;                 // of the cell's 8 frames
-        bool ends;                 // with the no-reply message
-    };
-    const Case cases[] = {
-        {"answered at the third try", 2, {"", "O", "OK"}, 10, false},
-        {"a late frame among answered ones", 1, {"OK", "", "OK"}, 9, false},
-        {"never answered: retries + 1 tries", 3, {"", "", "", "", ""}, 4, true},
-        {"no retries", 0, {"OK", ""}, 2, true},
-    };
-    for (const Case& c : cases) {
-        Bench b;
-        int exits = 0;
-        b.transfer.setExitFunction([&] { ++exits; });
-        b.port.retryCount = c.retries;
-        b.port.replies = c.replies;
-        bool ended = false;
-        try {
-            b.transfer.SendGlyphCell(DisplayModel::r_vfd, "0100", "\xB0\xA1", GlyphKind::c_lr);
-        } catch (const RunAborted& e) {
-            EXPECT_EQ(e.reason(), RunAborted::Reason::NoReply) << c.what;
-            ended = true;
-        }
-        EXPECT_EQ(ended, c.ends) << c.what;
-        EXPECT_EQ(exits, c.ends ? 1 : 0) << c.what;
-        ASSERT_EQ(b.port.frames.size(), c.tries) << c.what;
-        // Each frame once to each address, its tries one after another, identical.
-        QList<QByteArray> distinct;
-        for (const auto& f : b.port.frames) {
-            if (distinct.isEmpty() || distinct.back() != f.raw) {
-                distinct << f.raw;
-            }
-        }
-        EXPECT_EQ(distinct.size(), c.ends ? b.progress.position / 2 : 8) << c.what;
-        EXPECT_EQ(b.port.settles, c.tries - static_cast<int>(distinct.size())) << c.what;
-        EXPECT_EQ(b.port.discards, c.tries) << c.what;
-        EXPECT_EQ(b.progress.position, 2 * static_cast<int>(distinct.size())) << c.what;
-    }
 }

@@ -51,7 +51,7 @@ TEST(GeneratedFonts, ANameWithShangLightsShangOnTheMeter) {
 
     RunWorld w;
     w.transfer.setFontFolder(FontFolder(generatedFonts()));
-    w.inputs.name = "\xC9\xCF\xCE\xC2"; // 上温
+    w.inputs.texts.name = "\xC9\xCF\xCE\xC2"; // 上温
     ASSERT_EQ(w.run.send(w.inputs, w.view), DisplaySettingRun::Outcome::Done)
         << w.dialogs.texts().join(u'|').toStdString();
     const Bitmap shown = w.meter.field(DisplayModel::r_vfd, FieldKind::Name, 0x100);

@@ -46,7 +46,7 @@ TEST(MeterSession, EveryListenerHearsEachFrameAndTheRunsEnd) {
     ASSERT_TRUE(s.session.openPort(FixedPortChoices()));
     // Opening is never a toggle: an open port stays open.
     ASSERT_TRUE(s.session.openPort(FixedPortChoices()));
-    s.world.inputs.name = "kg";
+    s.world.inputs.texts.name = "kg";
     EXPECT_EQ(s.session.send(s.world.inputs, s.world.view), RunOutcome::Done);
     EXPECT_EQ(s.session.frameLog().size(), 16);
     for (const auto* heard : {&first, &second}) {
@@ -69,7 +69,7 @@ TEST(MeterSession, AHangUpIsHeardByEveryListenerAndEndsTheRun) {
     s.listen(second);
     ASSERT_TRUE(s.session.start());
     ASSERT_TRUE(s.session.openPort(FixedPortChoices()));
-    s.world.inputs.name = "kg";
+    s.world.inputs.texts.name = "kg";
     EXPECT_EQ(s.session.send(s.world.inputs, s.world.view), RunOutcome::PortClosed);
     EXPECT_FALSE(s.session.portOpen());
     for (const auto* heard : {&first, &second}) {

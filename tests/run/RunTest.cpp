@@ -74,7 +74,7 @@ TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
                 RunWorld w;
                 w.inputs.chosenModel = typed;
                 const bool name = field == FieldKind::Name;
-                (name ? w.inputs.name : w.inputs.unit) = text;
+                (name ? w.inputs.texts.name : w.inputs.texts.unit) = text;
                 const int base = name ? 0x100 : 0x200;
                 ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done)
                     << w.dialogs.texts().join(u'|').toStdString();
@@ -95,9 +95,9 @@ TEST(DisplaySettingRun, EveryFieldClassAndModelReachesTheMeterOnceEach) {
 
 TEST(DisplaySettingRun, TheMeterHoldsTheArrangedGlyphs) {
     RunWorld w;
-    w.inputs.name = "\xB0\xA1\xB0\xA2";
-    w.inputs.unit = "\xB0\xA1\xB0\xA2";
-    w.inputs.printUnit = "kg";
+    w.inputs.texts.name = "\xB0\xA1\xB0\xA2";
+    w.inputs.texts.unit = "\xB0\xA1\xB0\xA2";
+    w.inputs.texts.printUnit = "kg";
     ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(memoryAt(w, 0x100, 64),
               arrangedHanzi(1410, DisplayModel::r_vfd, GlyphDirection::lr) +
@@ -152,7 +152,7 @@ TEST(DisplaySettingRun, ChecksComeInTheirOrder) {
         w.inputs.chosenModel = c.model;
         w.inputs.channel = c.channel;
         w.inputs.device = c.device;
-        w.inputs.name = "AB";
+        w.inputs.texts.name = "AB";
         w.view.progress = 7;
         if (c.closePort) {
             w.comm.setPortOpen(false);
@@ -170,7 +170,7 @@ TEST(DisplaySettingRun, LcdModelsAreToldAsNotSupported) {
     for (DisplayModel model : {DisplayModel::r_lcd, DisplayModel::c_lcd}) {
         RunWorld w;
         w.inputs.chosenModel = model;
-        w.inputs.name = "AB";
+        w.inputs.texts.name = "AB";
         EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Unsupported);
         ASSERT_EQ(w.dialogs.messages.size(), 1);
         EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
@@ -209,11 +209,11 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.name = c.name;
+        w.inputs.texts.name = c.name;
         if (c.tickUnit) {
-            w.inputs.unit = c.unit;
+            w.inputs.texts.unit = c.unit;
         }
-        w.inputs.printUnit = c.printUnit;
+        w.inputs.texts.printUnit = c.printUnit;
         EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Refused);
         const QString expected =
             c.detail != nullptr ? c.message + u'\n' + QLatin1String(c.detail) : c.message;
@@ -229,7 +229,7 @@ TEST(DisplaySettingRun, ARefusedFieldEndsTheRunBeforeAnyFrame) {
 
 TEST(DisplaySettingRun, TextsAreSentUntrimmedAndStoredTrimmed) {
     RunWorld w;
-    w.inputs.name = "AB ";
+    w.inputs.texts.name = "AB ";
     ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
     QByteArray blank = asciiRecord(' ');
@@ -258,8 +258,8 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
         options.faultValue = c.value;
         RunWorld w(options);
         w.expectSilenceAfter(c.fault == sim::FaultMode::SilentAfter ? c.value : 0);
-        w.inputs.name = "AB";
-        w.inputs.unit = "kg";
+        w.inputs.texts.name = "AB";
+        w.inputs.texts.unit = "kg";
         EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NoReply) << c.what;
         EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply}) << c.what;
         EXPECT_EQ(w.exits, 1) << c.what;
@@ -276,8 +276,8 @@ TEST(DisplaySettingRun, AFrameWithoutItsOwnReplyEndsTheProgram) {
 TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
     RunWorld w;
     QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
-    w.inputs.name = "AB";
-    w.inputs.unit = "\xB0\xA1";
+    w.inputs.texts.name = "AB";
+    w.inputs.texts.unit = "\xB0\xA1";
     EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Stopped);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 0);
@@ -291,14 +291,14 @@ TEST(DisplaySettingRun, AMissingFontStopsTheRunBeforeAnyFrame) {
 // sends stops it there, with the fields before it sent and stored.
 TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
     RunWorld w;
-    w.inputs.name = "AB";
-    w.inputs.unit = "\xB0\xA1";
+    w.inputs.texts.name = "AB";
+    w.inputs.texts.unit = "\xB0\xA1";
     w.run.framePort().setOnExchange([&](const FrameExchange&) {
         if (w.run.framePort().log().size() == 16) {
             QFile::remove(w.fonts.filePath(QStringLiteral("hzk16")));
         }
     });
-    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Stopped);
+    EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::GlyphFailed);
     EXPECT_EQ(w.dialogs.texts(), QStringList{QStringLiteral("无法打开汉字点阵文件!")});
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.stored(1)[0].first, QByteArray("AB"));
@@ -308,7 +308,7 @@ TEST(DisplaySettingRun, AFontRemovedDuringTheRunStopsItBeforeTheGlyphsFrame) {
 
 TEST(DisplaySettingRun, ASecondStartWhileSendingIsRefusedAndAStopEndsTheRun) {
     RunWorld w;
-    w.inputs.name = "AB";
+    w.inputs.texts.name = "AB";
     QList<Outcome> inner;
     QObject::connect(&w.meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
         if (w.meter.frameLog().size() == 3) {
@@ -330,7 +330,7 @@ TEST(DisplaySettingRun, AReplyPacedRunLosesAFrameToAMeterThatStoresAfterItAnswer
     slow.storeMs = 600000; // the second frame comes while the first is being stored
     RunWorld w(slow);
     w.expectSilenceAfter(1);
-    w.inputs.name = "AB";
+    w.inputs.texts.name = "AB";
     EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::NoReply);
     EXPECT_EQ(w.dialogs.texts(), QStringList{kNoReply});
     ASSERT_TRUE(w.meter.waitForFrames(2));
@@ -344,7 +344,7 @@ TEST(DisplaySettingRun, ALeastGapLongerThanTheMeterStoresLosesNothing) {
     slow.storeMs = 40;
     // The gap counts from when the reply was read, never earlier than it was written.
     RunWorld w(slow, FramePacing{Pace::Reply, kReplyCeilingMs, 60});
-    w.inputs.name = "AB";
+    w.inputs.texts.name = "AB";
     EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.meter.counters().accepted, 16);
     EXPECT_EQ(w.meter.counters().lost, 0);
@@ -436,9 +436,9 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.name = c.name;
-        w.inputs.unit = c.unit;
-        w.inputs.printUnit = "kg";
+        w.inputs.texts.name = c.name;
+        w.inputs.texts.unit = c.unit;
+        w.inputs.texts.printUnit = "kg";
         c.prepare(w);
         std::optional<Outcome> outcome;
         runGuarded(w.dialogs, [&] { outcome = w.run.send(w.inputs, w.view); });
@@ -467,15 +467,15 @@ TEST(DisplaySettingRun, BadInputIsFoundBeforeTheFirstFrame) {
 // after a refused one goes through.
 TEST(DisplaySettingRun, TheTableCheckLeavesTheStoredTextsAlone) {
     RunWorld w;
-    w.inputs.name = "AB";
-    w.inputs.unit = "kg";
+    w.inputs.texts.name = "AB";
+    w.inputs.texts.unit = "kg";
     ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
-    w.inputs.name = "CD";
-    w.inputs.unit = "\xA1\xA0";
+    w.inputs.texts.name = "CD";
+    w.inputs.texts.unit = "\xA1\xA0";
     EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Refused);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"AB", "kg"}}));
     EXPECT_EQ(w.meter.counters().accepted, 32);
-    w.inputs.unit = "m";
+    w.inputs.texts.unit = "m";
     EXPECT_EQ(w.run.send(w.inputs, w.view), Outcome::Done);
     EXPECT_EQ(w.stored(1), (QList<std::pair<QByteArray, QByteArray>>{{"CD", "m"}}));
 }
@@ -486,9 +486,9 @@ TEST(DisplaySettingRun, TheLastStartsThatLeaveEachFieldItsRoomAreTaken) {
     RunWorld w;
     w.addChannel(2, "FFC0", "FF80H", "FFFC");
     w.inputs.channel = QStringLiteral("2");
-    w.inputs.name = "AB";
-    w.inputs.unit = "kg";
-    w.inputs.printUnit = "kg";
+    w.inputs.texts.name = "AB";
+    w.inputs.texts.unit = "kg";
+    w.inputs.texts.printUnit = "kg";
     ASSERT_EQ(w.run.send(w.inputs, w.view), Outcome::Done)
         << w.dialogs.texts().join(u'|').toStdString();
     const QList<int> sent = w.acceptedAddresses();
@@ -521,10 +521,10 @@ TEST(DisplaySettingRun, AStoreThatChangesNoRowEndsTheRunAsAFailure) {
     };
     for (const auto& c : cases) {
         RunWorld w;
-        w.inputs.name = "AB";
-        w.inputs.unit = "kg";
+        w.inputs.texts.name = "AB";
+        w.inputs.texts.unit = "kg";
         if (c.printUnit) {
-            w.inputs.printUnit = "kg";
+            w.inputs.texts.printUnit = "kg";
         }
         w.run.framePort().setOnExchange([&](const FrameExchange&) {
             if (w.run.framePort().log().size() == c.atFrame) {

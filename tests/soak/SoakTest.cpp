@@ -281,9 +281,9 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     const auto taken = [](const FieldPlan& f) {
         return f.ticked ? std::optional(f.text) : std::nullopt;
     };
-    inputs.name = taken(plan.name);
-    inputs.unit = taken(plan.unit);
-    inputs.printUnit = taken(plan.printUnit);
+    inputs.texts.name = taken(plan.name);
+    inputs.texts.unit = taken(plan.unit);
+    inputs.texts.printUnit = taken(plan.printUnit);
     FakeView view;
 
     const qsizetype logStart = w.meter.frameLog().size();
@@ -471,8 +471,8 @@ TEST(Soak, AHangUpMidFieldIsToldOnceByThePort) {
             QObject::connect(&w.meter.simulator(), &sim::MeterSimulator::hungUp,
                              [&] { w.comm.PollTimerTick(); });
         }
-        w.inputs.name = "\xB0\xA1kg";
-        w.inputs.unit = "m/s";
+        w.inputs.texts.name = "\xB0\xA1kg";
+        w.inputs.texts.unit = "m/s";
         std::optional<Outcome> outcome;
         runGuarded(w.dialogs, [&] { outcome = w.run.send(w.inputs, w.view); });
         EXPECT_EQ(outcome, Outcome::PortClosed) << pollFirst;

@@ -76,6 +76,9 @@ std::int64_t FakeSerialDevice::read(std::uint8_t* into, std::size_t max) {
 
 bool FakeSerialDevice::writeByte(std::uint8_t byte, QDeadlineTimer) {
     line_->written.append(static_cast<char>(byte));
+    if (byte == '\r' && line_->afterFrame) {
+        line_->afterFrame();
+    }
     return true;
 }
 

@@ -31,6 +31,8 @@ struct FakeLine {
     std::function<std::optional<QString>(const SerialSettings&)> rejects;
     // Called after each read that took bytes (say, to hang the line up right after a reply).
     std::function<void()> afterRead;
+    // Called after each CR written, the end of a frame: a meter's answer to it.
+    std::function<void()> afterFrame;
 };
 
 class FakeSerialDevice : public SerialDevice {

@@ -410,10 +410,8 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
 }
 
 void TerminalRun::countFrames() {
-    for (const FrameExchange& e : session_->frameLog()) {
-        framesSent_ += e.attempt == 1 ? 1 : 0;
-        retriedFrames_ += e.attempt == 2 ? 1 : 0;
-    }
+    framesSent_ += session_->framesSent();
+    retriedFrames_ += session_->retriedFrames();
 }
 
 QString TerminalRun::retriedText() const {

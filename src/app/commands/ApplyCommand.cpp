@@ -59,8 +59,9 @@ int statusOf(BatchFault::Kind kind) {
 // A row's texts as the summary shows them: name "温度", unit "℃".
 QString fieldsText(const BatchItem& item) {
     QStringList fields;
-    for (const auto& [name, text] : {std::pair{"name", &item.name}, std::pair{"unit", &item.unit},
-                                     std::pair{"print unit", &item.printUnit}}) {
+    for (const auto& [name, text] :
+         {std::pair{"name", &item.texts.name}, std::pair{"unit", &item.texts.unit},
+          std::pair{"print unit", &item.texts.printUnit}}) {
         if (*text) {
             fields << QStringLiteral("%1 %2").arg(QLatin1String(name),
                                                   ShownText::bytes(**text, u'"'));
@@ -293,9 +294,9 @@ private:
                             QString::number(item.device),
                             QString::number(item.channel),
                             QString::fromLatin1(modelCode(item.model)),
-                            text(item.name),
-                            text(item.unit),
-                            text(item.printUnit),
+                            text(item.texts.name),
+                            text(item.texts.unit),
+                            text(item.texts.printUnit),
                             resultWord(r, run_.dryRun()),
                             rowStatus,
                             QString::number(r.frames),

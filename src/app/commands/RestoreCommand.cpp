@@ -25,7 +25,7 @@ namespace {
 // the addresses of the fields it has. Nothing is sent for such a row.
 std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inputs) {
     const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
-        {FieldKind::Name, &inputs.name}, {FieldKind::Unit, &inputs.unit}};
+        {FieldKind::Name, &inputs.texts.name}, {FieldKind::Unit, &inputs.texts.unit}};
     for (const auto& [field, text] : fields) {
         if (!*text) {
             continue;
@@ -122,16 +122,16 @@ int restore(int argc, char** argv) {
         FixedRunInputs inputs;
         inputs.channel = QString::number(row.td);
         if (!trimControl(row.name).isEmpty()) {
-            inputs.name = row.name;
+            inputs.texts.name = row.name;
         }
         if (!trimControl(row.unit).isEmpty()) {
-            inputs.unit = row.unit;
+            inputs.texts.unit = row.unit;
         }
         const QString what =
             QStringLiteral("channel %1: name %2, unit %3")
                 .arg(row.td)
                 .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
-        if (!inputs.name && !inputs.unit) {
+        if (!inputs.texts.any()) {
             lines << what + QStringLiteral(" - nothing stored, skipped");
             continue;
         }

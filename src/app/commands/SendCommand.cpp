@@ -67,10 +67,11 @@ int send(int argc, char** argv) {
     o.require(QStringLiteral("channel"));
     FixedRunInputs inputs;
     inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), 0, 1 << 30));
-    inputs.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldKind::Name);
-    inputs.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldKind::Unit);
-    inputs.printUnit = fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldKind::PrintUnit);
-    if (!inputs.name && !inputs.unit && !inputs.printUnit) {
+    inputs.texts.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldKind::Name);
+    inputs.texts.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldKind::Unit);
+    inputs.texts.printUnit =
+        fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldKind::PrintUnit);
+    if (!inputs.texts.any()) {
         throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
     }
     if (const int status = run.start(); status != kExitOk) {
