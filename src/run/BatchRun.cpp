@@ -48,8 +48,8 @@ private:
 
 BatchRun::BatchRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer,
                    CommFramePort& port, RecordingFramePort& dryPort)
-    : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer),
-      write_(table, transfer), port_(port), dryPort_(dryPort) {}
+    : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer), write_(table, transfer),
+      port_(port), dryPort_(dryPort) {}
 
 void BatchRun::requestStop() {
     if (sending_) {
@@ -87,8 +87,9 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
         const QString channel = QString::number(item.channel);
         const bool inTable = table_.CheckChannel(channel);
         if (!inTable) {
-            fault(BatchFault::Kind::Refused, QStringLiteral("channel %1 is not in the channel table %2")
-                                                 .arg(channel, table_.tablePath()));
+            fault(BatchFault::Kind::Refused,
+                  QStringLiteral("channel %1 is not in the channel table %2")
+                      .arg(channel, table_.tablePath()));
         }
         for (const FieldFault& f : write_.fieldFaults(channel, item.model, item.texts,
                                                       inTable ? &addresses[i] : nullptr)) {
@@ -102,8 +103,9 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
         // Last, as the run has it: whether the table takes what the items store.
         std::set<std::tuple<int, bool, bool>> checked;
         for (const BatchItem& item : batch.items) {
-            if (checked.insert({item.channel, item.texts.name.has_value(),
-                                item.texts.unit.has_value()})
+            if (checked
+                    .insert(
+                        {item.channel, item.texts.name.has_value(), item.texts.unit.has_value()})
                     .second) {
                 write_.checkStores(QString::number(item.channel), item.texts);
             }
@@ -199,8 +201,8 @@ void BatchRun::sendItems(const Batch& batch, const QList<ChannelAddresses>& addr
         const int retriedBefore = dry ? 0 : port_.retriedFrames();
         sendItem(batch, i, addresses[i], delivery, r);
         transfer_.detach();
-        r.frames = static_cast<int>((dry ? dryPort_.frames().size() : port_.framesSent()) -
-                                    framesBefore);
+        r.frames =
+            static_cast<int>((dry ? dryPort_.frames().size() : port_.framesSent()) - framesBefore);
         r.retriedFrames = dry ? 0 : port_.retriedFrames() - retriedBefore;
         switch (r.status == Status::Written ? RunOutcome::Done : r.outcome) {
         case RunOutcome::Done:
@@ -236,8 +238,8 @@ void BatchRun::sendItem(const Batch& batch, int index, const ChannelAddresses& a
     const BatchItem& item = batch.items[index];
     r.status = Status::Failed;
     try {
-        const ChannelWriteResult written = write_.send(QString::number(item.channel), item.model,
-                                                       addresses, item.texts, delivery);
+        const ChannelWriteResult written =
+            write_.send(QString::number(item.channel), item.model, addresses, item.texts, delivery);
         r.outcome = written.outcome;
         r.detail = written.detail;
         if (written.outcome == RunOutcome::Done) {

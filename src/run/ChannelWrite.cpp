@@ -28,8 +28,8 @@ RunOutcome outcomeOf(RunAborted::Reason reason) {
 
 // "the name "温度"", as a fault's reason names the field and its text.
 QString fieldAndText(FieldKind field, const QByteArray& text) {
-    return QStringLiteral("the %1 %2").arg(FieldCheck::fieldName(field),
-                                           ShownText::bytes(text, u'"'));
+    return QStringLiteral("the %1 %2")
+        .arg(FieldCheck::fieldName(field), ShownText::bytes(text, u'"'));
 }
 
 } // namespace
@@ -69,9 +69,9 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
     for (const FieldKind field : ChannelAddress::kFields) {
         if (const auto& text = texts.of(field)) {
             if (const auto fault = FieldCheck::textFault(field, *text)) {
-                faults.append({FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
-                               QStringLiteral("%1: %2").arg(fieldAndText(field, *text),
-                                                            fault->detail)});
+                faults.append(
+                    {FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
+                     QStringLiteral("%1: %2").arg(fieldAndText(field, *text), fault->detail)});
                 passed[index(field)] = false;
             }
         }
@@ -84,13 +84,12 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
             continue;
         }
         if (const auto fault = FieldCheck::addressFault(field, addresses->of(field))) {
-            faults.append(
-                {FieldFault::Kind::Address, field,
-                 QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
-                                "Channel %1 of the channel table %2: %3")
-                     .arg(channel, table_.tablePath(), *fault),
-                 QStringLiteral("channel %1 of the channel table %2: %3")
-                     .arg(channel, table_.tablePath(), *fault)});
+            faults.append({FieldFault::Kind::Address, field,
+                           QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
+                                          "Channel %1 of the channel table %2: %3")
+                               .arg(channel, table_.tablePath(), *fault),
+                           QStringLiteral("channel %1 of the channel table %2: %3")
+                               .arg(channel, table_.tablePath(), *fault)});
             passed[index(field)] = false;
         }
     }
@@ -100,7 +99,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
             continue;
         }
         for (const CellStep& step : fieldSequence(field, model, ClassifyCellText(*text))) {
-            if (const auto fault = transfer_.cellGlyphFault(cellCharacter(*text, step), step.kind)) {
+            if (const auto fault =
+                    transfer_.cellGlyphFault(cellCharacter(*text, step), step.kind)) {
                 // One fault a field: a damaged font file would say it for every cell.
                 faults.append({FieldFault::Kind::Glyph, field, *fault,
                                QStringLiteral("%1: %2").arg(fieldAndText(field, *text), *fault)});
@@ -118,8 +118,8 @@ void ChannelWrite::checkStores(const QString& channel, const ChannelTexts& texts
 }
 
 ChannelWriteResult ChannelWrite::send(const QString& channel, DisplayModel model,
-                                      const ChannelAddresses& addresses,
-                                      const ChannelTexts& texts, Delivery delivery) {
+                                      const ChannelAddresses& addresses, const ChannelTexts& texts,
+                                      Delivery delivery) {
     ChannelWriteResult result;
     for (const FieldKind field : ChannelAddress::kFields) {
         const std::optional<QByteArray>& text = texts.of(field);

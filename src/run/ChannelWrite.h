@@ -85,8 +85,8 @@ public:
 
     // The message of a store that found no row: the field was sent, the
     // table has lost the channel.
-    static QString notStoredMessage(const QString& channel, FieldKind field,
-                                    const QString& table, bool fieldsAfter);
+    static QString notStoredMessage(const QString& channel, FieldKind field, const QString& table,
+                                    bool fieldsAfter);
 
 private:
     ChannelTable& table_;

@@ -64,8 +64,8 @@ int CommFramePort::settleMs(const FramePacing& pacing) const {
         return pacing.frameWaitMs;
     }
     const qint64 settle = 2 * longestReplyMs_ + replyGapMs();
-    return static_cast<int>(std::clamp<qint64>(settle, replyGapMs(),
-                                               std::max(replyGapMs(), pacing.frameWaitMs)));
+    return static_cast<int>(
+        std::clamp<qint64>(settle, replyGapMs(), std::max(replyGapMs(), pacing.frameWaitMs)));
 }
 
 void CommFramePort::startRun() {
@@ -166,8 +166,8 @@ CommFramePort::Heard CommFramePort::listen(QByteArray* bytes, QList<ReplyPiece>*
         }
     }
     if (!listening_.ended()) {
-        const qint64 left = until.atMs ? std::max<qint64>(0, *until.atMs - clock_.elapsed())
-                                       : kLongestListenMs;
+        const qint64 left =
+            until.atMs ? std::max<qint64>(0, *until.atMs - clock_.elapsed()) : kLongestListenMs;
         if (fixedWait_ && until.atMs && !until.reply && !until.left && until.quietMs == 0) {
             // A benchmark's own way of spending the fixed wait; the watch still takes the bytes.
             fixedWait_(static_cast<int>(left));
@@ -244,7 +244,7 @@ FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
             takeAnswer(record, pacing);
             // A reply just before a hang-up does not count: the port has told the operator.
             outcome.end = !comm_.PortOpen() && comm_.lineLost() ? FrameOutcome::End::LineLost
-                                                                 : FrameOutcome::End::Answered;
+                                                                : FrameOutcome::End::Answered;
             outcome.reply = record.reply;
             finish(record);
             return outcome;
@@ -256,8 +256,7 @@ FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
         }
         if (verdict == Verdict::Nothing) {
             // Told apart from none: a reply that comes now is later than the wait.
-            const Heard heard =
-                listen(nullptr, &record.late, Until{.quietMs = settleMs(pacing)});
+            const Heard heard = listen(nullptr, &record.late, Until{.quietMs = settleMs(pacing)});
             if (heard == Heard::Closed) {
                 finish(record);
                 outcome.end = closedEnd();
@@ -288,9 +287,8 @@ CommFramePort::Verdict CommFramePort::sendTry(QByteArrayView frame, FrameExchang
                                               const FramePacing& pacing) {
     record.writtenAtMs = clock_.elapsed();
     record.sent = frame.toByteArray();
-    if (!comm_.PortOpen() ||
-        !comm_.SendBytes(reinterpret_cast<const std::uint8_t*>(frame.data()),
-                         static_cast<int>(frame.size()) - 1)) {
+    if (!comm_.PortOpen() || !comm_.SendBytes(reinterpret_cast<const std::uint8_t*>(frame.data()),
+                                              static_cast<int>(frame.size()) - 1)) {
         record.ended = ReplyEnd::LineGone;
         return Verdict::Closed;
     }
@@ -320,8 +318,7 @@ void CommFramePort::waitUntilLeft(FrameExchange& record, const FramePacing& paci
     record.leftPortAtMs = leftAt_;
 }
 
-CommFramePort::Verdict CommFramePort::awaitReply(FrameExchange& record,
-                                                 const FramePacing& pacing) {
+CommFramePort::Verdict CommFramePort::awaitReply(FrameExchange& record, const FramePacing& pacing) {
     waitUntilLeft(record, pacing);
     if (!comm_.PortOpen()) {
         record.ended = ReplyEnd::LineGone;
@@ -348,9 +345,9 @@ CommFramePort::Verdict CommFramePort::awaitReply(FrameExchange& record,
     // A reply under way as the wait ended is read to its end, so that none of
     // it is left to be taken for the next frame's: from a meter known to end
     // its replies with CR, for as long as a frame wait of quiet.
-    heard = listen(&record.reply, &record.pieces,
-                   Until{.quietMs = carriageReplies_ ? pacing.frameWaitMs : settleMs(pacing),
-                         .reply = true});
+    heard = listen(
+        &record.reply, &record.pieces,
+        Until{.quietMs = carriageReplies_ ? pacing.frameWaitMs : settleMs(pacing), .reply = true});
     if (heard == Heard::Closed) {
         record.ended = ReplyEnd::LineGone;
         return Verdict::Closed;
@@ -376,9 +373,9 @@ void CommFramePort::takeAnswer(FrameExchange& record, const FramePacing& pacing)
     const qsizetype end = replyEnd(record.reply);
     if (end > 0) {
         if (end < record.reply.size()) {
-            record.after.append({record.pieces.isEmpty() ? clock_.elapsed()
-                                                         : record.pieces.back().atMs,
-                                 record.reply.mid(end)});
+            record.after.append(
+                {record.pieces.isEmpty() ? clock_.elapsed() : record.pieces.back().atMs,
+                 record.reply.mid(end)});
             record.reply.truncate(end);
         }
     }
@@ -406,9 +403,8 @@ void CommFramePort::keepGap(const FrameExchange& record, const FramePacing& paci
     if (pacing.minGapMs <= 0 || !comm_.PortOpen()) {
         return;
     }
-    const qint64 from = record.pieces.isEmpty()
-                            ? record.leftPortAtMs.value_or(record.writtenAtMs)
-                            : record.pieces.back().atMs;
+    const qint64 from = record.pieces.isEmpty() ? record.leftPortAtMs.value_or(record.writtenAtMs)
+                                                : record.pieces.back().atMs;
     WaitWithMessages(
         static_cast<int>(std::max<qint64>(0, from + pacing.minGapMs - clock_.elapsed())));
 }

@@ -138,9 +138,17 @@ TEST(CommFramePort, AReplyIsWholeAtItsCrHoweverItComesAndNothingPastItCounts) {
     const Case cases[] = {
         {"whole at once", {kReply}, ReplyEnd::Carriage, true, kReply, {}},
         {"in two pieces 10 ms apart", {"01O", "K\r", 10}, ReplyEnd::Carriage, true, kReply, {}},
-        {"in two pieces, the second after the wait", {"01", "OK\r", 60}, ReplyEnd::Tail, true,
-         kReply, {}},
-        {"a second reply behind the first", {kReply + kReply}, ReplyEnd::Carriage, true, kReply,
+        {"in two pieces, the second after the wait",
+         {"01", "OK\r", 60},
+         ReplyEnd::Tail,
+         true,
+         kReply,
+         {}},
+        {"a second reply behind the first",
+         {kReply + kReply},
+         ReplyEnd::Carriage,
+         true,
+         kReply,
          kReply},
         {"no CR from a meter that never showed one", {"01OK"}, ReplyEnd::Ceiling, true, "01OK", {}},
         {"a CR alone is one byte", {"\r"}, ReplyEnd::Ceiling, false, "\r", {}},
@@ -359,7 +367,9 @@ TEST(CommFramePort, AHangUpAfterTheReplyIsToldAsSuch) {
 // closed port sends nothing.
 TEST(CommFramePort, APortClosedUnderTheFrameIsAStop) {
     Line line;
-    line.fake->afterFrame = [&] { QTimer::singleShot(5, line.comm.get(), [&] { line.comm->setPortOpen(false); }); };
+    line.fake->afterFrame = [&] {
+        QTimer::singleShot(5, line.comm.get(), [&] { line.comm->setPortOpen(false); });
+    };
     EXPECT_EQ(line.send({Pace::Reply, 30000, 0}).end, End::Stopped);
     EXPECT_EQ(line.send(kShortWait).end, End::Stopped);
     EXPECT_EQ(line.fake->written, kFrame);

@@ -185,8 +185,9 @@ TEST(SendGlyphCell, FramesCarryTheArrangedGlyphInOrder) {
 // the no-reply message and ends the program.
 TEST(SendGlyphCell, AFrameThatIsNotAnsweredEndsTheCellAsItsEndSays) {
     using End = FrameOutcome::End;
-    const QString noReply = QStringLiteral(
-        "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
+    const QString noReply =
+        QStringLiteral("出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!"
+                       "按确定键退出程序重新配置!");
     const struct {
         FrameOutcome third;
         RunAborted::Reason reason;
@@ -210,8 +211,8 @@ TEST(SendGlyphCell, AFrameThatIsNotAnsweredEndsTheCellAsItsEndSays) {
         Bench b;
         int exits = 0;
         b.transfer.setExitFunction([&] { ++exits; });
-        b.port.ends = {{.end = End::Answered, .tries = 1}, {.end = End::Answered, .tries = 3},
-                       c.third};
+        b.port.ends = {
+            {.end = End::Answered, .tries = 1}, {.end = End::Answered, .tries = 3}, c.third};
         try {
             b.transfer.SendGlyphCell(DisplayModel::r_vfd, "0100", "\xB0\xA1", GlyphKind::c_lr);
             ADD_FAILURE() << "no RunAborted";
