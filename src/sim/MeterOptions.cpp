@@ -4,6 +4,8 @@
 #include "common/ShownText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace kiv::sim {
 namespace {
@@ -39,6 +41,42 @@ QString placeholder(const FaultName& f) {
     return {};
 }
 
+void parseOneFault(const QString& text, MeterOptions& options);
+QString oneFaultText(const MeterOptions& options);
+
+} // namespace
+
+int MeterOptions::effectiveSplitGapMs() const {
+    if (splitGapMs > 0) {
+        return splitGapMs;
+    }
+    SerialSettings timed = line;
+    timed.baudRate = lineBaud > 0 ? lineBaud : 9600;
+    return std::max(2, static_cast<int>(std::ceil(3 * characterMs(timed))));
+}
+
+namespace {
+
+// split:P[:MS], the one fault that goes beside another.
+void parseSplit(const QString& text, MeterOptions& options) {
+    const QStringList parts = text.split(u':');
+    bool ok = parts.size() == 2 || parts.size() == 3;
+    const double probability = ok ? parts[1].toDouble(&ok) : 0;
+    ok = ok && probability >= 0 && probability <= 1;
+    int gap = 0;
+    if (ok && parts.size() == 3) {
+        gap = parts[2].toInt(&ok);
+        ok = ok && gap >= 1 && gap <= 60000;
+    }
+    if (!ok) {
+        throw KivError(QStringLiteral("The fault split needs a probability from 0 to 1 and may "
+                                      "take the gap between the pieces in ms (1 to 60000): "
+                                      "split:P or split:P:MS, such as split:0.2:10."));
+    }
+    options.splitProbability = probability;
+    options.splitGapMs = gap;
+}
+
 } // namespace
 
 QByteArray MeterOptions::defaultReply(int device) {
@@ -55,6 +93,25 @@ double MeterOptions::lineCharacterMs() const {
 }
 
 void parseFault(const QString& text, MeterOptions& options) {
+    const QStringList faults = text.split(u',');
+    bool other = false;
+    for (const QString& fault : faults) {
+        if (fault.startsWith(QLatin1String("split:")) || fault == QLatin1String("split")) {
+            parseSplit(fault, options);
+            continue;
+        }
+        if (other) {
+            throw KivError(QStringLiteral("Only one fault besides split can be given: %1.")
+                               .arg(ShownText::text(text, u'"')));
+        }
+        other = true;
+        parseOneFault(fault, options);
+    }
+}
+
+namespace {
+
+void parseOneFault(const QString& text, MeterOptions& options) {
     const qsizetype colon = text.indexOf(u':');
     const QString name = colon < 0 ? text : text.left(colon);
     const QString value = colon < 0 ? QString() : text.mid(colon + 1);
@@ -97,11 +154,28 @@ void parseFault(const QString& text, MeterOptions& options) {
     for (const FaultName& f : kFaults) {
         names << QString::fromLatin1(f.name) + placeholder(f);
     }
+    names << QStringLiteral("split:P[:MS]");
     throw KivError(QStringLiteral("Unknown fault %1; the faults are %2.")
                        .arg(ShownText::text(text, u'"'), names.join(QStringLiteral(", "))));
 }
 
+} // namespace
+
 QString faultText(const MeterOptions& options) {
+    const QString split = options.splitProbability > 0 ? QStringLiteral("split:%1:%2")
+                                                             .arg(options.splitProbability)
+                                                             .arg(options.effectiveSplitGapMs())
+                                                       : QString();
+    const QString fault = oneFaultText(options);
+    if (split.isEmpty()) {
+        return fault;
+    }
+    return fault.isEmpty() || options.fault == FaultMode::None ? split : fault + u',' + split;
+}
+
+namespace {
+
+QString oneFaultText(const MeterOptions& options) {
     for (const FaultName& f : kFaults) {
         if (f.mode != options.fault) {
             continue;
@@ -118,5 +192,7 @@ QString faultText(const MeterOptions& options) {
     }
     return {};
 }
+
+} // namespace
 
 } // namespace kiv::sim

@@ -39,7 +39,12 @@ struct MeterOptions {
     FaultMode fault = FaultMode::None;
     int faultValue = 0; // the N of SilentAfter, HangUpAfter and DropEvery, the ms of LateReply
     double dropProbability = 0;
-    // Where the losses of Drop start, so that a run can be repeated.
+    // Besides any fault: the share of answers given in two pieces, the
+    // second splitGapMs after the first (0: three character times of the
+    // line, at least 2 ms).
+    double splitProbability = 0;
+    int splitGapMs = 0;
+    // Where the losses of Drop and the splits start, so that a run can be repeated.
     std::uint32_t seed = 1;
     // The framing of the line (a real device is set to it, at its rate), and
     // the rate whose time the meter keeps: with lineBaud above 0 it takes in
@@ -49,6 +54,8 @@ struct MeterOptions {
 
     // The character time at lineBaud in the line's framing; 0 without line time.
     double lineCharacterMs() const;
+    // How far apart the two pieces of a split answer come.
+    int effectiveSplitGapMs() const;
 
     // device, then the bus's others.
     QList<int> devices() const { return QList<int>{device} + busDevices; }
@@ -63,9 +70,10 @@ struct MeterOptions {
     QByteArray effectiveReply() const { return effectiveReply(device); }
 };
 
-// Reads a fault as the command line gives it: none, never, one-byte, noise,
-// silent-after:N, late:MS, hang-up-after:N, drop:P (P from 0 to 1),
-// drop-every:N (N from 1). Raises KivError on anything else.
+// Reads faults as the command line gives them, several joined by commas:
+// none, never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N,
+// drop:P (P from 0 to 1), drop-every:N (N from 1), and beside any one of
+// them split:P[:MS]. Raises KivError on anything else.
 void parseFault(const QString& text, MeterOptions& options);
 QString faultText(const MeterOptions& options);
 

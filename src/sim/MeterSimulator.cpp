@@ -374,6 +374,13 @@ void MeterSimulator::answer(int device) {
     case FaultMode::DropEvery:
         break;
     }
+    // A split answer: its first half, then after a gap the rest.
+    const qsizetype split = reply.size() >= 2 && options_.splitProbability > 0 &&
+                                    std::bernoulli_distribution(options_.splitProbability)(random_)
+                                ? reply.size() / 2
+                                : 0;
+    const int gap = split > 0 ? options_.effectiveSplitGapMs() : 0;
+    counters_.splits += split > 0 ? 1 : 0;
     if (outbound_.paced()) {
         // Handed to the line once the meter is ready, counted from the moment
         // the frame was through; each byte then takes its character time. The
@@ -381,19 +388,45 @@ void MeterSimulator::answer(int device) {
         ++pendingReplies_;
         const double readyAt = takenAtMs_ + std::max(0, delay);
         for (qsizetype i = 0; i < reply.size(); ++i) {
-            outgoing_.append({outbound_.through(readyAt), reply[i], i == reply.size() - 1});
+            const double at =
+                i == split && split > 0
+                    ? outbound_.through(outgoing_.isEmpty() ? readyAt : outgoing_.back().atMs + gap)
+                    : outbound_.through(readyAt);
+            outgoing_.append({at, reply[i], i == reply.size() - 1});
         }
         return;
     }
-    if (delay <= 0) {
+    // An answer waits for the one before to be out whole: a meter answers one
+    // frame at a time.
+    const double now = nowMs();
+    const double start = std::max(now + std::max(0, delay), answeredUntilMs_);
+    answeredUntilMs_ = start + gap;
+    if (split == 0 && start <= now) {
         replyWritten(writeReply(reply));
         return;
     }
     ++pendingReplies_;
-    QTimer::singleShot(delay, this, [this, reply] {
+    const auto second = [this, rest = reply.mid(split)] {
         --pendingReplies_;
-        replyWritten(writeReply(reply));
-    });
+        replyWritten(writeReply(rest));
+    };
+    const auto first = [this, gap, second, head = reply.left(split)] {
+        if (!head.isEmpty() && !writeReply(head)) {
+            --pendingReplies_;
+            replyWritten(false);
+            return;
+        }
+        if (gap > 0) {
+            QTimer::singleShot(gap, Qt::PreciseTimer, this, second);
+        } else {
+            second();
+        }
+    };
+    if (start <= now) {
+        first();
+    } else {
+        QTimer::singleShot(static_cast<int>(std::ceil(start - now)), Qt::PreciseTimer, this, first);
+    }
 }
 
 bool MeterSimulator::writeReply(const QByteArray& bytes) {

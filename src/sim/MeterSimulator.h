@@ -30,6 +30,7 @@ struct MeterCounters {
     int replies = 0; // answers written to the line
     int lost = 0;    // good frames that came while the meter was storing
     int dropped = 0; // good frames that a fault lost on the line
+    int splits = 0;  // answers given in two pieces
     int refused() const { return badCheck + badCharacter + badLength; }
 };
 
@@ -110,6 +111,8 @@ private:
     int pendingReplies_ = 0;
     QElapsedTimer clock_;
     double busyUntilMs_ = 0;
+    // When the last answer handed to an unpaced line is out whole.
+    double answeredUntilMs_ = 0;
     // The paced line: what is on its way in each direction, and when the
     // byte that completed the frame in hand was through.
     LinePacer inbound_;

@@ -149,6 +149,31 @@ TEST(MeterSimulator, LateReplyComesAfterItsDelay) {
     EXPECT_EQ(meter.simulator().pendingReplies(), 0);
 }
 
+// A split answer comes in two pieces, its whole bytes in order, on a plain and
+// on a paced line; the share of answers split follows the probability.
+TEST(MeterSimulator, SplitAnswersComeInTwoPiecesInOrder) {
+    for (const std::uint32_t lineBaud : {0u, 9600u}) {
+        MeterOptions options;
+        options.splitProbability = 1;
+        options.splitGapMs = 20;
+        options.lineBaud = lineBaud;
+        SimulatedMeter meter(options);
+        MeterLine line(meter.path());
+        line.send(frame(0x0100) + frame(0x0104));
+        ASSERT_TRUE(line.waitForBytes(10));
+        EXPECT_EQ(line.take(), "01OK\r01OK\r");
+        EXPECT_EQ(meter.counters().splits, 2);
+        EXPECT_EQ(meter.counters().replies, 2);
+    }
+    MeterOptions never;
+    never.splitProbability = 0;
+    SimulatedMeter meter(never);
+    MeterLine line(meter.path());
+    line.send(frame(0x0100));
+    ASSERT_TRUE(line.waitForBytes(5));
+    EXPECT_EQ(meter.counters().splits, 0);
+}
+
 // A pseudo-terminal carries bytes at once; with a line rate the meter takes
 // each byte in and sends each out no faster than the line would. Only the
 // least time is certain: a busy machine may make any of it later.
@@ -389,5 +414,20 @@ TEST(MeterOptions, FaultsReadAsTheCommandLineGivesThem) {
         EXPECT_EQ(options.faultValue, c.value) << c.text;
         EXPECT_DOUBLE_EQ(options.dropProbability, c.probability) << c.text;
         EXPECT_EQ(faultText(options), QString::fromLatin1(c.text)) << c.text;
+    }
+    // A split goes beside any one other fault.
+    MeterOptions options;
+    parseFault(QStringLiteral("drop:0.05,split:0.25:10"), options);
+    EXPECT_EQ(options.fault, FaultMode::Drop);
+    EXPECT_DOUBLE_EQ(options.splitProbability, 0.25);
+    EXPECT_EQ(options.splitGapMs, 10);
+    EXPECT_EQ(faultText(options), QStringLiteral("drop:0.05,split:0.25:10"));
+    MeterOptions plain;
+    parseFault(QStringLiteral("split:1"), plain);
+    EXPECT_EQ(plain.fault, FaultMode::None);
+    EXPECT_EQ(plain.effectiveSplitGapMs(), 4); // three characters at 9600 baud
+    for (const char* bad : {"split", "split:2", "split:0.5:0", "drop:0.1,never", "split:x"}) {
+        MeterOptions refused;
+        EXPECT_THROW(parseFault(QString::fromLatin1(bad), refused), KivError) << bad;
     }
 }

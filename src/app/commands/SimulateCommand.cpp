@@ -195,7 +195,8 @@ void addOptions(CommandOptions& o) {
            "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N, drop:P "
            "(lose each frame with the probability P, 0 to 1), drop-every:N (lose every N-th "
            "frame); a lost frame is neither stored nor answered, and the faults count the frames "
-           "of the whole bus",
+           "of the whole bus; beside any one of them, joined by a comma, split:P[:MS] answers "
+           "the share P of the frames in two pieces MS ms apart (three characters' time)",
            "MODE");
     option("seed",
            "where the random losses of --fault drop:P start, for a repeatable run "
