@@ -88,10 +88,11 @@ void wholeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
-// kiv_store(column, stored td, value): the write behind the view. It matches
-// rows by the td value exactly as stored, so it reaches every row the view
-// showed under that channel number. It runs once for each row of the view
-// that an update matched, and counts itself in its user data.
+// kiv_store(column, rowid, stored td, value): the write behind the view. It
+// runs once for each row of the view that an update matched, writes that row
+// alone (found by its rowid, or, in a table without one, by the td value
+// exactly as stored), and counts itself in its user data: rows that share a
+// channel number are each written once.
 void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3* db = sqlite3_context_db_handle(context);
     const QByteArray column(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
@@ -99,12 +100,14 @@ void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         sqlite3_result_error(context, "kiv_store: unknown column", -1);
         return;
     }
-    const QByteArray sql = "UPDATE main.Kiv_ChanDisplay SET " + column + "=?1 WHERE td IS ?2";
+    const bool byRowid = sqlite3_value_type(argv[1]) != SQLITE_NULL;
+    const QByteArray sql = "UPDATE main.Kiv_ChanDisplay SET " + column + "=?1 WHERE " +
+                           (byRowid ? "rowid = ?2" : "td IS ?2");
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_bind_value(stmt, 1, argv[2]);
-        sqlite3_bind_value(stmt, 2, argv[1]);
+        sqlite3_bind_value(stmt, 1, argv[3]);
+        sqlite3_bind_value(stmt, 2, byRowid ? argv[1] : argv[2]);
         rc = sqlite3_step(stmt);
     }
     if (rc != SQLITE_DONE) {
@@ -128,17 +131,18 @@ void storeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 // stored (9.0 equals 9), and only the rows stored as text or bytes, which sort
 // after every number, are converted one by one. A row without a channel
 // number is no channel and is not shown.
+// ROWID stands for the table's rowid, or NULL in a table without one.
 const char* const kViewSql = R"(
 CREATE TEMP VIEW Kiv_ChanDisplay AS
-    SELECT td AS td, td AS kiv_stored_td, nameaddr, unitaddr, puaddr, name, unit
+    SELECT td AS td, td AS kiv_stored_td, ROWID AS kiv_rowid, nameaddr, unitaddr, puaddr, name, unit
     FROM main.Kiv_ChanDisplay WHERE typeof(td) IN ('integer', 'real')
     UNION ALL
-    SELECT kiv_whole(td), td, nameaddr, unitaddr, puaddr, name, unit
+    SELECT kiv_whole(td), td, ROWID, nameaddr, unitaddr, puaddr, name, unit
     FROM main.Kiv_ChanDisplay WHERE td >= '';
 CREATE TEMP TRIGGER kiv_store_name INSTEAD OF UPDATE OF name ON Kiv_ChanDisplay
-BEGIN SELECT kiv_store('name', OLD.kiv_stored_td, NEW.name); END;
+BEGIN SELECT kiv_store('name', OLD.kiv_rowid, OLD.kiv_stored_td, NEW.name); END;
 CREATE TEMP TRIGGER kiv_store_unit INSTEAD OF UPDATE OF unit ON Kiv_ChanDisplay
-BEGIN SELECT kiv_store('unit', OLD.kiv_stored_td, NEW.unit); END;
+BEGIN SELECT kiv_store('unit', OLD.kiv_rowid, OLD.kiv_stored_td, NEW.unit); END;
 )";
 
 const QStringList kColumns = {QStringLiteral("td"),       QStringLiteral("nameaddr"),
@@ -261,7 +265,7 @@ void ChannelTable::openDatabase() {
     sqlite3_create_function_v2(db->handle(), "kiv_whole", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                wholeFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(db->handle(), "kiv_store", 3, SQLITE_UTF8 | SQLITE_DIRECTONLY,
+    sqlite3_create_function_v2(db->handle(), "kiv_store", 4, SQLITE_UTF8 | SQLITE_DIRECTONLY,
                                &storedRows_, storeFunction, nullptr, nullptr, nullptr);
 
     QStringList have;
@@ -292,7 +296,13 @@ void ChannelTable::openDatabase() {
                 .arg(path, missing.join(QStringLiteral(", "))));
     }
     checkIntact(*db);
-    db->exec(kViewSql, QStringLiteral("Opening the channel table"));
+    // A table without rowid (or a view of another tool's) is written by its td.
+    sqlite3_stmt* rowid = nullptr;
+    const bool hasRowid = sqlite3_prepare_v2(db->handle(), "SELECT rowid FROM main.Kiv_ChanDisplay",
+                                             -1, &rowid, nullptr) == SQLITE_OK;
+    sqlite3_finalize(rowid);
+    db->exec(QByteArray(kViewSql).replace("ROWID", hasRowid ? "rowid" : "NULL").constData(),
+             QStringLiteral("Opening the channel table"));
     db_ = std::move(db);
     indexChecked_ = false;
 }
@@ -375,8 +385,11 @@ int ChannelTable::waitForLock(void* table, int tries) {
     if (tries == 0) {
         self->waitingSince_.start();
     }
-    if ((self->waitGivenUp_ && self->waitGivenUp_()) ||
-        self->waitingSince_.elapsed() >= self->busyTimeoutMs_) {
+    if (self->waitGivenUp_ && self->waitGivenUp_()) {
+        self->waitWasGivenUp_ = true;
+        return 0;
+    }
+    if (self->waitingSince_.elapsed() >= self->busyTimeoutMs_) {
         return 0;
     }
     sqlite3_sleep(5);

@@ -51,6 +51,9 @@ public:
     // Asked while such a wait goes on: true ends it at once (a stop signal
     // came), and the statement fails as locked.
     void setWaitGivenUp(std::function<bool()> givenUp) { waitGivenUp_ = std::move(givenUp); }
+    // Whether a wait was given up so since the connection was made: the
+    // statement that failed then failed for the stop.
+    bool waitWasGivenUp() const { return waitWasGivenUp_; }
 
     // The start-up probe and, while it fails, the message, the folder prompt and
     // a new connection. Offers to import a legacy Paradox table found in the
@@ -108,6 +111,7 @@ private:
     int busyTimeoutMs_ = 5000;
     bool indexChecked_ = false;
     std::function<bool()> waitGivenUp_;
+    bool waitWasGivenUp_ = false;
     QElapsedTimer waitingSince_;
     // The rows of the view that the last store reached.
     qint64 storedRows_ = 0;

@@ -47,7 +47,17 @@ QString sqliteErrorText(int code, const QString& sqliteMessage, const QString& d
                         const QString& path) {
     const QString folder = QFileInfo(path).path();
     QString advice;
-    switch (code & 0xFF) {
+    // A file that has gone from its place was deleted or replaced under the
+    // open connection, whatever SQLite calls it (a read-only file, mostly).
+    const bool moved = code == SQLITE_READONLY_DBMOVED ||
+                       (((code & 0xFF) == SQLITE_READONLY || (code & 0xFF) == SQLITE_IOERR) &&
+                        !QFileInfo::exists(path));
+    switch (moved ? SQLITE_READONLY_DBMOVED : code & 0xFF) {
+    case SQLITE_READONLY_DBMOVED:
+        advice = QStringLiteral("the file %1 was deleted, moved or replaced by another program "
+                                "while it was open; put the channel table back in its place")
+                     .arg(path);
+        break;
     case SQLITE_READONLY:
         advice = QStringLiteral("the file %1 is read-only; give this user write permission on it "
                                 "and on its folder")

@@ -248,7 +248,8 @@ void BatchRun::sendItem(const Batch& batch, int index, const ChannelAddresses& a
     } catch (const DatabaseError& e) {
         // The table failed at a store: what was sent stays on the meter. A
         // lock wait given up for a stop is the stop's.
-        r.outcome = transfer_.stopRequested() ? RunOutcome::Stopped : RunOutcome::NotStored;
+        r.outcome = transfer_.stopRequested() || table_.waitWasGivenUp() ? RunOutcome::Stopped
+                                                                         : RunOutcome::NotStored;
         r.detail = e.message();
     }
 }

@@ -71,7 +71,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
             if (const auto fault = FieldCheck::textFault(field, *text)) {
                 faults.append(
                     {FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
-                     QStringLiteral("%1: %2").arg(fieldAndText(field, *text), fault->detail)});
+                     QStringLiteral("%1: %2").arg(fieldAndText(field, *text), fault->detail),
+                     fault->detail});
                 passed[index(field)] = false;
             }
         }
@@ -89,7 +90,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
                                           "Channel %1 of the channel table %2: %3")
                                .arg(channel, table_.tablePath(), *fault),
                            QStringLiteral("channel %1 of the channel table %2: %3")
-                               .arg(channel, table_.tablePath(), *fault)});
+                               .arg(channel, table_.tablePath(), *fault),
+                           *fault});
             passed[index(field)] = false;
         }
     }
@@ -103,7 +105,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
                     transfer_.cellGlyphFault(cellCharacter(*text, step), step.kind)) {
                 // One fault a field: a damaged font file would say it for every cell.
                 faults.append({FieldFault::Kind::Glyph, field, *fault,
-                               QStringLiteral("%1: %2").arg(fieldAndText(field, *text), *fault)});
+                               QStringLiteral("%1: %2").arg(fieldAndText(field, *text), *fault),
+                               *fault});
                 break;
             }
         }

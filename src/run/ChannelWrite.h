@@ -38,6 +38,8 @@ struct FieldFault {
     QString message;
     // What is wrong, in a line: "the name "ABCDE": 5 bytes in GB2312; …".
     QString reason;
+    // The same without the field: "5 bytes in GB2312; …".
+    QString detail;
 };
 
 // How writing one channel ended.

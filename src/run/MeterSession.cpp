@@ -114,6 +114,13 @@ QList<BatchFault> MeterSession::checkBatch(const Batch& batch) {
     return parts_->batch.check(batch);
 }
 
+QList<FieldFault> MeterSession::fieldFaults(const QString& channel, DisplayModel model,
+                                            const ChannelTexts& texts) {
+    ChannelAddresses addresses;
+    return ChannelWrite(parts_->table, parts_->transfer)
+        .fieldFaults(channel, model, texts, &addresses);
+}
+
 bool MeterSession::sending() const {
     return parts_->run.sending() || parts_->batch.sending();
 }

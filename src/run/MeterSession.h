@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Batch.h"
+#include "ChannelWrite.h"
 #include "Delivery.h"
 #include "FrameExchange.h"
 #include "RunConfig.h"
@@ -76,6 +77,10 @@ public:
     BatchResult sendBatch(const Batch& batch, BatchView& view, Delivery delivery = Delivery::Meter);
     // The faults sendBatch() would find before its first frame; nothing is sent.
     QList<BatchFault> checkBatch(const Batch& batch);
+    // Why the texts cannot be written into the channel (which the table
+    // holds), by the checks a run makes before its first frame.
+    QList<FieldFault> fieldFaults(const QString& channel, DisplayModel model,
+                                  const ChannelTexts& texts);
     // A run or a batch.
     bool sending() const;
     // The exit button: a run or batch under way stops between two frames; the port closes.

@@ -74,10 +74,14 @@ TEST_F(ChannelTableTest, ChannelTextMustBeAWholeNumberAsTyped) {
 
 TEST_F(ChannelTableTest, StoresUpdateEveryMatchingRowAsBytes) {
     make(kRows);
+    // Each row is written once by a store, however many rows share its channel.
+    execSql(path(), "CREATE TABLE writes (td); CREATE TRIGGER counted AFTER UPDATE ON "
+                    "Kiv_ChanDisplay BEGIN INSERT INTO writes VALUES (NEW.td); END;");
     open();
     const QByteArray name = gb("温度");
     // Each store says how many rows it changed: a run takes none as a failure.
     EXPECT_EQ(table.StoreDisplayName(QStringLiteral("7"), name), 2);
+    EXPECT_EQ(stored("select count(*) from writes"), "2");
     EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("0"), gb("℃")), 1);
     EXPECT_EQ(table.StoreDisplayName(QStringLiteral("3"), "XX"), 0);    // no row: nothing changes
     EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("0"), gb("℃")), 1); // the same text again

@@ -390,6 +390,8 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
         },
         first);
     QObject::disconnect(traced);
+    // A stop that gave up a wait for the table (no event loop ran) is taken now.
+    takeStop();
     if (!status && result.end == BatchResult::End::Busy) {
         status = kExitFailed;
     } else if (!status && result.end == BatchResult::End::PortClosed) {

@@ -21,37 +21,41 @@
 namespace kiv {
 namespace {
 
-// Why a stored row cannot be written, by the run's own rules: its texts and
-// the addresses of the fields it has. Nothing is sent for such a row.
-std::optional<QString> rowFault(const ChannelRow& row, const FixedRunInputs& inputs) {
-    const std::pair<FieldKind, const std::optional<QByteArray>*> fields[] = {
-        {FieldKind::Name, &inputs.texts.name}, {FieldKind::Unit, &inputs.texts.unit}};
-    for (const auto& [field, text] : fields) {
-        if (!*text) {
-            continue;
-        }
-        if (const auto fault = FieldCheck::textFault(field, **text)) {
-            QString reason =
-                QStringLiteral("the %1 stored (%2): %3")
-                    .arg(FieldCheck::fieldName(field), ShownText::hex(**text), fault->detail);
-            // Another tool may have stored the text in UTF-8.
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString asUtf8 = utf8.decode(**text);
-            const bool wide = std::any_of((*text)->begin(), (*text)->end(), [](char c) {
-                return static_cast<unsigned char>(c) >= 0x80;
-            });
-            if (!utf8.hasError() && wide) {
-                reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
-                              .arg(ShownText::text(asUtf8, u'"'));
-            }
-            return reason;
-        }
-        const QByteArray& address = field == FieldKind::Name ? row.nameaddr : row.unitaddr;
-        if (const auto fault = FieldCheck::addressFault(field, trimControl(address))) {
-            return *fault;
-        }
+// Why a stored row cannot be written, by the run's own checks: its texts, the
+// addresses of the fields it has, their glyphs; and the status that says so.
+// Nothing is sent for such a row.
+std::optional<std::pair<QString, int>> rowFault(TerminalRun& run, const FixedRunInputs& inputs) {
+    QList<FieldFault> faults;
+    if (!runGuarded(run.dialogs(), [&] {
+            faults = run.session().fieldFaults(
+                inputs.channel, run.model().value_or(DisplayModel::r_vfd), inputs.texts);
+        })) {
+        return std::pair{QStringLiteral("the channel table could not be read"),
+                         int{kExitTableError}};
     }
-    return std::nullopt;
+    if (faults.isEmpty()) {
+        return std::nullopt;
+    }
+    const FieldFault& fault = faults.first();
+    if (fault.kind != FieldFault::Kind::Text) {
+        return std::pair{fault.kind == FieldFault::Kind::Glyph ? fault.reason : fault.detail,
+                         fault.kind == FieldFault::Kind::Glyph ? int{kExitFailed}
+                                                               : int{kExitTableError}};
+    }
+    const QByteArray& text = *inputs.texts.of(fault.field);
+    QString reason =
+        QStringLiteral("the %1 stored (%2): %3")
+            .arg(FieldCheck::fieldName(fault.field), ShownText::hex(text), fault.detail);
+    // Another tool may have stored the text in UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(text);
+    const bool wide = std::any_of(text.begin(), text.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!utf8.hasError() && wide) {
+        reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
+                      .arg(ShownText::text(asUtf8, u'"'));
+    }
+    return std::pair{reason, int{kExitTableError}};
 }
 
 int restore(int argc, char** argv) {
@@ -101,6 +105,18 @@ int restore(int argc, char** argv) {
         inTable << row.td;
         rowsOf[row.td] << QString::fromLatin1(trimControl(row.nameaddr));
     }
+    if (only) {
+        // Found before the first frame: 2 means that nothing was sent.
+        if (const QStringList gaps = only->missing(inTable); !gaps.isEmpty()) {
+            QTextStream err(stderr);
+            err << "kivmeter restore: --channels names channels that the channel table lacks, so "
+                   "nothing was sent:\n";
+            for (const QString& gap : gaps) {
+                err << "  " << gap << " - not in the channel table\n";
+            }
+            return run.finish(kExitRefused);
+        }
+    }
     for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
@@ -135,11 +151,11 @@ int restore(int argc, char** argv) {
             lines << what + QStringLiteral(" - nothing stored, skipped");
             continue;
         }
-        if (const auto fault = rowFault(row, inputs)) {
+        if (const auto fault = rowFault(run, inputs)) {
             lines << what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
-                                .arg(kExitTableError)
-                                .arg(*fault);
-            failed(kExitTableError);
+                                .arg(fault->second)
+                                .arg(fault->first);
+            failed(fault->second);
             continue;
         }
         const int status = run.runOnce(inputs);
@@ -158,12 +174,6 @@ int restore(int argc, char** argv) {
         }
         if (status == kExitNoReply || status == kExitPortError) {
             break; // the meter is gone: the remaining channels are not tried
-        }
-    }
-    if (only && run.stoppedBy() == 0) {
-        for (const QString& gap : only->missing(inTable)) {
-            lines << gap + QStringLiteral(" - not in the channel table");
-            failed(kExitRefused);
         }
     }
     QTextStream out(stdout);

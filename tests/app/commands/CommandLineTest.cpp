@@ -206,9 +206,12 @@ TEST_F(CommandLine, RestoreWritesEveryStoredChannelAndSaysWhichFailed) {
         run(QStringList{"restore", "--port", second.path(), "--model", "r_vfd", "--device", "1",
                         "--channels", "3,5", "--db-folder", db(), "--font-dir", fonts.path()} +
             answeredPace());
+    // A channel the table lacks is found before the first frame: 2, and nothing sent.
     EXPECT_EQ(only.status, 2);
-    EXPECT_TRUE(only.out.contains(QStringLiteral("channel 5 - not in the channel table")));
-    EXPECT_EQ(second.counters().accepted, 16);
+    EXPECT_TRUE(only.err.contains(QStringLiteral("channel 5 - not in the channel table")))
+        << only.err.toStdString();
+    EXPECT_TRUE(only.err.contains(QStringLiteral("nothing was sent")));
+    EXPECT_EQ(second.counters().accepted, 0);
 }
 
 TEST_F(CommandLine, PreviewDrawsWithoutAPort) {
@@ -522,10 +525,10 @@ TEST_F(CommandLine, RestoreChecksEveryRowAndSendsNothingForABadOne) {
                             QStringList{"--channels", "5-2147483647"});
     EXPECT_EQ(wide.status, 2) << wide.err.toStdString();
     EXPECT_TRUE(
-        wide.out.contains(QStringLiteral("channels 6-2147483647 - not in the channel table")))
-        << wide.out.toStdString();
-    EXPECT_EQ(wide.out.count(u'\n'), 6) << wide.out.toStdString();
-    EXPECT_EQ(second.counters().accepted, 32);
+        wide.err.contains(QStringLiteral("channels 6-2147483647 - not in the channel table")))
+        << wide.err.toStdString();
+    EXPECT_EQ(wide.err.count(u'\n'), 2) << wide.err.toStdString();
+    EXPECT_EQ(second.counters().accepted, 0);
 }
 
 // SIGTERM or Ctrl-C stops a run between two frames, as the window's 退出
