@@ -119,6 +119,7 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
     // Read into a copy: a record that cannot be read whole leaves the area as it was.
     std::array<std::uint8_t, WorkBuffer::kHanziSize> record{};
     if (const auto fault = readHanzi(characterText, record)) {
+        lastGlyphFault_ = *fault;
         showError(*fault);
         return false;
     }
@@ -129,6 +130,7 @@ bool GlyphTransfer::LoadHanziGlyph(const QByteArray& characterText) {
 bool GlyphTransfer::LoadAsciiGlyph(std::uint8_t code) {
     std::array<std::uint8_t, WorkBuffer::kAsciiSize> record{};
     if (const auto fault = readAscii(code, record)) {
+        lastGlyphFault_ = *fault;
         showError(*fault);
         return false;
     }

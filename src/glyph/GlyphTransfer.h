@@ -52,6 +52,8 @@ public:
     // The glyph of one cell of the kind: the hanzi of its two bytes, or the
     // single-byte character of its first (0 when it has none).
     bool LoadCellGlyph(const QByteArray& characterText, GlyphKind kind);
+    // The font message of the last glyph that could not be read.
+    const QString& lastGlyphFault() const { return lastGlyphFault_; }
     // Why that glyph cannot be read, in the font message's words; nothing when
     // it can. Shows nothing and leaves the areas alone, so that many cells can
     // be checked and their faults told together.
@@ -109,6 +111,7 @@ private:
     int progressStep_ = 0;
     std::function<void()> exit_;
     QString noReply_;
+    QString lastGlyphFault_;
     bool stopRequested_ = false;
 };
 

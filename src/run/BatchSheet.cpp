@@ -74,6 +74,7 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
     // The line of each channel of each meter: a channel twice is a slip, and
     // the second would overwrite the first.
     QHash<std::pair<int, int>, int> lineOf;
+    sheet.rowCount_ = static_cast<int>(all.size() - 1);
     for (qsizetype r = 1; r < all.size(); ++r) {
         const CsvText::Record& record = all[r];
         QStringList reasons;
@@ -90,19 +91,22 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         Row row;
         row.line = record.line;
         const QString channel = trimControl(cell(QStringLiteral("channel")));
-        if (const auto number = parseWholeNumber(channel, 0, kLastChannel)) {
-            row.item.channel = *number;
+        const auto channelNumber = parseWholeNumber(channel, 0, kLastChannel);
+        if (channelNumber) {
+            row.item.channel = *channelNumber;
         } else {
             reasons << QStringLiteral("the channel %1 is not a whole number from 0 to %2")
                            .arg(ShownText::text(channel))
                            .arg(kLastChannel);
         }
         const QString device = trimControl(cell(QStringLiteral("device")));
+        bool deviceKnown = true;
         if (device.isEmpty() && defaults.device) {
             row.item.device = *defaults.device;
         } else if (const auto number = parseWholeNumber(device, 0, 255)) {
             row.item.device = *number;
         } else {
+            deviceKnown = false;
             reasons << (device.isEmpty()
                             ? QStringLiteral("no device number (and no --device)")
                             : QStringLiteral("the device number %1 is not a whole number from 0 "
@@ -138,7 +142,7 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
                                                                    : row.item.texts.printUnit;
             field = *encoded;
         }
-        if (reasons.isEmpty()) {
+        if (deviceKnown && channelNumber) {
             const std::pair key{row.item.device, row.item.channel};
             if (const auto first = lineOf.constFind(key); first != lineOf.cend()) {
                 reasons << QStringLiteral("device %1, channel %2 is given again; row %3 has it "
@@ -152,9 +156,11 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         }
         if (!reasons.isEmpty()) {
             sheet.faults_.append({record.line, reasons.join(QStringLiteral("; "))});
-            continue;
+            row.refused = true;
         }
-        sheet.rows_.append(row);
+        if (channelNumber) {
+            sheet.rows_.append(row);
+        }
     }
     return sheet;
 }

@@ -23,10 +23,13 @@ public:
         std::optional<int> device;
         std::optional<DisplayModel> model;
     };
-    // A row that can be sent, and the line of the file it came from.
+    // A row with a channel number, and the line of the file it came from.
+    // A refused one has faults of its own too; its other cells are still
+    // checked as a run checks them, so that every reason of a row is told.
     struct Row {
         int line = 0;
         BatchItem item;
+        bool refused = false;
     };
     // A row that cannot: why.
     struct Fault {
@@ -42,12 +45,15 @@ public:
 
     const QList<Row>& rows() const { return rows_; }
     const QList<Fault>& faults() const { return faults_; }
+    // The rows of the file after its header.
+    int rowCount() const { return rowCount_; }
     // "UTF-8" or "GB18030".
     const QString& encodingName() const { return encoding_; }
 
 private:
     QList<Row> rows_;
     QList<Fault> faults_;
+    int rowCount_ = 0;
     QString encoding_;
 };
 

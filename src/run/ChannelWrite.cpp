@@ -139,6 +139,9 @@ ChannelWriteResult ChannelWrite::send(const QString& channel, DisplayModel model
             }
         } catch (const RunAborted& aborted) {
             result.outcome = outcomeOf(aborted.reason());
+            if (result.outcome == RunOutcome::GlyphFailed) {
+                result.detail = transfer_.lastGlyphFault();
+            }
             return result;
         }
         if (delivery == Delivery::DryRun || field == FieldKind::PrintUnit) {

@@ -55,6 +55,8 @@ QString outcomeText(RunOutcome outcome) {
         return QStringLiteral("串口已断开");
     case RunOutcome::Stopped:
         return QStringLiteral("写入中途停止");
+    case RunOutcome::GlyphFailed:
+        return QStringLiteral("点阵文件读不出字形");
     case RunOutcome::NotStored:
         return QStringLiteral("已发送到仪表，但未能保存到通道表");
     default:

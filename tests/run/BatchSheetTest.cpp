@@ -57,7 +57,15 @@ TEST(BatchSheet, EveryBadRowIsKeptWithItsReasons) {
                            "1,1,CD,,r_vfd\n"
                            "1,4,AB\n";
     const BatchSheet sheet = BatchSheet::parse(csv, kSource, {});
-    ASSERT_EQ(sheet.rows().size(), 1);
+    EXPECT_EQ(sheet.rowCount(), 6);
+    // Every row with a channel number goes on to the run's checks, so that a
+    // fault of the sheet hides none of the table's or the texts'; only the
+    // first is good.
+    QList<std::pair<int, bool>> rows;
+    for (const BatchSheet::Row& row : sheet.rows()) {
+        rows << std::pair{row.line, row.refused};
+    }
+    EXPECT_EQ(rows, (QList<std::pair<int, bool>>{{2, false}, {4, true}, {5, true}, {6, true}}));
     const QList<std::pair<int, QStringList>> expected = {
         {3,
          {"the device number '256' is not a whole number from 0 to 255",

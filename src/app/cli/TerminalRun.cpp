@@ -140,6 +140,7 @@ int TerminalRun::statusOf(RunOutcome outcome) {
 
 TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
     : ports_(o, !o.isSet(QStringLiteral("dry-run"))), trace_(o.isSet(QStringLiteral("trace"))),
+      retriesFromOption_(o.isSet(QStringLiteral("retries"))),
       dryRun_(o.isSet(QStringLiteral("dry-run"))) {
     if (choices == Choices::Required) {
         o.require(QStringLiteral("model"));
@@ -421,11 +422,14 @@ QString TerminalRun::retriedText() const {
     if (retries == 0 || dryRun_) {
         return {};
     }
-    return QStringLiteral("%1 of %2 frames %3 sent again (--retries %4)")
+    // Where the count came from, so that a setting forgotten in kivmeter.ini is seen.
+    return QStringLiteral("%1 of %2 %3 %4 sent again (%5)")
         .arg(retriedFrames_)
         .arg(framesSent_)
+        .arg(framesSent_ == 1 ? QStringLiteral("frame") : QStringLiteral("frames"))
         .arg(retriedFrames_ == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-        .arg(retries);
+        .arg(retriesFromOption_ ? QStringLiteral("--retries %1").arg(retries)
+                                : QStringLiteral("retries=%1 in kivmeter.ini").arg(retries));
 }
 
 void TerminalRun::showFrames(const QString& heading, const QList<QByteArray>& frames) {

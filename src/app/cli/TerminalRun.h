@@ -111,6 +111,7 @@ private:
     std::optional<DisplayModel> model_;
     std::optional<int> device_;
     bool trace_ = false;
+    bool retriesFromOption_ = false;
     bool dryRun_ = false;
     QString framesFile_;
     QList<QByteArray> dryFrames_;

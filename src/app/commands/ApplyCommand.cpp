@@ -80,6 +80,8 @@ QString failureText(RunOutcome outcome) {
         return QStringLiteral("sent, but not stored in the channel table");
     case RunOutcome::Stopped:
         return QStringLiteral("stopped, not stored");
+    case RunOutcome::GlyphFailed:
+        return QStringLiteral("a glyph could not be read, not stored");
     default:
         break;
     }
@@ -150,9 +152,9 @@ public:
         }
         const int status = statusByLine.begin()->second;
         QTextStream err(stderr);
-        err << "kivmeter apply: " << byLine.size() << " of "
-            << job_.sheet.rows().size() + job_.sheet.faults().size()
-            << " rows of the sheet are refused, so nothing was sent:\n";
+        err << "kivmeter apply: " << byLine.size() << " of " << job_.sheet.rowCount()
+            << (job_.sheet.rowCount() == 1 ? " row" : " rows") << " of the sheet "
+            << (byLine.size() == 1 ? "is" : "are") << " refused, so nothing was sent:\n";
         for (const auto& [line, reasons] : byLine) {
             err << "  row " << line << ": " << reasons.join(QStringLiteral("; ")) << "\n";
         }
@@ -211,7 +213,8 @@ public:
         QTextStream out(stdout);
         out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n")
             << table.text(2) << written << " of " << rows.size()
-            << (run_.dryRun() ? " channels would be written" : " channels written");
+            << (rows.size() == 1 ? " channel" : " channels")
+            << (run_.dryRun() ? " would be written" : " written");
         if (failed > 0 || notTried > 0) {
             out << "; " << failed << " failed, " << notTried << " not tried";
         }
@@ -232,7 +235,9 @@ private:
         switch (r.status) {
         case Status::Written:
             if (run_.dryRun()) {
-                return QStringLiteral("would be written (%1 frames)").arg(r.frames);
+                return QStringLiteral("would be written (%1 %2)")
+                    .arg(r.frames)
+                    .arg(r.frames == 1 ? QStringLiteral("frame") : QStringLiteral("frames"));
             }
             return r.retriedFrames == 0 ? QStringLiteral("written")
                                         : QStringLiteral("written (%1 %2 sent again)")
@@ -336,7 +341,8 @@ Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
         job.batch.items << row.item;
     }
     QTextStream(stdout) << "Read " << path << " as " << job.sheet.encodingName() << ": "
-                        << job.sheet.rows().size() + job.sheet.faults().size() << " rows\n";
+                        << job.sheet.rowCount()
+                        << (job.sheet.rowCount() == 1 ? " row\n" : " rows\n");
     return job;
 }
 

@@ -184,8 +184,8 @@ int restore(int argc, char** argv) {
     if (run.stoppedBy() != 0) {
         out << "  " << run.stopText() << ": the remaining channels were not tried\n";
     }
-    out << written << " of " << lines.size()
-        << (run.dryRun() ? " channels would be written\n" : " channels written\n");
+    out << written << " of " << lines.size() << (lines.size() == 1 ? " channel" : " channels")
+        << (run.dryRun() ? " would be written\n" : " written\n");
     if (const QString retried = run.retriedText(); !retried.isEmpty()) {
         out << retried << "\n";
     }

@@ -220,7 +220,7 @@ TEST_F(Apply, RetriesAndDryRunsAreOptionsOfEverySendingCommand) {
         EXPECT_EQ(meter.frameLog().size(), 3);
         EXPECT_EQ(meter.frameLog()[2].raw, meter.frameLog()[0].raw);
         EXPECT_TRUE(r.err.contains(QStringLiteral("try 3 of 3)"))) << r.err.toStdString();
-        EXPECT_TRUE(r.out.contains(QStringLiteral("1 of 1 frames was sent again (--retries 2)")))
+        EXPECT_TRUE(r.out.contains(QStringLiteral("1 of 1 frame was sent again (--retries 2)")))
             << r.out.toStdString();
     }
     {

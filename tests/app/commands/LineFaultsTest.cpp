@@ -7,8 +7,11 @@
 #include "support/EventWait.h"
 #include "support/SqlFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -176,4 +179,119 @@ TEST_F(LineFaults, AStoreThatFailsIsAFailedRowWithTheTablesReason) {
     // The second row was not sent: a table that fails cannot record it.
     EXPECT_EQ(meter.counters().accepted, 16);
     EXPECT_TRUE(stored("name", 1).isEmpty());
+}
+
+// The channel table deleted or replaced by another program while a run sends:
+// the store fails, and says what happened, not that the file is read-only.
+TEST_F(LineFaults, ATableDeletedOrReplacedDuringTheRunIsToldAsSuch) {
+    const QString table = db() + "/Kiv_ChanDisplay.db";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"deleted", [&] { QFile::remove(table); }},
+        {"replaced",
+         [&] {
+             QFile::copy(table, table + ".new");
+             QFile::remove(table);
+             QFile::rename(table + ".new", table);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        QFile::remove(table);
+        makeTable(kChannels);
+        test::SimulatedMeter meter;
+        bool changed = false;
+        QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+            if (!changed) {
+                changed = true;
+                change();
+            }
+        });
+        const Result r = run(sendTo(meter, {"--name", "AB"}));
+        EXPECT_EQ(r.status, 5) << what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("was deleted, moved or replaced by another "
+                                                  "program while it was open")))
+            << what << ": " << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("read-only"))) << what;
+    }
+}
+
+// A stop signal while a store waits for a table another program has locked
+// is a stop (1), as for send, not a fault of the table (5).
+TEST_F(LineFaults, ApplyStoppedWhileItWaitsForALockedTableEndsWithOne) {
+    test::SimulatedMeter meter;
+    const QString job = file("device,channel,name\n1,1,AB\n", "job.csv");
+    std::optional<test::SqlFile> other;
+    QProcess process;
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+        if (!other) {
+            other.emplace(db() + "/Kiv_ChanDisplay.db");
+            EXPECT_EQ(other->exec("BEGIN EXCLUSIVE"), 0);
+        }
+        // The last frame of the row: its store is next, and waits for the lock.
+        if (meter.frameLog().size() == 16) {
+            ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        }
+    });
+    start(process, QStringList{"apply", job, "--port", meter.path(), "--model", "r_vfd",
+                               "--db-folder", db(), "--font-dir", fonts.path()} +
+                       answeredPace());
+    const Result r = finish(process);
+    other.reset();
+    EXPECT_EQ(r.status, 1) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("stopped by SIGTERM"))) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("status 5"))) << r.out.toStdString();
+    EXPECT_TRUE(stored("name", 1).isEmpty());
+}
+
+// A font file damaged during a job fails its row with the glyph's reason (1),
+// and the job ends there.
+TEST_F(LineFaults, AFontDamagedDuringAJobFailsItsRowWithTheGlyphsReason) {
+    test::SimulatedMeter meter;
+    const QString job = file("device,channel,name\n1,1,AB\n1,2,CD\n", "job.csv");
+    QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
+        if (meter.frameLog().size() == 16) {
+            QFile::resize(fonts.filePath("asc16"), 10);
+        }
+    });
+    const Result r = run(QStringList{"apply", job, "--port", meter.path(), "--model", "r_vfd",
+                                     "--db-folder", db(), "--font-dir", fonts.path()} +
+                         answeredPace());
+    EXPECT_EQ(r.status, 1) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("FAILED: a glyph could not be read, not stored "
+                                              "(status 1)")))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("stopped"))) << r.out.toStdString();
+    EXPECT_EQ(stored("name", 1), QByteArray("AB"));
+    EXPECT_TRUE(stored("name", 2).isEmpty());
+}
+
+// A refused sheet lists every reason of a row: a fault of the sheet (the
+// model) hides neither the channel nor the length of a text; and one row is
+// "1 row".
+TEST_F(LineFaults, ARefusedRowIsListedWithEveryReason) {
+    const QString job = file("device,channel,name,model\n1,9,ABCDE,VFD\n", "job.csv");
+    const Result r =
+        run({"apply", job, "--db-folder", db(), "--font-dir", fonts.path(), "--dry-run"});
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("as UTF-8: 1 row\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("1 of 1 row of the sheet is refused")))
+        << r.err.toStdString();
+    for (const char* reason : {"the panel model 'VFD' is none of", "channel 9 is not in the",
+                               "the name \"ABCDE\": 5 bytes in GB2312"}) {
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(reason))) << reason << r.err.toStdString();
+    }
+}
+
+// The summary says where the retry count came from.
+TEST_F(LineFaults, TheSummaryNamesWhereTheRetriesCameFrom) {
+    QDir().mkpath(work.filePath("config/kivmeter"));
+    file("retries=1\n", "config/kivmeter/kivmeter.ini");
+    test::SimulatedMeter meter;
+    const Result fromIni = run(sendTo(meter, {"--print-unit", "C"}));
+    EXPECT_EQ(fromIni.status, 0) << fromIni.err.toStdString();
+    EXPECT_TRUE(fromIni.out.contains(QStringLiteral("0 of 1 frame were sent again (retries=1 in "
+                                                    "kivmeter.ini)")))
+        << fromIni.out.toStdString();
+    const Result fromOption = run(sendTo(meter, {"--print-unit", "C", "--retries", "2"}));
+    EXPECT_TRUE(fromOption.out.contains(QStringLiteral("(--retries 2)")))
+        << fromOption.out.toStdString();
 }
