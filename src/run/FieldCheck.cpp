@@ -5,11 +5,6 @@
 #include "common/Gb2312.h"
 
 namespace kiv {
-namespace {
-
-constexpr int kFieldBytes = 4;
-
-} // namespace
 
 QString FieldCheck::fieldName(FieldKind field) {
     return ChannelAddress::fieldName(field);

@@ -14,6 +14,10 @@ namespace kiv {
 // held to the same rules.
 class FieldCheck {
 public:
+    // What a field takes: two Chinese characters, four ASCII characters or a
+    // mix. The window's fields and the table window's cells hold to it too.
+    static constexpr int kFieldBytes = 4;
+
     // Why a text cannot be sent in its field.
     struct TextFault {
         enum class Kind {

@@ -265,20 +265,11 @@ void ChannelTableWindow::writeTicked() {
         if (rows.isEmpty() || locked_) {
             return;
         }
-        // The main window's choices, refused with the run's own messages.
+        // The main window's choices, refused by the run's own checks.
         const std::optional<DisplayModel> model = choices_.model();
-        if (!model) {
-            dialogs_.message(QStringLiteral("出错!仪表类型不正确"), kMessageCaption,
-                             MessageIcon::Error);
-            return;
-        }
-        if (!isVfd(*model)) {
-            dialogs_.message(QStringLiteral("本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!"),
-                             kMessageCaption, MessageIcon::Information);
-            return;
-        }
-        if (choices_.deviceNumberText().isEmpty()) {
-            dialogs_.message(QStringLiteral("请输入设备号!"), kMessageCaption, MessageIcon::Error);
+        if (const auto refused =
+                ChannelWrite::choiceFault(model, {}, choices_.deviceNumberText())) {
+            dialogs_.message(refused->message, kMessageCaption, refused->icon);
             return;
         }
         const int device = toInteger(trimControl(choices_.deviceNumberText()));
@@ -286,6 +277,12 @@ void ChannelTableWindow::writeTicked() {
         // are not tried, and the window stays to tell each channel's fate.
         Batch batch;
         batch.keepGoing = true;
+        // The window stays to show what was written: the system's message,
+        // which says OK ends the program, would not be true here.
+        batch.noReplyMessage = QStringLiteral(
+            "出错!通道 %1 没有应答，批量写入已在此通道停止，其后的通道未写入。请检查设备号（%2）"
+            "和串口配置是否正确，仪表是否已经和计算机连接完好!"
+            "程序不会退出，已写入的通道见通道表。");
         for (const int row : rows) {
             const TextsToWrite& texts = model_->texts(row);
             BatchItem item;

@@ -4,7 +4,7 @@
 #include "FieldFont.h"
 #include "FieldHint.h"
 #include "Gb2312Validator.h"
-#include "Unit1.h"
+#include "run/FieldCheck.h"
 
 #include <QLineEdit>
 
@@ -23,7 +23,8 @@ QWidget* FieldTextDelegate::createEditor(QWidget* parent, const QStyleOptionView
     edit->setObjectName(QStringLiteral("textToWrite"));
     edit->setFrame(false);
     edit->setFont(FieldFont::of(edit->font()));
-    auto* validator = new Gb2312Validator(TForm1::kFieldBytes, edit);
+    // The run's own rule, not the main window's.
+    auto* validator = new Gb2312Validator(FieldCheck::kFieldBytes, edit);
     edit->setValidator(validator);
     connect(validator, &Gb2312Validator::refused, edit,
             [this, edit](const QString& hint) { hint_.showAt(edit, hint); });

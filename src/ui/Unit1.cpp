@@ -15,6 +15,7 @@
 #include "common/KivError.h"
 #include "common/TextRules.h"
 #include "glyph/fonts/FontFolder.h"
+#include "run/FieldCheck.h"
 #include "run/MeterSession.h"
 #include "ui_Unit1.h"
 
@@ -250,7 +251,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::setUpField(QLineEdit* field) {
     field->setFont(FieldFont::of(field->font()));
-    auto* validator = new Gb2312Validator(kFieldBytes, field);
+    auto* validator = new Gb2312Validator(FieldCheck::kFieldBytes, field);
     field->setValidator(validator);
     connect(validator, &Gb2312Validator::refused, field,
             [this, field](const QString& hint) { showRefusal(field, hint); });

@@ -36,7 +36,6 @@ class TForm1 : public QWidget, public RunInputs, public RunView, public PortChoi
 public:
     static constexpr int kPanelHeight = 218;
     static constexpr int kSendingPanelHeight = 238;
-    static constexpr int kFieldBytes = 4;
 
     // tableDialogs serve the first start's choice and the channel table
     // window; without them the window makes Qt's own.

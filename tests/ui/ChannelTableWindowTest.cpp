@@ -570,8 +570,9 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
         QString message; // the one message shown, its start
         bool portOpen;
     } cases[] = {
+        // The batch's own message: the window stays, it does not end the program.
         {"silent", sim::FaultMode::SilentAfter, QStringLiteral("失败：仪表没有应答"),
-         QStringLiteral("出错!请检查设备号"), true},
+         QStringLiteral("出错!通道 2 没有应答，批量写入已在此通道停止"), true},
         {"hung up", sim::FaultMode::HangUpAfter, QStringLiteral("失败：串口已断开"),
          QStringLiteral("串口已断开，端口已关闭。"), false},
     };
@@ -597,6 +598,7 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
         ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
         EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(c.message))
             << c.what << ": " << w.dialogs.messages[0].text.toStdString();
+        EXPECT_FALSE(w.dialogs.messages[0].text.contains(QStringLiteral("退出程序"))) << c.what;
         EXPECT_EQ(exits, 0) << c.what;
         EXPECT_TRUE(meter.waitForFrames(41)) << c.what;
         EXPECT_EQ(meter.frameLog().size(), 41) << c.what;
