@@ -63,9 +63,18 @@ int CommFramePort::settleMs(const FramePacing& pacing) const {
     if (longestReplyMs_ < 0) {
         return pacing.frameWaitMs;
     }
-    const qint64 settle = 2 * longestReplyMs_ + replyGapMs();
+    // The try's wait and the settle together last twice the longest reply seen.
+    const qint64 settle = 2 * longestReplyMs_ + replyGapMs() - pacing.frameWaitMs;
     return static_cast<int>(
         std::clamp<qint64>(settle, replyGapMs(), std::max(replyGapMs(), pacing.frameWaitMs)));
+}
+
+int CommFramePort::stragglerMs(const FramePacing& pacing) const {
+    if (longestReplyMs_ < 0) {
+        return 2 * pacing.frameWaitMs;
+    }
+    return static_cast<int>(std::clamp<qint64>(longestReplyMs_ + replyGapMs(), replyGapMs(),
+                                               std::max(replyGapMs(), pacing.frameWaitMs)));
 }
 
 void CommFramePort::startRun() {
@@ -225,6 +234,7 @@ FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
     listen(nullptr, &dropped, Until{.atMs = clock_.elapsed()});
     qint64 quietAt = clock_.elapsed();
     int quietGap = 0;
+    qint64 firstLeftAt = 0;
     ++framesSent_;
     for (int attempt = 1; attempt <= tries; ++attempt) {
         FrameExchange record;
@@ -240,8 +250,21 @@ FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
             ++retriedFrames_;
         }
         const Verdict verdict = sendTry(frame, record, pacing);
+        if (attempt == 1) {
+            firstLeftAt = record.leftPortAtMs.value_or(record.writtenAtMs);
+        }
         if (verdict == Verdict::Answered) {
-            takeAnswer(record, pacing);
+            if (takeAnswer(record, pacing)) {
+                // A second reply: the one taken was an earlier try's, later
+                // than its wait. The meter is slower than the wait.
+                record.ended = ReplyEnd::Late;
+                outcome.end = FrameOutcome::End::Late;
+                outcome.lateMs = static_cast<int>(
+                    record.pieces.isEmpty() ? 0 : record.pieces.front().atMs - firstLeftAt);
+                outcome.waitMs = pacing.frameWaitMs;
+                finish(record);
+                return outcome;
+            }
             // A reply just before a hang-up does not count: the port has told the operator.
             outcome.end = !comm_.PortOpen() && comm_.lineLost() ? FrameOutcome::End::LineLost
                                                                 : FrameOutcome::End::Answered;
@@ -345,9 +368,9 @@ CommFramePort::Verdict CommFramePort::awaitReply(FrameExchange& record, const Fr
     // A reply under way as the wait ended is read to its end, so that none of
     // it is left to be taken for the next frame's: from a meter known to end
     // its replies with CR, for as long as a frame wait of quiet.
-    heard = listen(
-        &record.reply, &record.pieces,
-        Until{.quietMs = carriageReplies_ ? pacing.frameWaitMs : settleMs(pacing), .reply = true});
+    heard = listen(&record.reply, &record.pieces,
+                   Until{.quietMs = carriageReplies_ ? pacing.frameWaitMs : stragglerMs(pacing),
+                         .reply = true});
     if (heard == Heard::Closed) {
         record.ended = ReplyEnd::LineGone;
         return Verdict::Closed;
@@ -361,7 +384,7 @@ CommFramePort::Verdict CommFramePort::awaitReply(FrameExchange& record, const Fr
     return !carriageReplies_ && record.reply.size() >= 2 ? Verdict::Answered : Verdict::Partial;
 }
 
-void CommFramePort::takeAnswer(FrameExchange& record, const FramePacing& pacing) {
+bool CommFramePort::takeAnswer(FrameExchange& record, const FramePacing& pacing) {
     record.answered = true;
     // The meter shows that its replies end with CR by giving the same such
     // reply twice: line noise never does.
@@ -389,14 +412,25 @@ void CommFramePort::takeAnswer(FrameExchange& record, const FramePacing& pacing)
             break;
         }
     }
-    longestReplyMs_ =
-        std::max(longestReplyMs_, wholeAt - record.leftPortAtMs.value_or(record.writtenAtMs));
+    const qint64 replyMs = wholeAt - record.leftPortAtMs.value_or(record.writtenAtMs);
+    const qint64 usual = longestReplyMs_;
+    const int straggler = stragglerMs(pacing);
+    longestReplyMs_ = std::max(longestReplyMs_, replyMs);
+    bool earlier = false;
     if (record.attempt > 1) {
         // An earlier try's reply may still be on its way: it is taken here,
-        // not by the next frame.
-        listen(nullptr, &record.after, Until{.quietMs = settleMs(pacing)});
+        // not by the next frame. A reply as quick as the meter's was this
+        // try's own, and an earlier try's would follow it closely; a slower
+        // one may have been an earlier try's, and this try's own is then
+        // waited for as long as two waits.
+        const bool quick = usual >= 0 && replyMs <= usual * 3 / 2 + replyGapMs();
+        QByteArray came;
+        listen(&came, &record.after,
+               Until{.quietMs = quick ? straggler : 2 * pacing.frameWaitMs, .reply = true});
+        earlier = wholeReply(came);
     }
     keepGap(record, pacing);
+    return earlier;
 }
 
 void CommFramePort::keepGap(const FrameExchange& record, const FramePacing& pacing) {

@@ -72,11 +72,16 @@ public:
     double characterMs() const;
     // Three characters' time, at least 2 ms.
     int replyGapMs() const;
-    // How long the line must stay quiet before a try without a reply counts
-    // as unanswered rather than late: the whole frame wait until the run has
-    // seen a reply, then twice the longest reply time seen and the reply gap,
-    // at most the frame wait.
+    // How long the line must stay quiet after a try's wait before the try
+    // counts as unanswered rather than late: the whole frame wait until the
+    // run has seen a reply; then as much as makes the wait and the settle
+    // last twice the longest reply time seen (and the reply gap), at least
+    // the reply gap, at most the frame wait.
     int settleMs(const FramePacing& pacing) const;
+    // How long the line must stay quiet after an answer to a try after the
+    // first, for an earlier try's reply: the longest reply time seen and the
+    // reply gap (two frame waits before a reply has been seen).
+    int stragglerMs(const FramePacing& pacing) const;
 
 private:
     // What the port listens for.
@@ -100,7 +105,7 @@ private:
     Verdict sendTry(QByteArrayView frame, FrameExchange& record, const FramePacing& pacing);
     void waitUntilLeft(FrameExchange& record, const FramePacing& pacing);
     Verdict awaitReply(FrameExchange& record, const FramePacing& pacing);
-    void takeAnswer(FrameExchange& record, const FramePacing& pacing);
+    bool takeAnswer(FrameExchange& record, const FramePacing& pacing);
     void keepGap(const FrameExchange& record, const FramePacing& pacing);
     FrameOutcome::End closedEnd() const;
     void finish(FrameExchange& record);

@@ -1260,7 +1260,8 @@ TEST_F(CommandLine, OnATerminalTheLastMessageStandsOnItsOwnLineAfterTheBar) {
     const Case cases[] = {
         {"written", sim::FaultMode::None, answeredPace(), 0,
          QStringLiteral("您的显示设置成功完成!")},
-        {"no answer", sim::FaultMode::SilentAfter, silentPace(), 4,
+        // Silent from the first frame: no reply can come late for a short wait.
+        {"no answer", sim::FaultMode::NeverAnswer, silentPace(), 4,
          QStringLiteral(
              "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出"
              "程序重新配置!")},
