@@ -117,9 +117,14 @@ public:
         kivmeter({QStringLiteral("table"), QStringLiteral("init"), db(), QStringLiteral("--csv"),
                   csv.fileName()});
     }
-    ~Meter() {
-        process_.terminate();
-        process_.waitForFinished(5000);
+    ~Meter() { stop(); }
+    // Stops the meter; what it said of itself at the end (the counts of its frames).
+    QString stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            process_.waitForFinished(5000);
+        }
+        return QString::fromLocal8Bit(process_.readAllStandardOutput());
     }
     QString path() const { return path_; }
     QString db() const { return folder_.filePath(QStringLiteral("db")); }
@@ -131,17 +136,34 @@ private:
     QString path_;
 };
 
-void printRow(const QString& what, double wallSeconds, double cpu, double goalSeconds,
+// One row, held to its floor; false, and the row marked as a fault, when the
+// figure is below it: no correct run can be faster than the pace or the line
+// allows, so such a figure means replies were counted for frames they did
+// not answer.
+bool printRow(const QString& what, double wallSeconds, double cpu, double goalSeconds,
               const QString& goal) {
+    const bool possible = wallSeconds >= 0.999 * goalSeconds;
     QTextStream(stdout) << QStringLiteral(
-                               "| %1 | %2 s | %3 x %4 s %5 | CPU %6 s = %7 % of wall |\n")
+                               "| %1 | %2 s | %3 x %4 s %5%6 | CPU %7 s = %8 % of wall |\n")
                                .arg(what)
                                .arg(wallSeconds, 0, 'f', 3)
                                .arg(wallSeconds / goalSeconds, 0, 'f', 4)
                                .arg(goalSeconds, 0, 'f', 2)
                                .arg(goal)
+                               .arg(possible ? QString()
+                                             : QStringLiteral(" FAULT: below its floor"))
                                .arg(cpu, 0, 'f', 3)
                                .arg(100.0 * cpu / wallSeconds, 0, 'f', 2);
+    return possible;
+}
+
+// A count the meter printed at its end: "dropped: 7".
+int meterCount(const QString& summary, const QString& name) {
+    const qsizetype at = summary.indexOf(name + QStringLiteral(": "));
+    if (at < 0) {
+        return -1;
+    }
+    return summary.mid(at + name.size() + 2).section(u',', 0, 0).toInt();
 }
 
 // One run of name, unit and print unit (33 frames) in this process.
@@ -188,20 +210,22 @@ int wholeRun(bool spin, const FramePacing& pacing, int replyDelayMs) {
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_SELF, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
+    bool possible = true;
     if (pacing.pace == Pace::Fixed) {
-        printRow(QStringLiteral("whole run, 33 frames, fixed pace %1 ms, %2 wait")
-                     .arg(pacing.frameWaitMs)
-                     .arg(spin ? QStringLiteral("spinning") : QStringLiteral("event-loop")),
-                 wallSeconds, cpu, 33 * pacing.frameWaitMs / 1000.0, QStringLiteral("(the pace)"));
+        possible = printRow(
+            QStringLiteral("whole run, 33 frames, fixed pace %1 ms, %2 wait")
+                .arg(pacing.frameWaitMs)
+                .arg(spin ? QStringLiteral("spinning") : QStringLiteral("event-loop")),
+            wallSeconds, cpu, 33 * pacing.frameWaitMs / 1000.0, QStringLiteral("(the pace)"));
     } else {
-        printRow(QStringLiteral("whole run, 33 frames, reply pace, meter answering in %1 ms on a "
-                                "%2-baud line")
-                     .arg(replyDelayMs)
-                     .arg(kLineBaud),
-                 wallSeconds, cpu, 33 * (replyDelayMs + kLineMsPerFrame) / 1000.0,
-                 QStringLiteral("(meter delay + line time)"));
+        possible = printRow(QStringLiteral("whole run, 33 frames, reply pace, meter answering in "
+                                           "%1 ms on a %2-baud line")
+                                .arg(replyDelayMs)
+                                .arg(kLineBaud),
+                            wallSeconds, cpu, 33 * (replyDelayMs + kLineMsPerFrame) / 1000.0,
+                            QStringLiteral("(meter delay + line time)"));
     }
-    return outcome == RunOutcome::Done ? 0 : 1;
+    return outcome == RunOutcome::Done && possible ? 0 : 1;
 }
 
 // `kivmeter restore` of 100 channels reply-paced, timed as a whole process.
@@ -223,40 +247,70 @@ int restoreRun() {
     // The children include the table's own set-up: only the restore's share is tiny by
     // comparison, so the figure is an upper bound.
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
-    printRow(QStringLiteral("kivmeter restore, %1 channels, reply pace, meter answering in %2 "
-                            "ms on a %3-baud line")
-                 .arg(kChannels)
-                 .arg(kReplyDelayMs)
-                 .arg(kLineBaud),
-             wallSeconds, cpu, kChannels * 32 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
-             QStringLiteral("(meter delay + line time)"));
-    return status;
+    const bool possible =
+        printRow(QStringLiteral("kivmeter restore, %1 channels, reply pace, meter answering in %2 "
+                                "ms on a %3-baud line")
+                     .arg(kChannels)
+                     .arg(kReplyDelayMs)
+                     .arg(kLineBaud),
+                 wallSeconds, cpu, kChannels * 32 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
+                 QStringLiteral("(meter delay + line time)"));
+    return possible ? status : 1;
 }
 
-// `kivmeter apply` of 16 channels (name, unit and print unit: 33 frames each)
-// to each of `devices` meters on one line, reply-paced, timed as a whole
-// process. With drops, the meter loses 5 % of the frames at random (the same
-// ones each time) and the job retries up to 3 times; a lost frame waits a
-// ceiling of 200 ms, well past any answer of this meter.
+int spawnMeasured(const QStringList& args, rusage& usage);
+
+// A sheet of `channels` channels (name, unit and print unit: 33 frames each)
+// for each of `devices` meters.
+QString writeSheet(const Meter& meter, int devices, int channels) {
+    QFile sheet(meter.file(QStringLiteral("job.csv")));
+    sheet.open(QIODevice::WriteOnly);
+    sheet.write("device,channel,name,unit,print_unit\n");
+    for (int d = 1; d <= devices; ++d) {
+        for (int c = 1; c <= channels; ++c) {
+            sheet.write(QStringLiteral("%1,%2,仪表,kg,kg\n").arg(d).arg(c).toUtf8());
+        }
+    }
+    return sheet.fileName();
+}
+
+// The plainest sender that waits for each CR (bench/reply-baseline.py, with
+// Debian's pyserial), over the same frames against the same meter: the figure
+// kivmeter's reply pace is held to beside its floor. Its seconds; -1 when it
+// could not run.
+double baselineSeconds(const QString& framesFile, int devices, int channels) {
+    Meter meter(kReplyDelayMs, channels, kLineBaud,
+                {QStringLiteral("--device"), QStringLiteral("1-%1").arg(devices)});
+    QProcess script;
+    script.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/../../bench/reply-baseline.py"),
+         meter.path(), framesFile});
+    if (!script.waitForFinished(1200000) || script.exitCode() != 0) {
+        std::fprintf(stderr, "reply-baseline.py: %s\n", script.readAllStandardError().constData());
+        return -1;
+    }
+    return script.readAllStandardOutput().trimmed().toDouble();
+}
+
+// `kivmeter apply` of 16 channels to each of `devices` meters on one line,
+// reply-paced, timed as a whole process, held to the meter's delay plus the
+// line time and (for one meter) to the plain sender. With drops, the meter
+// loses 5 % of the frames at random (the same ones each time) and the job
+// retries up to 3 times; a lost try costs its frame's line time and the wait,
+// the meter's pace of 800 ms, which the floor counts for each.
 int applyRun(int devices, bool drops) {
     constexpr int kChannels = 16;
+    constexpr int kDropWaitMs = 800;
     QStringList bus = {QStringLiteral("--device"), QStringLiteral("1-%1").arg(devices)};
     if (drops) {
         bus << QStringLiteral("--fault") << QStringLiteral("drop:0.05") << QStringLiteral("--seed")
             << QStringLiteral("1");
     }
     Meter meter(kReplyDelayMs, kChannels, kLineBaud, bus);
-    QFile sheet(meter.file(QStringLiteral("job.csv")));
-    sheet.open(QIODevice::WriteOnly);
-    sheet.write("device,channel,name,unit,print_unit\n");
-    for (int d = 1; d <= devices; ++d) {
-        for (int c = 1; c <= kChannels; ++c) {
-            sheet.write(QStringLiteral("%1,%2,仪表,kg,kg\n").arg(d).arg(c).toUtf8());
-        }
-    }
-    sheet.close();
+    const QString sheet = writeSheet(meter, devices, kChannels);
     const QString report = meter.file(QStringLiteral("report.csv"));
-    QStringList arguments = {QStringLiteral("apply"),       sheet.fileName(),
+    QStringList arguments = {QStringLiteral("apply"),       sheet,
                              QStringLiteral("--port"),      meter.path(),
                              QStringLiteral("--model"),     QStringLiteral("r_vfd"),
                              QStringLiteral("--db-folder"), meter.db(),
@@ -264,7 +318,7 @@ int applyRun(int devices, bool drops) {
                              QStringLiteral("--report"),    report};
     if (drops) {
         arguments << QStringLiteral("--retries") << QStringLiteral("3")
-                  << QStringLiteral("--frame-wait-ms") << QStringLiteral("200");
+                  << QStringLiteral("--frame-wait-ms") << QString::number(kDropWaitMs);
     }
     rusage before{}, after{};
     getrusage(RUSAGE_CHILDREN, &before);
@@ -274,6 +328,7 @@ int applyRun(int devices, bool drops) {
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     getrusage(RUSAGE_CHILDREN, &after);
     const double cpu = cpuSeconds(after) - cpuSeconds(before);
+    const int dropped = meterCount(meter.stop(), QStringLiteral("dropped"));
     const int frames = devices * kChannels * 33;
     const QString what = devices == 1
                              ? QStringLiteral("kivmeter apply, 16 channels of one meter")
@@ -285,10 +340,26 @@ int applyRun(int devices, bool drops) {
                              .arg(frames)
                              .arg(kReplyDelayMs)
                              .arg(kLineBaud);
+    const double floor = frames * (kReplyDelayMs + kLineMsPerFrame) / 1000.0;
     if (!drops) {
-        printRow(what + line, wallSeconds, cpu, frames * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
-                 QStringLiteral("(meter delay + line time)"));
-        return status;
+        bool possible = printRow(what + line, wallSeconds, cpu, floor,
+                                 QStringLiteral("(meter delay + line time)"));
+        if (devices == 1) {
+            const QString framesFile = meter.file(QStringLiteral("frames.txt"));
+            kivmeter({QStringLiteral("apply"), sheet, QStringLiteral("--model"),
+                      QStringLiteral("r_vfd"), QStringLiteral("--db-folder"), meter.db(),
+                      QStringLiteral("--dry-run"), QStringLiteral("--frames"), framesFile});
+            const double plain = baselineSeconds(framesFile, devices, kChannels);
+            QTextStream(stdout)
+                << QStringLiteral("| a plain pyserial sender waiting for each CR, the same %1 "
+                                  "frames | %2 s | %3 x the floor; kivmeter apply %4 x it | |\n")
+                       .arg(frames)
+                       .arg(plain, 0, 'f', 3)
+                       .arg(plain / floor, 0, 'f', 4)
+                       .arg(wallSeconds / plain, 0, 'f', 4);
+            possible = possible && plain > 0;
+        }
+        return possible ? status : 1;
     }
     // What the report says of every row.
     QFile rows(report);
@@ -304,17 +375,72 @@ int applyRun(int devices, bool drops) {
             retried += cells.value(10).toInt();
         }
     }
-    QTextStream(stdout) << QStringLiteral("| %1%2, losing 5 % of the frames, --retries 3 | %3 s | "
-                                          "%4 of %5 channels written | %6 frames sent again |\n")
-                               .arg(what, line)
-                               .arg(wallSeconds, 0, 'f', 3)
-                               .arg(written)
-                               .arg(total)
-                               .arg(retried);
-    return status == 0 && written == devices * kChannels ? 0 : 1;
+    const double lostFloor = dropped * (kDropWaitMs + 20 * 10 * 1000.0 / kLineBaud) / 1000.0;
+    const bool possible = printRow(
+        QStringLiteral("%1%2, losing 5 % of the frames (%3 tries lost), --retries 3, "
+                       "--frame-wait-ms %4: %5 of %6 channels written, %7 frames sent again")
+            .arg(what, line)
+            .arg(dropped)
+            .arg(kDropWaitMs)
+            .arg(written)
+            .arg(total)
+            .arg(retried),
+        wallSeconds, cpu, floor + lostFloor,
+        QStringLiteral("(meter delay + line time, and each lost try's line time and wait)"));
+    return status == 0 && written == devices * kChannels && possible ? 0 : 1;
 }
 
-// Peak memory of `kivmeter send` for a whole run, from the kernel's account of the child.
+// Peak memory of `kivmeter apply` for a sheet of 4,096 rows (64 channels of
+// each of 64 meters on one line, a meter that answers at once): memory must
+// not grow with the job.
+int applyMemory() {
+    constexpr int kDevices = 64;
+    constexpr int kChannels = 64;
+    Meter meter(0, kChannels, 0,
+                {QStringLiteral("--device"), QStringLiteral("1-%1").arg(kDevices)});
+    const QString sheet = writeSheet(meter, kDevices, kChannels);
+    rusage usage{};
+    const QStringList args = {QStringLiteral("apply"),       sheet,
+                              QStringLiteral("--port"),      meter.path(),
+                              QStringLiteral("--model"),     QStringLiteral("r_vfd"),
+                              QStringLiteral("--db-folder"), meter.db(),
+                              QStringLiteral("--pace"),      QStringLiteral("reply")};
+    const int status = spawnMeasured(args, usage);
+    QTextStream(stdout) << QStringLiteral("| peak memory of kivmeter apply, %1 rows (%2 frames) | "
+                                          "%3 MiB | | |\n")
+                               .arg(kDevices * kChannels)
+                               .arg(kDevices * kChannels * 33)
+                               .arg(static_cast<double>(usage.ru_maxrss) / 1024.0, 0, 'f', 1);
+    return status;
+}
+
+// Runs kivmeter to its end with its output dropped; its status, and the
+// kernel's account of it in usage (its peak memory among it).
+int spawnMeasured(const QStringList& args, rusage& usage) {
+    QList<QByteArray> bytes{program().toLocal8Bit()};
+    for (const QString& a : args) {
+        bytes << a.toLocal8Bit();
+    }
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) {
+        argv.push_back(b.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) {
+        return 1;
+    }
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+// Peak memory of `kivmeter send` for a whole run.
 int sendMemory() {
     Meter meter;
     const QStringList args = {QStringLiteral("send"),
@@ -336,31 +462,12 @@ int sendMemory() {
                               meter.db(),
                               QStringLiteral("--frame-wait-ms"),
                               QStringLiteral("20")};
-    QList<QByteArray> bytes{program().toLocal8Bit()};
-    for (const QString& a : args) {
-        bytes << a.toLocal8Bit();
-    }
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes) {
-        argv.push_back(b.data());
-    }
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) {
-        return 1;
-    }
-    int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    const int status = spawnMeasured(args, usage);
     QTextStream(stdout) << QStringLiteral(
                                "| peak memory of kivmeter send (whole run) | %1 MiB | | |\n")
                                .arg(static_cast<double>(usage.ru_maxrss) / 1024.0, 0, 'f', 1);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    return status;
 }
 
 class FirstPaint : public QObject {
@@ -428,8 +535,12 @@ int main(int argc, char** argv) {
     if (mode == "send-memory") {
         return kiv::sendMemory();
     }
-    std::fprintf(stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
-                         "restore-reply | apply DEVICES | apply-drop DEVICES | send-memory | "
-                         "window\n");
+    if (mode == "apply-memory") {
+        return kiv::applyMemory();
+    }
+    std::fprintf(
+        stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
+                "restore-reply | apply DEVICES | apply-drop DEVICES | send-memory | apply-memory | "
+                "window\n");
     return 2;
 }

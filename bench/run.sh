@@ -56,8 +56,10 @@ apply_bus() { run_bench apply 4; }
 apply_bus_losing() { run_bench apply-drop 4; }
 window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
 send_memory() { run_bench send-memory; }
+# Peak memory of an apply of 4,096 rows: it must not grow with the job.
+apply_memory() { run_bench apply-memory; }
 
-benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply apply_one apply_bus apply_bus_losing window_start send_memory)
+benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply apply_one apply_bus apply_bus_losing window_start send_memory apply_memory)
 [[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro channel_lookups whole_run_reply window_start send_memory)
 
 printf '%-44s %12s %-4s  %s\n' benchmark time unit note

@@ -47,6 +47,8 @@ if [[ $with_tests == 1 ]]; then
     packages+=(qemu-system-x86 busybox-static cpio kmod socat)
     # The format check of the tests, and scripts/tidy.sh.
     packages+=(clang-format clang-tidy python3)
+    # The benchmark's plain sender that the reply pace is held to.
+    packages+=(python3-serial)
 fi
 
 missing=()

@@ -75,6 +75,7 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
     // the second would overwrite the first.
     QHash<std::pair<int, int>, int> lineOf;
     sheet.rowCount_ = static_cast<int>(all.size() - 1);
+    sheet.rows_.reserve(all.size() - 1);
     for (qsizetype r = 1; r < all.size(); ++r) {
         const CsvText::Record& record = all[r];
         QStringList reasons;

@@ -39,7 +39,7 @@ class TComm;
 // --trace and the window's frame log, and counts its frames.
 class CommFramePort : public FramePort {
 public:
-    static constexpr qsizetype kLogLimit = 4096;
+    static constexpr qsizetype kLogLimit = 1024;
 
     explicit CommFramePort(TComm& comm);
     ~CommFramePort() override;

@@ -57,6 +57,12 @@ int TextColumns::displayWidth(const QString& text) {
 }
 
 QString TextColumns::text(int indent) const {
+    QString out;
+    lines(indent, [&out](const QString& line) { out += line + u'\n'; });
+    return out;
+}
+
+void TextColumns::lines(int indent, const std::function<void(const QString&)>& emit) const {
     QList<int> widths(alignment_.size(), 0);
     for (const Row& row : rows_) {
         if (row.noteColumn >= 0) {
@@ -66,14 +72,13 @@ QString TextColumns::text(int indent) const {
             widths[c] = std::max(widths[c], displayWidth(row.cells[c]));
         }
     }
-    QString out;
     for (const Row& row : rows_) {
         QString line(indent, u' ');
         if (row.noteColumn >= 0) {
             for (qsizetype c = 0; c < row.noteColumn && c < widths.size(); ++c) {
                 line += QString(widths[c] + gap_, u' ');
             }
-            out += line + row.cells.value(0) + u'\n';
+            emit(line + row.cells.value(0));
             continue;
         }
         for (qsizetype c = 0; c < row.cells.size() && c < widths.size(); ++c) {
@@ -92,9 +97,8 @@ QString TextColumns::text(int indent) const {
         while (line.endsWith(u' ')) {
             line.chop(1);
         }
-        out += line + u'\n';
+        emit(line);
     }
-    return out;
 }
 
 } // namespace kiv

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kiv {
 
@@ -23,6 +24,9 @@ public:
     // Every row on a line of its own, indent spaces first; the last cell of a
     // row is not padded.
     QString text(int indent = 0) const;
+    // The same a line at a time (without its end), for a table too long to
+    // be held as one text.
+    void lines(int indent, const std::function<void(const QString&)>& line) const;
 
     // The terminal cells text takes: two for the wide and fullwidth
     // characters of East Asian scripts, none for controls, combining marks

@@ -211,9 +211,10 @@ public:
             status = kExitFailed;
         }
         QTextStream out(stdout);
-        out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n")
-            << table.text(2) << written << " of " << rows.size()
-            << (rows.size() == 1 ? " channel" : " channels")
+        out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n");
+        // A line at a time: a long job's summary is never held whole.
+        table.lines(2, [&out](const QString& line) { out << line << '\n'; });
+        out << written << " of " << rows.size() << (rows.size() == 1 ? " channel" : " channels")
             << (run_.dryRun() ? " would be written" : " written");
         if (failed > 0 || notTried > 0) {
             out << "; " << failed << " failed, " << notTried << " not tried";
@@ -337,6 +338,7 @@ Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
         throw UsageError(e.message());
     }
     job.batch.keepGoing = keepGoing;
+    job.batch.items.reserve(job.sheet.rows().size());
     for (const BatchSheet::Row& row : job.sheet.rows()) {
         job.batch.items << row.item;
     }
