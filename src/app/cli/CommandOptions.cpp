@@ -62,6 +62,15 @@ void CommandOptions::require(const QString& name) const {
     }
 }
 
+QString CommandOptions::fileName(const QString& name) const {
+    const QString value = parser_.value(name);
+    if (value.isEmpty()) {
+        throw UsageError(
+            QStringLiteral("--%1 is given an empty name, which names no file").arg(name));
+    }
+    return value;
+}
+
 int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
     const auto value = parseWholeNumber(parser_.value(name), low, high);
     if (!value) {

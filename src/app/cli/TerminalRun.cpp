@@ -155,7 +155,7 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
         if (!dryRun_) {
             throw UsageError(QStringLiteral("--frames goes with --dry-run"));
         }
-        framesFile_ = o.value(QStringLiteral("frames"));
+        framesFile_ = o.fileName(QStringLiteral("frames"));
         try {
             // Refused now, before the table or anything else is touched.
             OutputFile::checkTarget(framesFile_);
@@ -441,10 +441,20 @@ int TerminalRun::finish(int status) {
     if (!dryRun_) {
         return status;
     }
-    QTextStream(stdout) << "dry run: " << dryFrames_.size()
-                        << (dryFrames_.size() == 1 ? " frame" : " frames")
-                        << " would go out; no port was opened and nothing was stored\n";
+    // A run refused before its first frame lists none, and says so itself.
+    if (status == kExitOk || !dryFrames_.isEmpty()) {
+        QTextStream(stdout) << "dry run: " << dryFrames_.size()
+                            << (dryFrames_.size() == 1 ? " frame" : " frames")
+                            << " would go out; no port was opened and nothing was stored\n";
+    }
     if (framesFile_.isEmpty()) {
+        return status;
+    }
+    if (status != kExitOk) {
+        // The file keeps the frames of a run that would pass, or what it held.
+        QTextStream(stderr) << "--frames " << OutputFile::shownName(framesFile_)
+                            << ": nothing was written, since the dry run did not pass (status "
+                            << status << ")" << Qt::endl;
         return status;
     }
     QByteArray lines;
@@ -456,10 +466,10 @@ int TerminalRun::finish(int status) {
     }
     try {
         OutputFile::write(framesFile_, lines);
-        QTextStream(stdout) << "wrote " << framesFile_ << "\n";
+        QTextStream(stdout) << OutputFile::writtenNote(framesFile_);
     } catch (const KivError& e) {
         QTextStream(stderr) << e.message() << Qt::endl;
-        return status == kExitOk ? kExitFailed : status;
+        return kExitFailed;
     }
     return status;
 }

@@ -10,13 +10,13 @@
 #include "channels/DatabaseError.h"
 #include "common/ErrorGuard.h"
 #include "common/Gb2312.h"
+#include "common/InputFile.h"
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/ShownText.h"
 #include "run/BatchSheet.h"
 #include "run/FieldCheck.h"
 
-#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <map>
@@ -306,7 +306,7 @@ private:
         }
         try {
             OutputFile::write(report_, csv.toUtf8());
-            QTextStream(stdout) << "wrote " << report_ << "\n";
+            QTextStream(stdout) << OutputFile::writtenNote(report_);
         } catch (const KivError& e) {
             QTextStream(stderr) << "kivmeter apply: " << e.message() << Qt::endl;
             return status == kExitOk ? kExitFailed : status;
@@ -320,13 +320,10 @@ private:
 };
 
 Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw UsageError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    }
+    const QString source = InputFile::shownName(path);
     Job job;
     try {
-        job.sheet = BatchSheet::parse(file.readAll(), path, {run.device(), run.model()});
+        job.sheet = BatchSheet::parse(InputFile::read(path), source, {run.device(), run.model()});
     } catch (const KivError& e) {
         throw UsageError(e.message());
     }
@@ -334,7 +331,7 @@ Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
     for (const BatchSheet::Row& row : job.sheet.rows()) {
         job.batch.items << row.item;
     }
-    QTextStream(stdout) << "Read " << path << " as " << job.sheet.encodingName() << ": "
+    QTextStream(stdout) << "Read " << source << " as " << job.sheet.encodingName() << ": "
                         << job.sheet.rows().size() + job.sheet.faults().size() << " rows\n";
     return job;
 }
@@ -363,8 +360,9 @@ int apply(int argc, char** argv) {
     }
     TerminalRun run(o, TerminalRun::Choices::Defaults);
     if (o.isSet(QStringLiteral("report"))) {
+        const QString report = o.fileName(QStringLiteral("report"));
         try {
-            OutputFile::checkTarget(o.value(QStringLiteral("report")));
+            OutputFile::checkTarget(report);
         } catch (const KivError& e) {
             throw UsageError(QStringLiteral("--report: %1").arg(e.message()));
         }

@@ -276,8 +276,12 @@ Setup readSetup(const CommandOptions& o) {
             static_cast<std::uint32_t>(o.wholeNumber(QStringLiteral("line-baud"), 1, 4000000));
     }
     setup.link = o.value(QStringLiteral("link"));
-    setup.log = o.value(QStringLiteral("log"));
-    setup.pictures = o.value(QStringLiteral("png"));
+    for (const auto& [name, value] :
+         {std::pair{"log", &setup.log}, std::pair{"png", &setup.pictures}}) {
+        if (o.isSet(QString::fromLatin1(name))) {
+            *value = o.fileName(QString::fromLatin1(name));
+        }
+    }
     return setup;
 }
 

@@ -11,10 +11,10 @@
 #include "channels/CsvText.h"
 #include "channels/LegacyImport.h"
 #include "common/Gb2312.h"
+#include "common/InputFile.h"
 #include "common/OutputFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QTextStream>
 
@@ -49,19 +49,16 @@ void openTable(ChannelTable& table, const QString& folder) {
 int init(const QString& folder, const QString& csv) {
     QList<ChannelRow> rows;
     if (!csv.isEmpty()) {
-        QFile file(csv);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw KivError(QStringLiteral("%1 cannot be read: %2").arg(csv, file.errorString()));
-        }
-        const CsvText text = CsvText::decode(file.readAll(), csv);
-        QTextStream(stdout) << "Read " << csv << " as " << text.encodingName() << "\n";
-        rows = ChannelCsv::parseText(text.text(), csv);
+        const QString source = InputFile::shownName(csv);
+        const CsvText text = CsvText::decode(InputFile::read(csv), source);
+        QTextStream(stdout) << "Read " << source << " as " << text.encodingName() << "\n";
+        rows = ChannelCsv::parseText(text.text(), source);
         // What the table window and the first start refuse, and every run
         // would: a field without room below FFFF.
         if (const QStringList faults = ChannelSheet::faults(rows); !faults.isEmpty()) {
             throw KivError(QStringLiteral("%1 has channels that cannot be used, nothing was "
                                           "written:\n%2")
-                               .arg(csv, faults.join(u'\n')));
+                               .arg(source, faults.join(u'\n')));
         }
     }
     ChannelTableFile::create(folder, rows);
@@ -85,6 +82,7 @@ int exportCsv(const QString& folder, const QString& csv) {
         return 0;
     }
     OutputFile::write(csv, text);
+    QTextStream(stdout) << OutputFile::writtenNote(csv);
     return 0;
 }
 
@@ -158,7 +156,8 @@ int table(int argc, char** argv) {
         throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
     }
     try {
-        const QString csv = o.value(QStringLiteral("csv"));
+        const QString csv =
+            o.isSet(QStringLiteral("csv")) ? o.fileName(QStringLiteral("csv")) : QString();
         if (verb == u"init") {
             return init(args[1], csv);
         }

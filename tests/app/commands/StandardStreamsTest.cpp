@@ -1,0 +1,182 @@
+// The commands as scripts, pipes and logs use them: "-" and the names of the
+// standard streams, outputs kept as they were when a run is refused.
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace kiv;
+using kiv::test::CommandLine;
+using kiv::test::Result;
+
+namespace {
+
+const QByteArray kChannels = "td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,0200,0240,0280\n";
+
+// A name as the shell takes it whatever it holds.
+QString shellWord(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QStringLiteral("'"), QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+class Streams : public CommandLine {
+protected:
+    void SetUp() override {
+        CommandLine::SetUp();
+        makeTable(kChannels);
+        QFile file(sheet());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("device,channel,name\n1,1,AB\n");
+    }
+    QString sheet() const { return work.filePath("job.csv"); }
+    QStringList dryApply(const QString& job, const QStringList& more) {
+        return QStringList{"apply",       job,  "--model",    "r_vfd",     "--dry-run",
+                           "--db-folder", db(), "--font-dir", fonts.path()} +
+               more;
+    }
+    QStringList preview(const QString& png) {
+        return {"preview",    "--model",    "r_vfd", "--name", "AB",
+                "--font-dir", fonts.path(), "--png", png};
+    }
+};
+
+} // namespace
+
+// A name that leads to the standard output or error writes to that stream as
+// it is: a file the shell opened for appending keeps what it held and its
+// inode, and gets the command's own lines and the data in their order.
+TEST_F(Streams, ANameOfTheStandardStreamsWritesToThemAndReplacesNothing) {
+    const QString log = work.filePath("log.txt");
+    const QString link = work.filePath("to-stdout");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdout"), link));
+    const struct {
+        const char* what;
+        QStringList arguments;
+        const char* stream; // what the shell appends to the log
+        QByteArray data;    // what must reach it
+    } cases[] = {
+        {"apply --report /dev/stdout", dryApply(sheet(), {"--report", "/dev/stdout"}), ">>",
+         "row,device,channel,model,name,unit"},
+        {"apply --frames /dev/fd/1", dryApply(sheet(), {"--frames", "/dev/fd/1"}), ">>",
+         "\n@01W40100"},
+        {"table export --csv /proc/self/fd/1",
+         {"table", "export", db(), "--csv", "/proc/self/fd/1"},
+         ">>",
+         "td,nameaddr,unitaddr,puaddr,name,unit\n1,0100,"},
+        {"preview --png through a link to /dev/stdout", preview(link), ">>", "\x89PNG"},
+        {"apply --report /dev/stderr", dryApply(sheet(), {"--report", "/dev/stderr"}), "2>>",
+         "row,device,channel,model,name,unit"},
+    };
+    for (const auto& c : cases) {
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("EARLIER\n");
+        file.close();
+        const ino_t before = inodeOf(log);
+        const Result r =
+            run(c.arguments, {}, {}, {}, QStringLiteral("exec %1%2").arg(c.stream, shellWord(log)));
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(inodeOf(log), before) << c.what;
+        const QByteArray written = contentOf(log);
+        EXPECT_TRUE(written.startsWith("EARLIER\n")) << c.what << ": " << written.left(200).data();
+        EXPECT_TRUE(written.contains(c.data)) << c.what << ": " << written.left(400).data();
+        EXPECT_FALSE(written.contains("wrote ")) << c.what;
+        if (QByteArray(c.what).startsWith("apply --report")) {
+            // The summary first, the report after it, as they were written.
+            EXPECT_LT(written.indexOf("Apply summary"), written.indexOf(c.data)) << c.what;
+        }
+    }
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/stdout"));
+}
+
+// "-" is the standard output for every file a command writes, and the
+// standard input for a sheet or an address list: no file named "-" is made.
+TEST_F(Streams, ADashIsTheStandardOutputOrInput) {
+    const QString cd = QStringLiteral("cd %1").arg(shellWord(work.path()));
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QString shell;
+        QByteArray out;
+    } cases[] = {
+        {"apply --report -", dryApply(sheet(), {"--report", "-"}), cd,
+         "row,device,channel,model,name,unit,print_unit,result,status,frames,retried,detail\n2,1,"},
+        {"apply --frames -", dryApply(sheet(), {"--frames", "-"}), cd, "\n@01W40100"},
+        {"table export --csv -", {"table", "export", db(), "--csv", "-"}, cd, "td,nameaddr,"},
+        {"preview --png -", preview("-"), cd, "\x89PNG"},
+        {"apply - from the standard input", dryApply("-", {}),
+         QStringLiteral("%1 && exec <%2").arg(cd, shellWord(sheet())),
+         "Read the standard input as UTF-8: 1 rows\n"},
+        {"table init --csv - from the standard input",
+         {"table", "init", work.filePath("from-input"), "--csv", "-"},
+         QStringLiteral("%1 && exec <%2").arg(cd, shellWord(work.filePath("channels.csv"))),
+         "Read the standard input as UTF-8\nWrote 2 channel(s)"},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.arguments, {}, {}, {}, c.shell);
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.outBytes.contains(c.out)) << c.what << ": " << r.out.left(300).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work.filePath("-"))) << c.what;
+        EXPECT_FALSE(r.out.contains(QStringLiteral("wrote "))) << c.what;
+    }
+    // A PNG on the standard output is all there is on it.
+    EXPECT_TRUE(run(preview("-"), {}, {}, {}, cd).outBytes.startsWith("\x89PNG"));
+}
+
+// A run that is refused leaves every file it would write as it was and says
+// that nothing was written; an empty name names no file and is refused.
+TEST_F(Streams, ARefusedRunKeepsItsOutputsAndAnEmptyNameIsRefused) {
+    QFile bad(work.filePath("bad.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("device,channel,name\n1,1,AB\n1,7,CD\n");
+    bad.close();
+    const QString keep = work.filePath("keep.txt");
+    QFile kept(keep);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("earlier frames\n");
+    kept.close();
+    const Result r = run(dryApply(bad.fileName(), {"--frames", keep, "--report", keep}));
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_EQ(contentOf(keep), "earlier frames\n");
+    EXPECT_TRUE(r.err.contains(QStringLiteral("row 3: ")));
+    EXPECT_TRUE(r.err.contains(
+        QStringLiteral(
+            "--frames %1: nothing was written, since the dry run did not pass (status 2)")
+            .arg(keep)))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("wrote"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("would go out"))) << r.out.toStdString();
+
+    const struct {
+        const char* option;
+        QStringList arguments;
+    } empty[] = {
+        {"report", dryApply(sheet(), {"--report", ""})},
+        {"frames", dryApply(sheet(), {"--frames", ""})},
+        {"png", preview("")},
+        {"csv", {"table", "export", db(), "--csv", ""}},
+    };
+    for (const auto& c : empty) {
+        const Result refused = run(c.arguments);
+        EXPECT_EQ(refused.status, 2) << c.option << ": " << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.startsWith(
+            QStringLiteral("kivmeter %1: --%2 is given an empty name, which names no file\n")
+                .arg(c.arguments.first(), QLatin1String(c.option))))
+            << c.option << ": " << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty()) << c.option << ": " << refused.out.toStdString();
+    }
+}
