@@ -180,3 +180,31 @@ TEST_F(Streams, ARefusedRunKeepsItsOutputsAndAnEmptyNameIsRefused) {
         EXPECT_TRUE(refused.out.isEmpty()) << c.option << ": " << refused.out.toStdString();
     }
 }
+
+// A sheet or an address list read from a device or a pipe without end is
+// read up to its limit and refused by name, not read until the memory is gone;
+// a file larger than the limit is refused before it is read.
+TEST_F(Streams, AnInputWithoutEndIsRefusedAtItsLimit) {
+    QFile large(work.filePath("large.csv"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(17 * 1024 * 1024));
+    large.close();
+    const struct {
+        QStringList arguments;
+        int status;
+        QString source;
+    } cases[] = {
+        {dryApply("/dev/zero", {}), 2, "/dev/zero"},
+        {{"table", "init", work.filePath("t"), "--csv", "/dev/urandom"}, 1, "/dev/urandom"},
+        {dryApply(large.fileName(), {}), 2, large.fileName()},
+    };
+    for (const auto& c : cases) {
+        const Result r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.source.toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("%1 is refused: it holds more than 16 MiB, the "
+                                                  "most a sheet or an address list is read to")
+                                       .arg(c.source)))
+            << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("t/Kiv_ChanDisplay.db")));
+}
