@@ -3,6 +3,7 @@
 #include "CommandOptions.h"
 #include "ExitStatus.h"
 #include "TerminalRunView.h"
+#include "TerminalStreams.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserFiles.h"
 #include "channels/DatabaseError.h"
@@ -163,6 +164,9 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
             throw UsageError(QStringLiteral("--frames: %1").arg(e.message()));
         }
     }
+    // A reader of the standard output that goes away (`| head`) is told and
+    // stops the runs as a stop signal does; never a death without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
     if (!ports_.devicePath().isEmpty()) {
         session_->setPortPath(ports_.devicePath());
@@ -250,7 +254,7 @@ void TerminalRun::reportStop(bool fieldUnderWay) const {
 }
 
 void TerminalRun::watchStopSignals() {
-    stopSignals_ = std::make_unique<StopSignals>();
+    stopSignals_ = std::make_unique<StopSignals>(StopSignals::LostOutput::Stops);
     // A check that waits for a table another program has locked gives up as
     // soon as a stop comes.
     session_->setTableWaitGivenUp([this] { return stopSignals_->pending() != 0; });
@@ -265,6 +269,10 @@ void TerminalRun::watchStopSignals() {
 bool TerminalRun::takeStop() {
     if (stoppedBy_ == 0 && stopSignals_ && stopSignals_->pending() != 0) {
         stoppedBy_ = stopSignals_->pending();
+        session_->stop();
+    } else if (stoppedBy_ == 0 && stopSignals_ && TerminalStreams::outputLost()) {
+        // Lost while SIGPIPE was still ignored, before the table was open.
+        stoppedBy_ = SIGPIPE;
         session_->stop();
     }
     return stoppedBy_ != 0;
@@ -309,10 +317,13 @@ std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, F
 }
 
 QString TerminalRun::stopText() const {
-    const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
-                         : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
-                         : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
-                                                 : QStringLiteral("signal %1").arg(stoppedBy_);
+    const QString name =
+        stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
+        : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
+        : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
+        : stoppedBy_ == SIGPIPE
+            ? QStringLiteral("SIGPIPE, as nothing reads the standard output any more")
+            : QStringLiteral("signal %1").arg(stoppedBy_);
     return QStringLiteral("stopped by %1").arg(name);
 }
 

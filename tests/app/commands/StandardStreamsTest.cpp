@@ -1,12 +1,15 @@
 // The commands as scripts, pipes and logs use them: "-" and the names of the
 // standard streams, outputs kept as they were when a run is refused.
 #include "CommandLine.h"
+#include "support/SimulatedMeter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kiv;
 using kiv::test::CommandLine;
@@ -207,4 +210,30 @@ TEST_F(Streams, AnInputWithoutEndIsRefusedAtItsLimit) {
             << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(work.filePath("t/Kiv_ChanDisplay.db")));
+}
+
+// A reader of the standard output that is gone (`| grep -q`, `| head`) stops
+// a job as a stop signal does, at the next point between two frames: the
+// channel whose end could not be told is written and stored, no later one is
+// tried, stderr says why, and the status is 1, not a death by SIGPIPE.
+TEST_F(Streams, AStandardOutputWithoutReaderStopsTheJobWithAWord) {
+    alterTable(db(), "UPDATE Kiv_ChanDisplay SET name = 'AB', unit = 'kg';");
+    test::SimulatedMeter meter;
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ::close(ends[0]);
+    QProcess process;
+    process.setChildProcessModifier([end = ends[1]] { ::dup2(end, STDOUT_FILENO); });
+    start(process, QStringList{"restore", "--port", meter.path(), "--model", "r_vfd", "--device",
+                               "1", "--db-folder", db(), "--font-dir", fonts.path()} +
+                       answeredPace());
+    const Result r = finish(process);
+    ::close(ends[1]);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral(
+        "stopped by SIGPIPE, as nothing reads the standard output any more: the port is closed "
+        "and nothing more was sent\n")))
+        << r.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 32) << r.err.toStdString();
+    EXPECT_EQ(addresses(meter).back(), 0x140 + 0x3C);
 }
