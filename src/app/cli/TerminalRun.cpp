@@ -10,6 +10,7 @@
 #include "common/ErrorGuard.h"
 #include "common/KivError.h"
 #include "common/OutputFile.h"
+#include "common/ShownText.h"
 #include "common/TextRules.h"
 #include "glyph/frame/WriteFrame.h"
 #include "run/FrameTrace.h"
@@ -17,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -141,7 +144,8 @@ int TerminalRun::statusOf(RunOutcome outcome) {
 
 TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
     : ports_(o, !o.isSet(QStringLiteral("dry-run"))), trace_(o.isSet(QStringLiteral("trace"))),
-      dryRun_(o.isSet(QStringLiteral("dry-run"))) {
+      dryRun_(o.isSet(QStringLiteral("dry-run"))),
+      progressLines_(!dryRun_ && isatty(STDERR_FILENO) == 0) {
     if (choices == Choices::Required) {
         o.require(QStringLiteral("model"));
         o.require(QStringLiteral("device"));
@@ -283,6 +287,9 @@ void TerminalRun::watchFirstFrame(TerminalRunView& view, FirstFrame& first) {
     // and may block (a table locked by another program), is taken here.
     view.setBeforeFirstFrame([this, &first] {
         first.reached = true;
+        if (!sendingFor_.isValid()) {
+            sendingFor_.start();
+        }
         first.stoppedFirst = takeStop();
         sentAny_ = sentAny_ || (!first.stoppedFirst && !dryRun_);
     });
@@ -369,6 +376,16 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         }
     } else if (first.reached) {
         countFrames();
+        framesDone_ = framesSent_;
+        if (plannedFrames_ == 0) {
+            plannedFrames_ = inputs.frames();
+        }
+        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+                         .arg(inputs.channel, inputs.device,
+                              fieldsText(inputs.name, inputs.unit, inputs.printUnit)),
+                     status == kExitOk ? QStringLiteral("written")
+                     : stoppedBy_ != 0 ? QStringLiteral("stopped, not stored")
+                                       : QStringLiteral("not written (status %1)").arg(status));
     }
     if (stoppedBy_ != 0 && status == kExitFailed) {
         reportStop(!first.stoppedFirst);
@@ -388,6 +405,23 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
     TerminalRunView view(line_, dryRun_ ? 0 : total, session_->pacing());
     FirstFrame first;
     watchFirstFrame(view, first);
+    if (plannedFrames_ == 0) {
+        plannedFrames_ = total;
+    }
+    view.setItemEnded([&](int index, const BatchItemResult& r) {
+        if (r.status == BatchItemResult::Status::NotTried) {
+            return;
+        }
+        const BatchItem& item = batch.items.at(index);
+        framesDone_ += r.frames;
+        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+                         .arg(item.channel)
+                         .arg(item.device)
+                         .arg(fieldsText(item.name, item.unit, item.printUnit)),
+                     r.status == BatchItemResult::Status::Written
+                         ? QStringLiteral("written")
+                         : QStringLiteral("not written (status %1)").arg(statusOf(r.outcome)));
+    });
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
         session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
@@ -418,6 +452,34 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
         reportStop(underWay && !first.stoppedFirst);
     }
     return status.value_or(kExitOk);
+}
+
+QString TerminalRun::fieldsText(const std::optional<QByteArray>& name,
+                                const std::optional<QByteArray>& unit,
+                                const std::optional<QByteArray>& printUnit) {
+    QStringList fields;
+    for (const auto& [label, text] : {std::pair{"name", &name}, std::pair{"unit", &unit},
+                                      std::pair{"print unit", &printUnit}}) {
+        if (*text) {
+            fields << QStringLiteral("%1 %2").arg(QLatin1String(label),
+                                                  ShownText::bytes(**text, u'"'));
+        }
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+void TerminalRun::tellProgress(const QString& channel, const QString& result) {
+    if (!progressLines_ || dryRun_) {
+        return;
+    }
+    const int total = std::max(plannedFrames_, framesDone_);
+    QTextStream(stderr) << channel << " " << result << "; " << framesDone_ << " of " << total
+                        << " frames, about "
+                        << QString::number(TerminalRunView::secondsLeft(
+                                               session_->pacing(), framesDone_, total - framesDone_,
+                                               sendingFor_.elapsed()),
+                                           'f', 1)
+                        << " s left" << Qt::endl;
 }
 
 void TerminalRun::countFrames() {

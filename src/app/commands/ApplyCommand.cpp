@@ -58,15 +58,7 @@ int statusOf(BatchFault::Kind kind) {
 
 // A row's texts as the summary shows them: name "温度", unit "℃".
 QString fieldsText(const BatchItem& item) {
-    QStringList fields;
-    for (const auto& [name, text] : {std::pair{"name", &item.name}, std::pair{"unit", &item.unit},
-                                     std::pair{"print unit", &item.printUnit}}) {
-        if (*text) {
-            fields << QStringLiteral("%1 %2").arg(QLatin1String(name),
-                                                  ShownText::bytes(**text, u'"'));
-        }
-    }
-    return fields.join(QStringLiteral(", "));
+    return TerminalRun::fieldsText(item.name, item.unit, item.printUnit);
 }
 
 QString failureText(RunOutcome outcome) {

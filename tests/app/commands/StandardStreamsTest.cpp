@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -236,4 +237,47 @@ TEST_F(Streams, AStandardOutputWithoutReaderStopsTheJobWithAWord) {
         << r.err.toStdString();
     EXPECT_EQ(meter.counters().accepted, 32) << r.err.toStdString();
     EXPECT_EQ(addresses(meter).back(), 0x140 + 0x3C);
+}
+
+// Off a terminal (a pipe, a log, a journal) a job tells each channel as it
+// ends on stderr: what was written, the frames so far of all, the time left.
+TEST_F(Streams, OffATerminalEachChannelIsToldAsItEnds) {
+    alterTable(db(), "UPDATE Kiv_ChanDisplay SET name = 'AB', unit = 'kg' WHERE td = 1;"
+                     "UPDATE Kiv_ChanDisplay SET name = X'D2C7B1ED' WHERE td = 2;");
+    QFile job(work.filePath("two.csv"));
+    ASSERT_TRUE(job.open(QIODevice::WriteOnly));
+    job.write("channel,name,print_unit\n1,AB,\n2,CD,C\n");
+    job.close();
+    const QString left = QStringLiteral(" frames, about [0-9]+\\.[0-9] s left\n");
+    const struct {
+        const char* what;
+        QStringList arguments;
+        QStringList lines;
+    } cases[] = {
+        {"restore",
+         {"restore"},
+         {"channel 1 of device 1: name \"AB\", unit \"kg\" written; 32 of 48",
+          "channel 2 of device 1: name \"仪表\" written; 48 of 48"}},
+        {"send",
+         {"send", "--channel", "2", "--name", "温度", "--unit", "℃"},
+         {"channel 2 of device 1: name \"温度\", unit \"℃\" written; 32 of 32"}},
+        {"apply",
+         {"apply", job.fileName()},
+         {"channel 1 of device 1: name \"AB\" written; 16 of 33",
+          "channel 2 of device 1: name \"CD\", print unit \"C\" written; 33 of 33"}},
+    };
+    for (const auto& c : cases) {
+        test::SimulatedMeter meter;
+        const Result r = run(c.arguments +
+                             QStringList{"--port", meter.path(), "--model", "r_vfd", "--device",
+                                         "1", "--db-folder", db(), "--font-dir", fonts.path()} +
+                             answeredPace());
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.err.toStdString();
+        QString expected;
+        for (const QString& line : c.lines) {
+            expected += QRegularExpression::escape(line) + left;
+        }
+        EXPECT_TRUE(QRegularExpression(u'^' + expected + u'$').match(r.err).hasMatch())
+            << c.what << ": " << r.err.toStdString();
+    }
 }
