@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "common/Iconv.h"
+#include "common/UniqueFd.h"
 #include "support/DamagedTable.h"
 #include "support/EventWait.h"
 #include "support/PtyPair.h"
@@ -18,10 +19,12 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -1442,4 +1445,58 @@ TEST_F(CommandLine, TheSmallerEdgesOfTheCommandsHoldAsTheirRulesSay) {
     const Result exported = run({"table", "export", db(), "--csv", csv});
     EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, QStringLiteral("wrote %1\n").arg(csv));
+}
+
+namespace {
+
+// Whether the pseudo-terminal that fd has open is held exclusively (TIOCEXCL).
+bool exclusive(int fd) {
+    int held = 0;
+    return ::ioctl(fd, TIOCGEXCL, &held) == 0 && held != 0;
+}
+
+QString stateOf(const Result& ports, const QString& entry) {
+    for (const QString& line : ports.out.split(u'\n')) {
+        if (line.startsWith(entry + u' ')) {
+            return line.section(QStringLiteral("  "), 2).trimmed();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// ports tells a device that a client holds as in use, and a client that is
+// killed in the middle of a run (it cannot take its hold back) leaves the
+// simulated meter serving the next one.
+TEST_F(CommandLine, AKilledClientLeavesTheSimulatedMeterServingAndPortsTellsWhoHoldsIt) {
+    makeTable(kChannels);
+    // Silent from the fourth frame: the client waits there, holding the line.
+    sim::MeterOptions silentAfterThree;
+    silentAfterThree.fault = sim::FaultMode::SilentAfter;
+    silentAfterThree.faultValue = 3;
+    test::SimulatedMeter meter(silentAfterThree);
+    // Open before any client holds the line, to look at its flag.
+    UniqueFd looker(::open(QFile::encodeName(meter.path()).constData(),
+                           O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(looker.valid());
+    QProcessEnvironment env;
+    env.insert("KIVMETER_PORT_COM4", meter.path());
+    QProcess process;
+    start(process, sendTo(meter, {"--name", "仪表"}));
+    ASSERT_TRUE(meter.waitForFrames(3));
+    ASSERT_TRUE(exclusive(looker.get()));
+    EXPECT_EQ(stateOf(run({"ports"}, env), "COM4"),
+              QStringLiteral("present, in use by another program (process %1 holds its lock)  %2")
+                  .arg(process.processId())
+                  .arg(meter.path()));
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    EXPECT_EQ(finish(process).status, -1);
+    ASSERT_TRUE(test::waitUntil([&] { return !exclusive(looker.get()); }))
+        << "the killed client's hold stays";
+    EXPECT_TRUE(stateOf(run({"ports"}, env), "COM4").startsWith("present, usable"));
+    meter.setOptions({});
+    const Result again = run(sendTo(meter, {"--name", "AB"}));
+    EXPECT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 4 + 16); // the fourth had no answer
 }
