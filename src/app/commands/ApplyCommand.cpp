@@ -88,6 +88,19 @@ public:
     Apply(const CommandOptions& o, TerminalRun& run, Job job)
         : run_(run), job_(std::move(job)), report_(o.value(QStringLiteral("report"))) {}
 
+    // The job, and a word when its report was asked for and not written.
+    int run() {
+        const int status = execute();
+        if (!report_.isEmpty() && !reportWritten_) {
+            // Whatever the file held, it holds still.
+            QTextStream(stderr) << "--report " << OutputFile::shownName(report_)
+                                << ": nothing was written, since no row went out (status " << status
+                                << ")" << Qt::endl;
+        }
+        return status;
+    }
+
+private:
     // The whole job: the table, the checks of every row, the port, the rows.
     int execute() {
         // The port only once the whole sheet has passed: a refused one needs no line.
@@ -266,7 +279,7 @@ private:
         return QStringLiteral("not tried");
     }
 
-    int writeReport(const BatchResult& result, int status) const {
+    int writeReport(const BatchResult& result, int status) {
         QString csv = QStringLiteral(
             "row,device,channel,model,name,unit,print_unit,result,status,frames,retried,detail\n");
         const QList<BatchSheet::Row>& rows = job_.sheet.rows();
@@ -296,6 +309,7 @@ private:
                     .join(u',') +
                 u'\n';
         }
+        reportWritten_ = true;
         try {
             OutputFile::write(report_, csv.toUtf8());
             QTextStream(stdout) << OutputFile::writtenNote(report_);
@@ -309,6 +323,8 @@ private:
     TerminalRun& run_;
     Job job_;
     QString report_;
+    // Whether the summary came to the report (written, or said why not).
+    bool reportWritten_ = false;
 };
 
 Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
@@ -360,7 +376,7 @@ int apply(int argc, char** argv) {
         }
     }
     Apply job(o, run, readJob(o.positionals().first(), run, o.isSet(QStringLiteral("keep-going"))));
-    return run.finish(job.execute());
+    return run.finish(job.run());
 }
 
 } // namespace

@@ -162,6 +162,10 @@ TEST_F(Streams, ARefusedRunKeepsItsOutputsAndAnEmptyNameIsRefused) {
             "--frames %1: nothing was written, since the dry run did not pass (status 2)")
             .arg(keep)))
         << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(
+        QStringLiteral("--report %1: nothing was written, since no row went out (status 2)")
+            .arg(keep)))
+        << r.err.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("wrote"))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("would go out"))) << r.out.toStdString();
 
