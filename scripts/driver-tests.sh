@@ -408,6 +408,10 @@ stop_meter() {
     unset "meter_pid[$port]" "meter_fd[$port]"
 }
 
+# Without the program nothing can be tried: say so once, not in every verdict.
+guest 30 "$k --version" ||
+    die "the guest cannot run $k, the build folder $build as it sees it: $(tail -n 3 <<<"$reply" | tr '\n' ' ')"
+
 common="--model r_vfd --device 1 --db-folder /tmp/db"
 answered="--pace reply --frame-wait-ms 30000"
 guest 60 "mkdir -p /tmp/db && printf 'td,nameaddr,unitaddr,puaddr,name,unit\n1,0100,0140,0180,旧名,旧单\n2,0200,0240,0280,旧名,旧单\n' >/tmp/channels.csv && $k table init /tmp/db --csv /tmp/channels.csv"
