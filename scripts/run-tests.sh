@@ -50,15 +50,29 @@ skip() {
     details+=("$2")
     failed=1
 }
+# skipped NAME WHY: a stage left out on purpose, said in the summary; no failure.
+skipped() {
+    echo
+    echo "=== $1: skipped ($2)"
+    names+=("$1")
+    verdicts+=("skipped")
+    details+=("$2")
+}
 
 if stage "install and build: build/" "$root/scripts/build-tests.sh" normal; then
     stage "tests: build/" ctest --test-dir "$build" --output-on-failure -j"$jobs"
     if [[ ${KIVMETER_DRIVER_TESTS:-1} != 0 ]]; then
         stage "driver tests: build/ on 8250 and ftdi_sio" "$root/scripts/driver-tests.sh"
+    else
+        skipped "driver tests: build/ on 8250 and ftdi_sio" "KIVMETER_DRIVER_TESTS=0"
     fi
 else
     skip "tests: build/" "the build failed"
-    [[ ${KIVMETER_DRIVER_TESTS:-1} == 0 ]] || skip "driver tests: build/ on 8250 and ftdi_sio" "the build failed"
+    if [[ ${KIVMETER_DRIVER_TESTS:-1} != 0 ]]; then
+        skip "driver tests: build/ on 8250 and ftdi_sio" "the build failed"
+    else
+        skipped "driver tests: build/ on 8250 and ftdi_sio" "KIVMETER_DRIVER_TESTS=0"
+    fi
 fi
 # The format of every source, and an include graph without a circle whose
 # includes name their folders. clang-tidy takes too long for the test command:
@@ -73,6 +87,11 @@ if [[ ${KIVMETER_SANITIZE_TESTS:-1} != 0 ]]; then
         skip "tests under the sanitizers: build-asan/" "the build failed"
         skip "fuzzers: build-asan/" "the build failed"
     fi
+else
+    for name in "build with sanitizers and fuzzers: build-asan/" "tests under the sanitizers: build-asan/" \
+        "fuzzers: build-asan/"; do
+        skipped "$name" "KIVMETER_SANITIZE_TESTS=0"
+    done
 fi
 
 echo
@@ -83,6 +102,8 @@ for i in "${!names[@]}"; do
 done
 if ((failed)); then
     echo "run-tests: some stage failed"
+elif [[ " ${verdicts[*]} " == *" skipped "* ]]; then
+    echo "run-tests: every stage that ran passed; some were skipped"
 else
     echo "run-tests: every stage passed"
 fi

@@ -44,7 +44,7 @@ if [[ $with_tests == 1 ]]; then
     packages+=(clang libclang-rt-14-dev llvm-14)
     # The driver tests: a virtual machine and the guest's first files (the
     # kernel itself is downloaded, never installed).
-    packages+=(qemu-system-x86 busybox-static cpio kmod socat)
+    packages+=(qemu-system-x86 busybox-static cpio kmod)
     # The format check of the tests, and scripts/tidy.sh.
     packages+=(clang-format clang-tidy python3)
     # The benchmark's plain sender that the reply pace is held to.

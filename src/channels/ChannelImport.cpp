@@ -6,10 +6,9 @@
 #include "LegacyImport.h"
 #include "common/Dialogs.h"
 #include "common/FileKind.h"
+#include "common/InputFile.h"
 #include "common/KivError.h"
 #include "common/TextRules.h"
-
-#include <QFile>
 
 namespace kiv {
 
@@ -25,11 +24,7 @@ ChannelImport ChannelImport::read(TableDialogs::TableFile kind, const QString& p
     if (const auto notRegular = FileKind::notRegular(path)) {
         throw KivError(*notRegular);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw KivError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    }
-    const CsvText text = CsvText::decode(file.readAll(), path);
+    const CsvText text = CsvText::decode(InputFile::read(path), path);
     return ChannelImport(ChannelCsv::parseText(text.text(), path),
                          QStringLiteral("%1 (%2)").arg(path, text.encodingName()));
 }

@@ -85,6 +85,11 @@ QList<CsvText::Record> CsvText::records(const QString& text, const QString& sour
         field.clear();
         wasQuoted = false;
     };
+    // A line ends in LF, CR LF, or CR alone as old Mac programs save it.
+    const auto endsLine = [&text](qsizetype i) {
+        return text[i] == u'\n' ||
+               (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'));
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
@@ -96,7 +101,7 @@ QList<CsvText::Record> CsvText::records(const QString& text, const QString& sour
                     quoted = false;
                 }
             } else {
-                if (c == u'\n') {
+                if (endsLine(i)) {
                     ++line;
                 }
                 field += c;
@@ -109,7 +114,7 @@ QList<CsvText::Record> CsvText::records(const QString& text, const QString& sour
             field.clear();
         } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
             continue;
-        } else if (c == u'\n') {
+        } else if (endsLine(i)) {
             endRecord();
             ++line;
             recordLine = line;

@@ -28,8 +28,9 @@ public:
         QStringList fields;
     };
     // The records of a CSV text by RFC 4180: fields separated by commas,
-    // quoted with "" inside quotes; a quoted field may span lines. Blank lines
-    // are skipped. Raises KivError naming the line of a quote left open.
+    // quoted with "" inside quotes; a quoted field may span lines. Lines end
+    // in LF, CR LF or CR. Blank lines are skipped. Raises KivError naming the line of a quote left
+    // open.
     static QList<Record> records(const QString& text, const QString& source);
     // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or
     // a line break, or starts or ends in a blank that a reader would trim.

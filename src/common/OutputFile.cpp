@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,7 +40,43 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// Writes data to a standard stream after what the program wrote to it
+// through stdio.
+void writeToStream(int fd, const QString& path, const QByteArray& data) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (const int error = OutputFile::writeAll(fd, data); error != 0) {
+        refuse(QStringLiteral("%1 cannot be written: %2")
+                   .arg(OutputFile::shownName(path), errorText(error)));
+    }
+}
+
 } // namespace
+
+std::optional<int> OutputFile::standardStream(const QString& path) {
+    if (path == u'-') {
+        return STDOUT_FILENO;
+    }
+    struct stat named {};
+    if (::stat(QFile::encodeName(path).constData(), &named) != 0) {
+        return std::nullopt;
+    }
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat open {};
+        if (::fstat(fd, &open) == 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino) {
+            return fd;
+        }
+    }
+    return std::nullopt;
+}
+
+QString OutputFile::shownName(const QString& path) {
+    return path == u'-' ? QStringLiteral("the standard output") : path;
+}
+
+QString OutputFile::writtenNote(const QString& path) {
+    return standardStream(path) ? QString() : QStringLiteral("wrote %1\n").arg(path);
+}
 
 int OutputFile::writeAll(int fd, const QByteArray& data) {
     const char* next = data.constData();
@@ -59,12 +96,19 @@ int OutputFile::writeAll(int fd, const QByteArray& data) {
 }
 
 void OutputFile::checkTarget(const QString& path) {
+    if (standardStream(path)) {
+        return;
+    }
     if (const auto why = FileKind::notRegular(path)) {
         refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
     }
 }
 
 void OutputFile::write(const QString& path, const QByteArray& data) {
+    if (const auto fd = standardStream(path)) {
+        writeToStream(*fd, path, data);
+        return;
+    }
     checkTarget(path);
     const QString target = finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);

@@ -17,6 +17,10 @@ struct WholeRange {
     std::optional<int> parse(const QString& text) const {
         return parseWholeNumber(text, low, high);
     }
+    bool contains(int value) const { return value >= low && value <= high; }
 };
+
+// The channel numbers a run is given.
+inline constexpr WholeRange kChannelNumbers{0, 1 << 30};
 
 } // namespace kiv

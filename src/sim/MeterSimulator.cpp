@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <utility>
@@ -160,6 +163,40 @@ void MeterSimulator::openPty() {
     holder_ = std::move(holder);
     path_ = path;
     startServing();
+    watchClients();
+}
+
+void MeterSimulator::watchClients() {
+    UniqueFd closes(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!closes.valid() || ::inotify_add_watch(closes.get(), QFile::encodeName(path_).constData(),
+                                               IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
+        // Without it the meter serves as before; only a killed client's hold stays.
+        return;
+    }
+    closes_ = std::move(closes);
+    closesNotifier_ = std::make_unique<QSocketNotifier>(closes_.get(), QSocketNotifier::Read);
+    connect(closesNotifier_.get(), &QSocketNotifier::activated, this,
+            &MeterSimulator::clientClosed);
+}
+
+// A client that is killed cannot take back its TIOCEXCL, and the flag outlives
+// its descriptor while we hold the slave: every later open would fail. Once a
+// client has closed and none holds the lock that kivmeter takes, any such
+// hold is ended, so that the meter serves the next client.
+void MeterSimulator::clientClosed() {
+    char events[4096];
+    while (::read(closes_.get(), events, sizeof events) > 0) {
+    }
+    int exclusive = 0;
+    if (!holder_.valid() || ::ioctl(holder_.get(), TIOCGEXCL, &exclusive) != 0 || exclusive == 0) {
+        return;
+    }
+    if (::flock(holder_.get(), LOCK_EX | LOCK_NB) != 0) {
+        return; // a client holds the line
+    }
+    // Let go before the flag: a new client may then wait on the flag, never on us.
+    ::flock(holder_.get(), LOCK_UN);
+    ::ioctl(holder_.get(), TIOCNXCL);
 }
 
 void MeterSimulator::openDevice(const QString& path, int baudRate) {
@@ -186,6 +223,8 @@ void MeterSimulator::startServing() {
 }
 
 void MeterSimulator::close() {
+    closesNotifier_.reset();
+    closes_.reset();
     notifier_.reset();
     line_.reset();
     holder_.reset();

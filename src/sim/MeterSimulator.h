@@ -98,6 +98,9 @@ private:
     bool writeReply(const QByteArray& bytes);
     void replyWritten(bool written);
     void hangUp();
+    // Watches the closes of the pty slave by its clients.
+    void watchClients();
+    void clientClosed();
 
     MeterOptions options_;
     FrameParser parser_;
@@ -125,6 +128,8 @@ private:
     UniqueFd line_;   // the pty master or the device
     UniqueFd holder_; // our own hold on the pty slave, so a peer's close is no hang-up
     std::unique_ptr<QSocketNotifier> notifier_;
+    UniqueFd closes_; // inotify: a client closed the slave
+    std::unique_ptr<QSocketNotifier> closesNotifier_;
 };
 
 } // namespace kiv::sim

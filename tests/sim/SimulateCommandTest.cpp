@@ -27,7 +27,7 @@ QByteArray firstLine(QProcess& process) {
 
 // The command as the README runs it: path on the first line, a link that a
 // port map entry can point to, served until SIGTERM, then the summary and
-// the field it was asked to show, and the link gone.
+// the field it was asked to show, and the link gone; its log on stderr.
 TEST(SimulateCommand, ServesUntilStoppedAndCleansUp) {
     QTemporaryDir dir;
     const QString link = dir.filePath(QStringLiteral("COM1"));
@@ -36,7 +36,9 @@ TEST(SimulateCommand, ServesUntilStoppedAndCleansUp) {
                   {QStringLiteral("simulate"), QStringLiteral("--device"), QStringLiteral("3"),
                    QStringLiteral("--link"), link, QStringLiteral("--show"),
                    QStringLiteral("c_vfd"), QStringLiteral("--unit-addr"), QStringLiteral("0200H"),
-                   QStringLiteral("--dump"), QStringLiteral("0200:4")});
+                   QStringLiteral("--dump"), QStringLiteral("0200:4"),
+                   // A pipe, as a log may be: written to as it is.
+                   QStringLiteral("--log"), QStringLiteral("/dev/stderr")});
     ASSERT_TRUE(process.waitForStarted());
     const QByteArray path = firstLine(process);
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
@@ -58,6 +60,8 @@ TEST(SimulateCommand, ServesUntilStoppedAndCleansUp) {
         << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("#......#........................\n")));
     EXPECT_TRUE(out.contains(QStringLiteral("0200: FF 81 81 00\n")));
+    const QString log = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(log.contains(QStringLiteral(" accepted "))) << log.toStdString();
     EXPECT_FALSE(QFileInfo(link).isSymLink());
 }
 

@@ -7,10 +7,12 @@
 // also when ctest lists them, which it does without the tests' environment,
 // unless the environment chooses another (xcb, on an X server). The offscreen
 // screen is as large as the X server's, so that windows find the same room
-// beside each other on both.
+// beside each other on both: also when the environment already asks for the
+// offscreen platform without saying how large its screen is.
 int main(int argc, char** argv) {
     QTemporaryDir dir;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
         QFile config(dir.filePath(QStringLiteral("offscreen.json")));
         if (dir.isValid() && config.open(QIODevice::WriteOnly)) {
             config.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0,)"

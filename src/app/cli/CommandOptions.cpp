@@ -7,6 +7,35 @@
 
 namespace kiv {
 
+namespace {
+
+// An option as the user typed it, dashes and all, without its value: Qt gives
+// its bare name.
+QString typedOption(const QStringList& arguments, const QString& name) {
+    const auto isOption = [](const QString& a) { return a.startsWith(u'-') && a != u'-'; };
+    for (const QString& a : arguments) {
+        if (a == u"--") {
+            break;
+        }
+        const QString bare = a.section(u'=', 0, 0);
+        if (isOption(a) && QStringView(bare).sliced(bare.startsWith(u"--") ? 2 : 1) == name) {
+            return bare;
+        }
+    }
+    // One letter of a cluster such as -xv.
+    for (const QString& a : arguments) {
+        if (a == u"--") {
+            break;
+        }
+        if (isOption(a) && !a.startsWith(u"--") && name.size() == 1 && a.contains(name)) {
+            return a;
+        }
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+} // namespace
+
 CommandOptions::CommandOptions(QString command, const QString& usage, const QString& description)
     : command_(std::move(command)), usage_(usage) {
     parser_.setApplicationDescription(description);
@@ -30,9 +59,9 @@ std::optional<int> CommandOptions::parse(const QStringList& arguments) {
     if (!parser_.parse(QStringList{QStringLiteral("kivmeter ") + command_} + arguments)) {
         if (!parser_.unknownOptionNames().isEmpty()) {
             // Qt's own text would quote the name as it is, whatever its bytes.
-            throw UsageError(
-                QStringLiteral("Unknown option %1.")
-                    .arg(TerminalEncoding::quote(parser_.unknownOptionNames().first())));
+            throw UsageError(QStringLiteral("Unknown option %1.")
+                                 .arg(TerminalEncoding::quote(typedOption(
+                                     arguments, parser_.unknownOptionNames().first()))));
         }
         throw UsageError(parser_.errorText());
     }
@@ -60,6 +89,15 @@ void CommandOptions::require(const QString& name) const {
     if (!parser_.isSet(name)) {
         throw UsageError(QStringLiteral("--%1 is required").arg(name));
     }
+}
+
+QString CommandOptions::fileName(const QString& name) const {
+    const QString value = parser_.value(name);
+    if (value.isEmpty()) {
+        throw UsageError(
+            QStringLiteral("--%1 is given an empty name, which names no file").arg(name));
+    }
+    return value;
 }
 
 int CommandOptions::wholeNumber(const QString& name, int low, int high) const {

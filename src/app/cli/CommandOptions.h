@@ -46,6 +46,9 @@ public:
 
     // Raises UsageError when the option is not given.
     void require(const QString& name) const;
+    // The value of an option that names a file or a folder: UsageError for
+    // an empty one, which names none.
+    QString fileName(const QString& name) const;
     // A whole decimal number from low to high.
     int wholeNumber(const QString& name, int low, int high) const;
     int wholeNumber(const QString& name, const WholeRange& range) const {

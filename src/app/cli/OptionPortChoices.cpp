@@ -61,7 +61,8 @@ OptionPortChoices::OptionPortChoices(const CommandOptions& o, bool portRequired)
     } else if (const auto entry = PortMap::parseEntryName(port);
                entry && port == PortMap::entryName(*entry)) {
         port_ = *entry;
-    } else if (port.startsWith(u'/')) {
+    } else if (port.contains(u'/')) {
+        // ./m as well as /dev/ttyUSB0: any name with a folder in it.
         devicePath_ = port;
     } else {
         throw UsageError(QStringLiteral("--port is COM1 to COM16 or a device path, not %1")

@@ -13,7 +13,8 @@
 namespace kiv {
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// The last one only when a lost output stops too.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 std::atomic<int> gWriteEnd{-1};
 std::atomic<int> gFirst{0};
@@ -35,7 +36,9 @@ extern "C" void onStopSignal(int signalNumber) {
 
 } // namespace
 
-StopSignals::StopSignals(QObject* parent) : QObject(parent) {
+StopSignals::StopSignals(LostOutput lostOutput, QObject* parent)
+    : QObject(parent),
+      watched_(std::size(kStopSignals) - (lostOutput == LostOutput::Stops ? 0 : 1)) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
         throw KivError(QStringLiteral("Cannot make the pipe for stop signals."));
@@ -51,7 +54,7 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     gFirst.store(0);
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    for (std::size_t i = 0; i < watched_; ++i) {
         ::sigaction(kStopSignals[i], &action, &gOld[i]);
     }
     notifier_ = std::make_unique<QSocketNotifier>(readEnd_.get(), QSocketNotifier::Read);
@@ -59,7 +62,7 @@ StopSignals::StopSignals(QObject* parent) : QObject(parent) {
 }
 
 StopSignals::~StopSignals() {
-    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    for (std::size_t i = 0; i < watched_; ++i) {
         ::sigaction(kStopSignals[i], &gOld[i], nullptr);
     }
     gWriteEnd.store(-1);

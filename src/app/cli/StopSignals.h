@@ -3,6 +3,7 @@
 #include "common/UniqueFd.h"
 
 #include <QObject>
+#include <cstddef>
 #include <memory>
 
 class QSocketNotifier;
@@ -11,12 +12,15 @@ namespace kiv {
 
 // Turns SIGINT, SIGTERM and SIGHUP (the terminal closed) into a Qt signal on
 // the event loop (through a self-pipe, the only safe way out of a signal
-// handler), so that a command can end cleanly. One at a time; the previous
-// handlers come back when it goes.
+// handler), so that a command can end cleanly; and SIGPIPE too when asked
+// (the reader of the standard output went away): the write that raised it
+// fails with EPIPE. One at a time; the previous handlers come back when it goes.
 class StopSignals : public QObject {
     Q_OBJECT
 public:
-    explicit StopSignals(QObject* parent = nullptr);
+    enum class LostOutput { Ignored, Stops };
+
+    explicit StopSignals(LostOutput lostOutput = LostOutput::Ignored, QObject* parent = nullptr);
     ~StopSignals() override;
 
     // The first stop signal that came, 0 while none did: also while no event
@@ -29,6 +33,7 @@ Q_SIGNALS:
 private:
     void drain();
 
+    std::size_t watched_;
     UniqueFd readEnd_;
     UniqueFd writeEnd_;
     std::unique_ptr<QSocketNotifier> notifier_;

@@ -3,12 +3,14 @@
 #include "CommandOptions.h"
 #include "ExitStatus.h"
 #include "TerminalRunView.h"
+#include "TerminalStreams.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserFiles.h"
 #include "channels/DatabaseError.h"
 #include "common/ErrorGuard.h"
 #include "common/KivError.h"
 #include "common/OutputFile.h"
+#include "common/ShownText.h"
 #include "common/TextRules.h"
 #include "glyph/frame/WriteFrame.h"
 #include "run/FrameTrace.h"
@@ -16,7 +18,9 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -141,7 +145,8 @@ int TerminalRun::statusOf(RunOutcome outcome) {
 TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
     : ports_(o, !o.isSet(QStringLiteral("dry-run"))), trace_(o.isSet(QStringLiteral("trace"))),
       retriesFromOption_(o.isSet(QStringLiteral("retries"))),
-      dryRun_(o.isSet(QStringLiteral("dry-run"))) {
+      dryRun_(o.isSet(QStringLiteral("dry-run"))),
+      progressLines_(!dryRun_ && isatty(STDERR_FILENO) == 0) {
     if (choices == Choices::Required) {
         o.require(QStringLiteral("model"));
         o.require(QStringLiteral("device"));
@@ -156,7 +161,7 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
         if (!dryRun_) {
             throw UsageError(QStringLiteral("--frames goes with --dry-run"));
         }
-        framesFile_ = o.value(QStringLiteral("frames"));
+        framesFile_ = o.fileName(QStringLiteral("frames"));
         try {
             // Refused now, before the table or anything else is touched.
             OutputFile::checkTarget(framesFile_);
@@ -164,6 +169,9 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
             throw UsageError(QStringLiteral("--frames: %1").arg(e.message()));
         }
     }
+    // A reader of the standard output that goes away (`| head`) is told and
+    // stops the runs as a stop signal does; never a death without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
     if (!ports_.devicePath().isEmpty()) {
         session_->setPortPath(ports_.devicePath());
@@ -251,7 +259,7 @@ void TerminalRun::reportStop(bool fieldUnderWay) const {
 }
 
 void TerminalRun::watchStopSignals() {
-    stopSignals_ = std::make_unique<StopSignals>();
+    stopSignals_ = std::make_unique<StopSignals>(StopSignals::LostOutput::Stops);
     // A check that waits for a table another program has locked gives up as
     // soon as a stop comes.
     session_->setTableWaitGivenUp([this] { return stopSignals_->pending() != 0; });
@@ -267,6 +275,10 @@ bool TerminalRun::takeStop() {
     if (stoppedBy_ == 0 && stopSignals_ && stopSignals_->pending() != 0) {
         stoppedBy_ = stopSignals_->pending();
         session_->stop();
+    } else if (stoppedBy_ == 0 && stopSignals_ && TerminalStreams::outputLost()) {
+        // Lost while SIGPIPE was still ignored, before the table was open.
+        stoppedBy_ = SIGPIPE;
+        session_->stop();
     }
     return stoppedBy_ != 0;
 }
@@ -276,6 +288,9 @@ void TerminalRun::watchFirstFrame(TerminalRunView& view, FirstFrame& first) {
     // and may block (a table locked by another program), is taken here.
     view.setBeforeFirstFrame([this, &first] {
         first.reached = true;
+        if (!sendingFor_.isValid()) {
+            sendingFor_.start();
+        }
         first.stoppedFirst = takeStop();
         sentAny_ = sentAny_ || (!first.stoppedFirst && !dryRun_);
     });
@@ -310,10 +325,13 @@ std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, F
 }
 
 QString TerminalRun::stopText() const {
-    const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
-                         : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
-                         : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
-                                                 : QStringLiteral("signal %1").arg(stoppedBy_);
+    const QString name =
+        stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
+        : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
+        : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
+        : stoppedBy_ == SIGPIPE
+            ? QStringLiteral("SIGPIPE, as nothing reads the standard output any more")
+            : QStringLiteral("signal %1").arg(stoppedBy_);
     return QStringLiteral("stopped by %1").arg(name);
 }
 
@@ -359,6 +377,15 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         }
     } else if (first.reached) {
         countFrames();
+        framesDone_ = framesSent_;
+        if (plannedFrames_ == 0) {
+            plannedFrames_ = inputs.frames();
+        }
+        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+                         .arg(inputs.channel, inputs.device, fieldsText(inputs.texts)),
+                     status == kExitOk ? QStringLiteral("written")
+                     : stoppedBy_ != 0 ? QStringLiteral("stopped, not stored")
+                                       : QStringLiteral("not written (status %1)").arg(status));
     }
     if (stoppedBy_ != 0 && status == kExitFailed) {
         reportStop(!first.stoppedFirst);
@@ -378,6 +405,23 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
     TerminalRunView view(line_, dryRun_ ? 0 : total, session_->pacing());
     FirstFrame first;
     watchFirstFrame(view, first);
+    if (plannedFrames_ == 0) {
+        plannedFrames_ = total;
+    }
+    view.setItemEnded([&](int index, const BatchItemResult& r) {
+        if (r.status == BatchItemResult::Status::NotTried) {
+            return;
+        }
+        const BatchItem& item = batch.items.at(index);
+        framesDone_ += r.frames;
+        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+                         .arg(item.channel)
+                         .arg(item.device)
+                         .arg(fieldsText(item.texts)),
+                     r.status == BatchItemResult::Status::Written
+                         ? QStringLiteral("written")
+                         : QStringLiteral("not written (status %1)").arg(statusOf(r.outcome)));
+    });
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
         session_.get(), &MeterSession::frameExchanged, [&](const FrameExchange& e) {
@@ -410,6 +454,33 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
         reportStop(underWay && !first.stoppedFirst);
     }
     return status.value_or(kExitOk);
+}
+
+QString TerminalRun::fieldsText(const ChannelTexts& texts) {
+    QStringList fields;
+    for (const auto& [label, text] :
+         {std::pair{"name", &texts.name}, std::pair{"unit", &texts.unit},
+          std::pair{"print unit", &texts.printUnit}}) {
+        if (*text) {
+            fields << QStringLiteral("%1 %2").arg(QLatin1String(label),
+                                                  ShownText::bytes(**text, u'"'));
+        }
+    }
+    return fields.join(QStringLiteral(", "));
+}
+
+void TerminalRun::tellProgress(const QString& channel, const QString& result) {
+    if (!progressLines_ || dryRun_) {
+        return;
+    }
+    const int total = std::max(plannedFrames_, framesDone_);
+    QTextStream(stderr) << channel << " " << result << "; " << framesDone_ << " of " << total
+                        << " frames, about "
+                        << QString::number(TerminalRunView::secondsLeft(
+                                               session_->pacing(), framesDone_, total - framesDone_,
+                                               sendingFor_.elapsed()),
+                                           'f', 1)
+                        << " s left" << Qt::endl;
 }
 
 void TerminalRun::countFrames() {
@@ -445,10 +516,20 @@ int TerminalRun::finish(int status) {
     if (!dryRun_) {
         return status;
     }
-    QTextStream(stdout) << "dry run: " << dryFrames_.size()
-                        << (dryFrames_.size() == 1 ? " frame" : " frames")
-                        << " would go out; no port was opened and nothing was stored\n";
+    // A run refused before its first frame lists none, and says so itself.
+    if (status == kExitOk || !dryFrames_.isEmpty()) {
+        QTextStream(stdout) << "dry run: " << dryFrames_.size()
+                            << (dryFrames_.size() == 1 ? " frame" : " frames")
+                            << " would go out; no port was opened and nothing was stored\n";
+    }
     if (framesFile_.isEmpty()) {
+        return status;
+    }
+    if (status != kExitOk) {
+        // The file keeps the frames of a run that would pass, or what it held.
+        QTextStream(stderr) << "--frames " << OutputFile::shownName(framesFile_)
+                            << ": nothing was written, since the dry run did not pass (status "
+                            << status << ")" << Qt::endl;
         return status;
     }
     QByteArray lines;
@@ -460,10 +541,10 @@ int TerminalRun::finish(int status) {
     }
     try {
         OutputFile::write(framesFile_, lines);
-        QTextStream(stdout) << "wrote " << framesFile_ << "\n";
+        QTextStream(stdout) << OutputFile::writtenNote(framesFile_);
     } catch (const KivError& e) {
         QTextStream(stderr) << e.message() << Qt::endl;
-        return status == kExitOk ? kExitFailed : status;
+        return kExitFailed;
     }
     return status;
 }

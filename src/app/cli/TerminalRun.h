@@ -10,6 +10,7 @@
 #include "run/RunOutcome.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -63,6 +64,14 @@ public:
     // that escaped it, or a stop before its first frame).
     int runBatch(const Batch& batch, BatchResult& result);
 
+    // The frames of the whole command's runs, for the progress that stderr
+    // off a terminal (a pipe, a log, a journal) gets a line of after each
+    // channel; without it a run counts its own. Each line tells the channel,
+    // what was written, the frames so far and the time left.
+    void planFrames(int frames) { plannedFrames_ = frames; }
+    // "name "温度", unit "℃"": the texts as messages quote them.
+    static QString fieldsText(const ChannelTexts& texts);
+
     // Shows frames that a dry run made, under a heading, and keeps them for
     // --frames.
     void showFrames(const QString& heading, const QList<QByteArray>& frames);
@@ -103,6 +112,8 @@ private:
     void reportStop(bool fieldUnderWay) const;
     // Counts the frames of the run just ended from the frame log.
     void countFrames();
+    // Off a terminal, the line of a channel that has ended.
+    void tellProgress(const QString& channel, const QString& result);
 
     TerminalLine line_;
     TerminalDialogs dialogs_{line_};
@@ -121,6 +132,11 @@ private:
     bool sentAny_ = false;
     int framesSent_ = 0;
     int retriedFrames_ = 0;
+    // The progress off a terminal: the frames planned and done, the time since the first.
+    bool progressLines_ = false;
+    int plannedFrames_ = 0;
+    int framesDone_ = 0;
+    QElapsedTimer sendingFor_;
 };
 
 } // namespace kiv

@@ -3,6 +3,7 @@
 #include "TerminalLine.h"
 
 #include <QString>
+#include <algorithm>
 #include <unistd.h>
 
 namespace kiv {
@@ -47,20 +48,30 @@ void TerminalRunView::setSending(bool sending) {
     }
 }
 
+void TerminalRunView::itemEnded(int index, const BatchItemResult& result) {
+    if (itemEnded_) {
+        itemEnded_(index, result);
+    }
+}
+
+double TerminalRunView::secondsLeft(const FramePacing& pacing, int framesDone, int framesLeft,
+                                    qint64 elapsedMs) {
+    const double perFrameMs = pacing.pace == Pace::Reply && framesDone > 0
+                                  ? static_cast<double>(elapsedMs) / framesDone
+                                  : pacing.frameWaitMs + pacing.minGapMs + 25;
+    return std::max(0, framesLeft) * perFrameMs / 1000.0;
+}
+
 void TerminalRunView::draw() {
     constexpr int kWidth = 32;
     const int filled = std::min(kWidth, framesDone_ * kWidth / std::max(1, totalFrames_));
-    const int left = std::max(0, totalFrames_ - framesDone_);
-    // The reply pace goes as fast as the meter answers: judge by the frames so far.
-    const double perFrameMs = pacing_.pace == Pace::Reply && framesDone_ > 0
-                                  ? static_cast<double>(clock_.elapsed()) / framesDone_
-                                  : pacing_.frameWaitMs + pacing_.minGapMs + 25;
-    const double secondsLeft = left * perFrameMs / 1000.0;
-    line_.draw(QStringLiteral("[%1%2] frame %3/%4, about %5 s left ")
-                   .arg(QString(filled, u'#'), QString(kWidth - filled, u'.'))
-                   .arg(framesDone_)
-                   .arg(totalFrames_)
-                   .arg(secondsLeft, 0, 'f', 1));
+    line_.draw(
+        QStringLiteral("[%1%2] frame %3/%4, about %5 s left ")
+            .arg(QString(filled, u'#'), QString(kWidth - filled, u'.'))
+            .arg(framesDone_)
+            .arg(totalFrames_)
+            .arg(secondsLeft(pacing_, framesDone_, totalFrames_ - framesDone_, clock_.elapsed()), 0,
+                 'f', 1));
 }
 
 } // namespace kiv

@@ -103,6 +103,10 @@ void TerminalStreams::writeRaw(const QByteArray& bytes) {
     }
 }
 
+bool TerminalStreams::outputLost() {
+    return current_ != nullptr && current_->error == EPIPE;
+}
+
 int TerminalStreams::finish(const QString& command, int status) {
     bool failed = false;
     if (out_) {

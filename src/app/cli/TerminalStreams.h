@@ -29,6 +29,8 @@ public:
     // Bytes for the standard output as they are, never converted (a CSV is
     // UTF-8 in any locale); a failure counts at finish like any other.
     static void writeRaw(const QByteArray& bytes);
+    // Whether a write to the standard output found its reader gone (EPIPE).
+    static bool outputLost();
 
 private:
     struct Stream;

@@ -10,13 +10,13 @@
 #include "channels/DatabaseError.h"
 #include "common/ErrorGuard.h"
 #include "common/Gb2312.h"
+#include "common/InputFile.h"
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/ShownText.h"
 #include "run/BatchSheet.h"
 #include "run/FieldCheck.h"
 
-#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <map>
@@ -58,16 +58,7 @@ int statusOf(BatchFault::Kind kind) {
 
 // A row's texts as the summary shows them: name "温度", unit "℃".
 QString fieldsText(const BatchItem& item) {
-    QStringList fields;
-    for (const auto& [name, text] :
-         {std::pair{"name", &item.texts.name}, std::pair{"unit", &item.texts.unit},
-          std::pair{"print unit", &item.texts.printUnit}}) {
-        if (*text) {
-            fields << QStringLiteral("%1 %2").arg(QLatin1String(name),
-                                                  ShownText::bytes(**text, u'"'));
-        }
-    }
-    return fields.join(QStringLiteral(", "));
+    return TerminalRun::fieldsText(item.texts);
 }
 
 QString failureText(RunOutcome outcome) {
@@ -99,6 +90,19 @@ public:
     Apply(const CommandOptions& o, TerminalRun& run, Job job)
         : run_(run), job_(std::move(job)), report_(o.value(QStringLiteral("report"))) {}
 
+    // The job, and a word when its report was asked for and not written.
+    int run() {
+        const int status = execute();
+        if (!report_.isEmpty() && !reportWritten_) {
+            // Whatever the file held, it holds still.
+            QTextStream(stderr) << "--report " << OutputFile::shownName(report_)
+                                << ": nothing was written, since no row went out (status " << status
+                                << ")" << Qt::endl;
+        }
+        return status;
+    }
+
+private:
     // The whole job: the table, the checks of every row, the port, the rows.
     int execute() {
         // The port only once the whole sheet has passed: a refused one needs no line.
@@ -281,7 +285,7 @@ private:
         return QStringLiteral("not tried");
     }
 
-    int writeReport(const BatchResult& result, int status) const {
+    int writeReport(const BatchResult& result, int status) {
         QString csv = QStringLiteral(
             "row,device,channel,model,name,unit,print_unit,result,status,frames,retried,detail\n");
         const QList<BatchSheet::Row>& rows = job_.sheet.rows();
@@ -311,9 +315,10 @@ private:
                     .join(u',') +
                 u'\n';
         }
+        reportWritten_ = true;
         try {
             OutputFile::write(report_, csv.toUtf8());
-            QTextStream(stdout) << "wrote " << report_ << "\n";
+            QTextStream(stdout) << OutputFile::writtenNote(report_);
         } catch (const KivError& e) {
             QTextStream(stderr) << "kivmeter apply: " << e.message() << Qt::endl;
             return status == kExitOk ? kExitFailed : status;
@@ -324,16 +329,15 @@ private:
     TerminalRun& run_;
     Job job_;
     QString report_;
+    // Whether the summary came to the report (written, or said why not).
+    bool reportWritten_ = false;
 };
 
 Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw UsageError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    }
+    const QString source = InputFile::shownName(path);
     Job job;
     try {
-        job.sheet = BatchSheet::parse(file.readAll(), path, {run.device(), run.model()});
+        job.sheet = BatchSheet::parse(InputFile::read(path), source, {run.device(), run.model()});
     } catch (const KivError& e) {
         throw UsageError(e.message());
     }
@@ -342,7 +346,7 @@ Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
     for (const BatchSheet::Row& row : job.sheet.rows()) {
         job.batch.items << row.item;
     }
-    QTextStream(stdout) << "Read " << path << " as " << job.sheet.encodingName() << ": "
+    QTextStream(stdout) << "Read " << source << " as " << job.sheet.encodingName() << ": "
                         << job.sheet.rowCount()
                         << (job.sheet.rowCount() == 1 ? " row\n" : " rows\n");
     return job;
@@ -372,14 +376,15 @@ int apply(int argc, char** argv) {
     }
     TerminalRun run(o, TerminalRun::Choices::Defaults);
     if (o.isSet(QStringLiteral("report"))) {
+        const QString report = o.fileName(QStringLiteral("report"));
         try {
-            OutputFile::checkTarget(o.value(QStringLiteral("report")));
+            OutputFile::checkTarget(report);
         } catch (const KivError& e) {
             throw UsageError(QStringLiteral("--report: %1").arg(e.message()));
         }
     }
     Apply job(o, run, readJob(o.positionals().first(), run, o.isSet(QStringLiteral("keep-going"))));
-    return run.finish(job.execute());
+    return run.finish(job.run());
 }
 
 } // namespace

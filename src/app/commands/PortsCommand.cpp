@@ -8,6 +8,7 @@
 #include "app/settings/UserFiles.h"
 #include "common/KivError.h"
 #include "serial/AccessHint.h"
+#include "serial/DeviceHold.h"
 #include "serial/PortMap.h"
 #include "serial/SerialPortScan.h"
 
@@ -46,8 +47,8 @@ QString sourceText(TComPortNumber port, PortMap::Source source) {
     return {};
 }
 
-// Whether the device is there and this user may open it, and when it is not,
-// what to do about it; nothing is opened, because opening a serial port
+// Whether the device is there, free, and this user may open it, and when it
+// is not, what to do about it; no serial port is opened, because opening one
 // changes its lines.
 struct DeviceState {
     QString state;
@@ -65,6 +66,9 @@ DeviceState deviceState(const QString& device) {
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
         return {QStringLiteral("present, no access"), AccessHint::forDevice(name)};
+    }
+    if (const auto held = DeviceHold::heldBy(device)) {
+        return {QStringLiteral("present, ") + *held, {}};
     }
     return {QStringLiteral("present, usable"), {}};
 }

@@ -78,7 +78,7 @@ int preview(int argc, char** argv) {
                               BitmapImage::of(shown[i].bitmap, scale));
         }
         painter.end();
-        const QString file = o.value(QStringLiteral("png"));
+        const QString file = o.fileName(QStringLiteral("png"));
         QByteArray png;
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
@@ -86,7 +86,7 @@ int preview(int argc, char** argv) {
         }
         OutputFile::write(file, png);
         // Only now is the file there, whole.
-        out << "wrote " << file << "\n";
+        out << OutputFile::writtenNote(file);
         return 0;
     }
     out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";

@@ -58,6 +58,55 @@ std::optional<std::pair<QString, int>> rowFault(TerminalRun& run, const FixedRun
     return std::pair{reason, int{kExitTableError}};
 }
 
+// What restore does with a channel: send the texts stored, or tell why not.
+struct Step {
+    // To send; the line names the channel and its texts.
+    std::optional<FixedRunInputs> inputs;
+    // Else the summary's whole line about it, and its status.
+    QString line;
+    int status = kExitOk;
+};
+
+// The step of a channel's row, by the name addresses of all the channel's rows.
+Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several) {
+    if (several.size() > 1) {
+        // Which row the meter's texts belong to cannot be told; a run would
+        // send the first row's and store them over every row.
+        return {std::nullopt,
+                QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
+                               "channel table holds %2 rows with the channel number %1 "
+                               "(name addresses %4); give each channel one row")
+                    .arg(row.td)
+                    .arg(several.size())
+                    .arg(kExitTableError)
+                    .arg(several.join(QStringLiteral(", "))),
+                kExitTableError};
+    }
+    FixedRunInputs inputs;
+    inputs.channel = QString::number(row.td);
+    if (!trimControl(row.name).isEmpty()) {
+        inputs.texts.name = row.name;
+    }
+    if (!trimControl(row.unit).isEmpty()) {
+        inputs.texts.unit = row.unit;
+    }
+    const QString what =
+        QStringLiteral("channel %1: name %2, unit %3")
+            .arg(row.td)
+            .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
+    if (!inputs.texts.any()) {
+        return {std::nullopt, what + QStringLiteral(" - nothing stored, skipped")};
+    }
+    if (const auto fault = rowFault(run, inputs)) {
+        return {std::nullopt,
+                what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
+                           .arg(fault->second)
+                           .arg(fault->first),
+                fault->second};
+    }
+    return {inputs, what};
+}
+
 int restore(int argc, char** argv) {
     CommandOptions o(
         QStringLiteral("restore"),
@@ -117,48 +166,29 @@ int restore(int argc, char** argv) {
             return run.finish(kExitRefused);
         }
     }
+    QList<Step> steps;
     for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
         }
         seen.insert(row.td);
-        if (const QStringList& several = rowsOf.value(row.td); several.size() > 1) {
-            // Which row the meter's texts belong to cannot be told; a run would
-            // send the first row's and store them over every row.
-            lines << QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
-                                    "channel table holds %2 rows with the channel number %1 "
-                                    "(name addresses %4); give each channel one row")
-                         .arg(row.td)
-                         .arg(several.size())
-                         .arg(kExitTableError)
-                         .arg(several.join(QStringLiteral(", ")));
-            failed(kExitTableError);
+        steps << stepOf(run, row, rowsOf.value(row.td));
+    }
+    int planned = 0;
+    for (const Step& step : std::as_const(steps)) {
+        planned += step.inputs ? step.inputs->frames() : 0;
+    }
+    run.planFrames(planned);
+    for (const Step& step : std::as_const(steps)) {
+        if (!step.inputs) {
+            lines << step.line;
+            if (step.status != kExitOk) {
+                failed(step.status);
+            }
             continue;
         }
-        FixedRunInputs inputs;
-        inputs.channel = QString::number(row.td);
-        if (!trimControl(row.name).isEmpty()) {
-            inputs.texts.name = row.name;
-        }
-        if (!trimControl(row.unit).isEmpty()) {
-            inputs.texts.unit = row.unit;
-        }
-        const QString what =
-            QStringLiteral("channel %1: name %2, unit %3")
-                .arg(row.td)
-                .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
-        if (!inputs.texts.any()) {
-            lines << what + QStringLiteral(" - nothing stored, skipped");
-            continue;
-        }
-        if (const auto fault = rowFault(run, inputs)) {
-            lines << what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
-                                .arg(fault->second)
-                                .arg(fault->first);
-            failed(fault->second);
-            continue;
-        }
-        const int status = run.runOnce(inputs);
+        const QString& what = step.line;
+        const int status = run.runOnce(*step.inputs);
         if (run.stoppedBy() != 0) {
             lines << what + QStringLiteral(" - FAILED (%1), not stored").arg(run.stopText());
             failed(kExitFailed);

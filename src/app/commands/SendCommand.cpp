@@ -66,7 +66,7 @@ int send(int argc, char** argv) {
     TerminalRun run(o);
     o.require(QStringLiteral("channel"));
     FixedRunInputs inputs;
-    inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), 0, 1 << 30));
+    inputs.channel = QString::number(o.wholeNumber(QStringLiteral("channel"), kChannelNumbers));
     inputs.texts.name = fieldText(o, argc, argv, QStringLiteral("name"), FieldKind::Name);
     inputs.texts.unit = fieldText(o, argc, argv, QStringLiteral("unit"), FieldKind::Unit);
     inputs.texts.printUnit =

@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 #include <tuple>
+#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -277,8 +278,12 @@ Setup readSetup(const CommandOptions& o) {
             static_cast<std::uint32_t>(o.wholeNumber(QStringLiteral("line-baud"), 1, 4000000));
     }
     setup.link = o.value(QStringLiteral("link"));
-    setup.log = o.value(QStringLiteral("log"));
-    setup.pictures = o.value(QStringLiteral("png"));
+    for (const auto& [name, value] :
+         {std::pair{"log", &setup.log}, std::pair{"png", &setup.pictures}}) {
+        if (o.isSet(QString::fromLatin1(name))) {
+            *value = o.fileName(QString::fromLatin1(name));
+        }
+    }
     return setup;
 }
 
@@ -298,7 +303,7 @@ QString picturePath(const Setup& setup, const char* name, int device) {
 
 // Files that cannot take the log or the pictures are refused before the meter serves.
 void checkOutputs(const Setup& setup) {
-    if (!setup.log.isEmpty() && setup.log != u'-') {
+    if (!setup.log.isEmpty() && !OutputFile::standardStream(setup.log)) {
         if (const auto why = FileKind::notRegular(setup.log)) {
             throw KivError(QStringLiteral("无法写入日志文件!\n%1: it is left as it is").arg(*why));
         }
@@ -334,9 +339,10 @@ bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
     bool logWhole = true;
     if (!setup.log.isEmpty()) {
         logFile = std::make_unique<QFile>(setup.log);
-        const bool opened = setup.log == u'-'
-                                ? logFile->open(stdout, QIODevice::WriteOnly)
-                                : logFile->open(QIODevice::WriteOnly | QIODevice::Append);
+        const auto stream = OutputFile::standardStream(setup.log);
+        const bool opened = stream == STDOUT_FILENO ? logFile->open(stdout, QIODevice::WriteOnly)
+                            : stream                ? logFile->open(stderr, QIODevice::WriteOnly)
+                                     : logFile->open(QIODevice::WriteOnly | QIODevice::Append);
         if (!opened) {
             throw KivError(QStringLiteral("Cannot write the log %1.").arg(setup.log));
         }

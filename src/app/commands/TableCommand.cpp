@@ -11,10 +11,14 @@
 #include "channels/CsvText.h"
 #include "channels/LegacyImport.h"
 #include "common/Gb2312.h"
+#include "common/InputFile.h"
 #include "common/OutputFile.h"
+#include "common/ShownText.h"
+#include "common/TextRules.h"
+#include "common/WholeNumber.h"
+#include "run/FieldCheck.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QTextStream>
 
@@ -46,22 +50,50 @@ void openTable(ChannelTable& table, const QString& folder) {
     table.probe();
 }
 
+// Why rows hold what no run can send, by the runs' own rules.
+QStringList runFaults(const QList<ChannelRow>& rows) {
+    QStringList found;
+    for (const ChannelRow& row : rows) {
+        if (!kChannelNumbers.contains(row.td)) {
+            found << QStringLiteral("通道 %1 的通道号不能用 (channel %1: a channel number is a "
+                                    "whole number from %2 to %3)")
+                         .arg(row.td)
+                         .arg(kChannelNumbers.low)
+                         .arg(kChannelNumbers.high);
+        }
+        for (const auto& [field, text] :
+             {std::pair{FieldKind::Name, &row.name}, std::pair{FieldKind::Unit, &row.unit}}) {
+            if (text->isEmpty()) {
+                continue;
+            }
+            if (const auto fault = FieldCheck::textFault(field, *text)) {
+                found << QStringLiteral("通道 %1 的%2不能用 (channel %1: the %3 %4: %5)")
+                             .arg(row.td)
+                             .arg(field == FieldKind::Name ? QStringLiteral("显示名称")
+                                                           : QStringLiteral("显示单位"),
+                                  FieldCheck::fieldName(field), ShownText::bytes(*text, u'"'),
+                                  fault->detail);
+            }
+        }
+    }
+    return found;
+}
+
 int init(const QString& folder, const QString& csv) {
     QList<ChannelRow> rows;
     if (!csv.isEmpty()) {
-        QFile file(csv);
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw KivError(QStringLiteral("%1 cannot be read: %2").arg(csv, file.errorString()));
-        }
-        const CsvText text = CsvText::decode(file.readAll(), csv);
-        QTextStream(stdout) << "Read " << csv << " as " << text.encodingName() << "\n";
-        rows = ChannelCsv::parseText(text.text(), csv);
+        const QString source = InputFile::shownName(csv);
+        const CsvText text = CsvText::decode(InputFile::read(csv), source);
+        QTextStream(stdout) << "Read " << source << " as " << text.encodingName() << "\n";
+        rows = ChannelCsv::parseText(text.text(), source);
         // What the table window and the first start refuse, and every run
-        // would: a field without room below FFFF.
-        if (const QStringList faults = ChannelSheet::faults(rows); !faults.isEmpty()) {
+        // would: a field without room below FFFF; and what send, restore and
+        // apply refuse: a channel number they do not take, a text they cannot send.
+        if (const QStringList faults = ChannelSheet::faults(rows) + runFaults(rows);
+            !faults.isEmpty()) {
             throw KivError(QStringLiteral("%1 has channels that cannot be used, nothing was "
                                           "written:\n%2")
-                               .arg(csv, faults.join(u'\n')));
+                               .arg(source, faults.join(u'\n')));
         }
     }
     ChannelTableFile::create(folder, rows);
@@ -85,7 +117,27 @@ int exportCsv(const QString& folder, const QString& csv) {
         return 0;
     }
     OutputFile::write(csv, text);
+    QTextStream(stdout) << OutputFile::writtenNote(csv);
     return 0;
+}
+
+// A cell of what the table holds, as it reads when it is printable ASCII and
+// GB2312; else its bytes in hex, so that no control byte reaches the terminal
+// (a title set, the columns broken) and no text stored in another encoding
+// (UTF-8) is shown garbled.
+QString shownAddress(const QByteArray& address) {
+    return ShownText::readable(address) ? Gb2312::decode(address)
+                                        : QStringLiteral("hex ") + ShownText::hex(address);
+}
+
+// A name or unit in brackets, when a run could send it as it stands.
+QString shownText(FieldKind field, const QByteArray& text) {
+    const auto fault = FieldCheck::textFault(field, trimControl(text));
+    if (ShownText::readable(text) &&
+        (!fault || fault->kind == FieldCheck::TextFault::Kind::Empty)) {
+        return QStringLiteral("[%1]").arg(Gb2312::decode(text));
+    }
+    return QStringLiteral("hex ") + ShownText::hex(text);
 }
 
 int show(const QString& folder) {
@@ -109,10 +161,9 @@ int show(const QString& folder) {
                     QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
     for (const ChannelRow& row : rows) {
         const int count = rowsOf.value(row.td);
-        columns.addRow({QString::number(row.td), Gb2312::decode(row.nameaddr),
-                        Gb2312::decode(row.unitaddr), Gb2312::decode(row.puaddr),
-                        QStringLiteral("[%1]").arg(Gb2312::decode(row.name)),
-                        QStringLiteral("[%1]").arg(Gb2312::decode(row.unit)),
+        columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
+                        shownAddress(row.unitaddr), shownAddress(row.puaddr),
+                        shownText(FieldKind::Name, row.name), shownText(FieldKind::Unit, row.unit),
                         count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
     }
     out << columns.text();
@@ -158,7 +209,8 @@ int table(int argc, char** argv) {
         throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
     }
     try {
-        const QString csv = o.value(QStringLiteral("csv"));
+        const QString csv =
+            o.isSet(QStringLiteral("csv")) ? o.fileName(QStringLiteral("csv")) : QString();
         if (verb == u"init") {
             return init(args[1], csv);
         }

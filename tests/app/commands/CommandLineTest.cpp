@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "common/Iconv.h"
+#include "common/UniqueFd.h"
 #include "support/DamagedTable.h"
 #include "support/EventWait.h"
 #include "support/PtyPair.h"
@@ -13,14 +14,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -247,7 +251,9 @@ TEST_F(CommandLine, EveryCommandKeepsTheConventionsOfItsOptions) {
         const QString name = QString::fromLatin1(command);
         const Result bogus = run({name, "--bogus"});
         EXPECT_EQ(bogus.status, 2) << command;
-        EXPECT_TRUE(bogus.err.startsWith(QStringLiteral("kivmeter %1: ").arg(name)))
+        // The option as it was typed, dashes and all.
+        EXPECT_TRUE(bogus.err.startsWith(
+            QStringLiteral("kivmeter %1: Unknown option '--bogus'.\n").arg(name)))
             << bogus.err.toStdString();
         EXPECT_TRUE(bogus.err.contains(QStringLiteral("kivmeter %1 --help").arg(name)));
 
@@ -260,6 +266,8 @@ TEST_F(CommandLine, EveryCommandKeepsTheConventionsOfItsOptions) {
         EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: kivmeter %1 ").arg(name)));
         EXPECT_FALSE(help.out.contains(QStringLiteral("--help-all"))) << command;
     }
+    EXPECT_TRUE(run({"table", "-x", "show", db()}).err.contains("Unknown option '-x'."));
+    EXPECT_TRUE(run({"send", "--no-such=3"}).err.contains("Unknown option '--no-such'."));
     // A missing value and a stray argument are refused the same way.
     EXPECT_EQ(run({"send", "--port"}).status, 2);
     EXPECT_EQ(run({"send", "stray"}).status, 2);
@@ -1351,4 +1359,148 @@ TEST_F(CommandLine, TableShowAndPortsLineUpByTheTerminalsCells) {
         const QString source = n == 3 ? "file" : n == 5 ? "KIVMETER_PORT_COM5" : "default";
         EXPECT_EQ(columnOf(line, source), columnOf(entries[0], "default")) << line.toStdString();
     }
+}
+
+// What another tool stored is shown as its bytes in hex when it is no text a
+// run could send: control bytes never reach the terminal (a title set, the
+// columns broken) and a name stored as UTF-8 is not shown garbled.
+TEST_F(CommandLine, TableShowShowsStoredBytesInHexWhereTheyAreNoText) {
+    makeTable("td,nameaddr,unitaddr,puaddr,name,unit\n"
+              "1,0100,0140,0180,温度,℃\n"
+              "2,0200,0240,0280,,\n"
+              "3,0300,0340,0380,,\n");
+    alterTable(db(), "UPDATE Kiv_ChanDisplay SET name = X'1B5D303B5449544C4507' WHERE td = 1;"
+                     "UPDATE Kiv_ChanDisplay SET unit = X'410D0A42', nameaddr = X'0D0A' "
+                     "WHERE td = 2;"
+                     "UPDATE Kiv_ChanDisplay SET name = X'E6B8A9E5BAA6' WHERE td = 3");
+    const Result r = run({"table", "show", db()});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.outBytes.contains('\x1B')) << r.out.toStdString();
+    EXPECT_FALSE(r.outBytes.contains('\r')) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("娓"))) << r.out.toStdString();
+    const QStringList lines = r.out.split(u'\n');
+    ASSERT_GE(lines.size(), 5) << r.out.toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("hex 1B 5D 30 3B 54 49 54 4C 45 07  [℃]")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral(" 2  hex 0D 0A  0240")))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains(QRegularExpression(QStringLiteral("\\[\\] +hex 41 0D 0A 42$"))))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].contains(QStringLiteral("hex E6 B8 A9 E5 BA A6")))
+        << lines[4].toStdString();
+}
+
+// A device path may be relative; table init refuses at once what send, apply
+// and restore would refuse; a CSV saved with old Mac line ends (CR alone)
+// has its lines; an export to a file says it was written.
+TEST_F(CommandLine, TheSmallerEdgesOfTheCommandsHoldAsTheirRulesSay) {
+    makeTable(kChannels);
+    test::SimulatedMeter meter;
+    ASSERT_TRUE(QFile::link(meter.path(), work.filePath("m")));
+    QStringList send = sendTo(meter, {"--name", "AB"});
+    send[send.indexOf(meter.path())] = QStringLiteral("./m");
+    const Result relative = run(send, {}, {}, {}, QStringLiteral("cd '%1'").arg(work.path()));
+    EXPECT_EQ(relative.status, 0) << relative.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 16);
+
+    const struct {
+        QByteArray csv;
+        const char* refusal;
+    } refused[] = {
+        {"td,nameaddr,unitaddr,puaddr,name\n1,0100,0140,0180,ABCDEFGH\n",
+         "通道 1 的显示名称不能用 (channel 1: the name \"ABCDEFGH\": 8 bytes in GB2312"},
+        {"td,nameaddr,unitaddr,puaddr,unit\n1,0100,0140,0180,"
+         "\xE4\xBB\xAA\xE8\xA1\xA8\xE5\x90\x8D\n",
+         "通道 1 的显示单位不能用 (channel 1: the unit \"仪表名\": 6 bytes in GB2312"},
+        {"td,nameaddr,unitaddr,puaddr\n-1,0100,0140,0180\n",
+         "通道 -1 的通道号不能用 (channel -1: a channel number is a whole number from 0 to "
+         "1073741824)"},
+    };
+    for (const auto& c : refused) {
+        QFile file(work.filePath("refused.csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.csv);
+        file.close();
+        const Result r = run({"table", "init", work.filePath("refused"), "--csv", file.fileName()});
+        EXPECT_EQ(r.status, 1) << c.refusal;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.refusal))) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(work.filePath("refused/Kiv_ChanDisplay.db"))) << c.refusal;
+    }
+
+    QFile mac(work.filePath("mac.csv"));
+    ASSERT_TRUE(mac.open(QIODevice::WriteOnly));
+    mac.write("td,nameaddr,unitaddr,puaddr,name\r1,0100,0140,0180,AB\r2,0200,0240,0280,\"C\rD\"\r"
+              "3,0300,0340,0380,x,y\r");
+    mac.close();
+    const Result macInit = run({"table", "init", work.filePath("mac"), "--csv", mac.fileName()});
+    EXPECT_EQ(macInit.status, 1);
+    // Lines counted as CR ends them, inside a quoted field too.
+    EXPECT_TRUE(
+        macInit.err.contains(QStringLiteral("mac.csv, line 5: 6 fields where the header has 5")))
+        << macInit.err.toStdString();
+    mac.open(QIODevice::WriteOnly);
+    mac.write("td,nameaddr,unitaddr,puaddr,name\r1,0100,0140,0180,AB\r2,0200,0240,0280,CD\r");
+    mac.close();
+    EXPECT_EQ(run({"table", "init", work.filePath("mac"), "--csv", mac.fileName()}).out,
+              QStringLiteral("Read %1 as UTF-8\nWrote 2 channel(s) to %2/Kiv_ChanDisplay.db\n")
+                  .arg(mac.fileName(), work.filePath("mac")));
+
+    const QString csv = work.filePath("export.csv");
+    const Result exported = run({"table", "export", db(), "--csv", csv});
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("wrote %1\n").arg(csv));
+}
+
+namespace {
+
+// Whether the pseudo-terminal that fd has open is held exclusively (TIOCEXCL).
+bool exclusive(int fd) {
+    int held = 0;
+    return ::ioctl(fd, TIOCGEXCL, &held) == 0 && held != 0;
+}
+
+QString stateOf(const Result& ports, const QString& entry) {
+    for (const QString& line : ports.out.split(u'\n')) {
+        if (line.startsWith(entry + u' ')) {
+            return line.section(QStringLiteral("  "), 2).trimmed();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// ports tells a device that a client holds as in use, and a client that is
+// killed in the middle of a run (it cannot take its hold back) leaves the
+// simulated meter serving the next one.
+TEST_F(CommandLine, AKilledClientLeavesTheSimulatedMeterServingAndPortsTellsWhoHoldsIt) {
+    makeTable(kChannels);
+    // Silent from the fourth frame: the client waits there, holding the line.
+    sim::MeterOptions silentAfterThree;
+    silentAfterThree.fault = sim::FaultMode::SilentAfter;
+    silentAfterThree.faultValue = 3;
+    test::SimulatedMeter meter(silentAfterThree);
+    // Open before any client holds the line, to look at its flag.
+    UniqueFd looker(::open(QFile::encodeName(meter.path()).constData(),
+                           O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(looker.valid());
+    QProcessEnvironment env;
+    env.insert("KIVMETER_PORT_COM4", meter.path());
+    QProcess process;
+    start(process, sendTo(meter, {"--name", "仪表"}));
+    ASSERT_TRUE(meter.waitForFrames(3));
+    ASSERT_TRUE(exclusive(looker.get()));
+    EXPECT_EQ(stateOf(run({"ports"}, env), "COM4"),
+              QStringLiteral("present, in use by another program (process %1 holds its lock)  %2")
+                  .arg(process.processId())
+                  .arg(meter.path()));
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    EXPECT_EQ(finish(process).status, -1);
+    ASSERT_TRUE(test::waitUntil([&] { return !exclusive(looker.get()); }))
+        << "the killed client's hold stays";
+    EXPECT_TRUE(stateOf(run({"ports"}, env), "COM4").startsWith("present, usable"));
+    meter.setOptions({});
+    const Result again = run(sendTo(meter, {"--name", "AB"}));
+    EXPECT_EQ(again.status, 0) << again.err.toStdString();
+    EXPECT_EQ(meter.counters().accepted, 4 + 16); // the fourth had no answer
 }
