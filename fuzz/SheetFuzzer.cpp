@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(row.item.channel >= 0);
         require(!channels.contains({row.item.device, row.item.channel}));
         channels.insert({row.item.device, row.item.channel});
-        for (const auto* text : {&row.item.name, &row.item.unit, &row.item.printUnit}) {
+        for (const auto* text :
+             {&row.item.texts.name, &row.item.texts.unit, &row.item.texts.printUnit}) {
             require(!*text ||
                     (!(*text)->isEmpty() && Gb2312::encode(Gb2312::decode(**text)) == **text));
         }
