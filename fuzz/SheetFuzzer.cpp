@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     QSet<int> lines;
+    QSet<int> refused;
     QSet<std::pair<int, int>> channels;
     int last = 1;
     for (const BatchSheet::Row& row : sheet.rows()) {
@@ -36,18 +37,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.insert(row.line);
         require(row.item.device >= 0 && row.item.device <= 255);
         require(row.item.channel >= 0);
-        require(!channels.contains({row.item.device, row.item.channel}));
-        channels.insert({row.item.device, row.item.channel});
         for (const auto* text :
              {&row.item.texts.name, &row.item.texts.unit, &row.item.texts.printUnit}) {
             require(!*text ||
                     (!(*text)->isEmpty() && Gb2312::encode(Gb2312::decode(**text)) == **text));
         }
+        if (row.refused) {
+            refused.insert(row.line);
+            continue;
+        }
+        // The good rows give each channel of each meter once.
+        require(!channels.contains({row.item.device, row.item.channel}));
+        channels.insert({row.item.device, row.item.channel});
     }
+    // Every refused row has its reasons, once; the others are rows without a channel.
+    QSet<int> faulted;
     for (const BatchSheet::Fault& fault : sheet.faults()) {
         require(fault.line > 1 && !fault.reason.isEmpty());
-        require(!lines.contains(fault.line));
-        lines.insert(fault.line);
+        require(!faulted.contains(fault.line));
+        faulted.insert(fault.line);
+        require(refused.contains(fault.line) || !lines.contains(fault.line));
+    }
+    for (const int line : refused) {
+        require(faulted.contains(line));
     }
     return 0;
 }
