@@ -194,7 +194,10 @@ TEST_F(LineFaults, ATableDeletedOrReplacedDuringTheRunIsToldAsSuch) {
              QFile::rename(table + ".new", table);
          }},
     };
-    for (const auto& [what, change] : cases) {
+    for (const auto& c : cases) {
+        // Named, not bound: a lambda may not capture a structured binding everywhere.
+        const char* what = c.first;
+        const std::function<void()>& change = c.second;
         QFile::remove(table);
         makeTable(kChannels);
         test::SimulatedMeter meter;
