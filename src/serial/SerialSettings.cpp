@@ -19,7 +19,48 @@ constexpr std::uint32_t kInX = 0x0200;
 constexpr std::uint32_t kRtsControlEnable = 0x1000;
 constexpr std::uint32_t kRtsControlHandshake = 0x2000;
 
+bool rateClose(std::uint32_t asked, std::uint32_t got) {
+    const auto diff = asked > got ? asked - got : got - asked;
+    return diff * 50 <= asked;
+}
+
+QString notTaken(const QString& asked, const QString& kept) {
+    return QStringLiteral("the device does not take %1 (it keeps %2)").arg(asked, kept);
+}
+
+QString rtsText(bool handshake) {
+    return handshake ? QStringLiteral("RTS/CTS handshake") : QStringLiteral("no RTS/CTS handshake");
+}
+
+QString xonText(bool on) {
+    return on ? QStringLiteral("XON/XOFF") : QStringLiteral("no XON/XOFF");
+}
+
 } // namespace
+
+std::optional<QString> firstSettingNotKept(const SerialSettings& s, const SerialSettings& got) {
+    if (!rateClose(s.baudRate, got.baudRate)) {
+        return notTaken(QStringLiteral("%1 bps").arg(s.baudRate),
+                        QStringLiteral("%1 bps").arg(got.baudRate));
+    }
+    if (got.dataBits != s.dataBits) {
+        return notTaken(describeDataBits(s.dataBits), describeDataBits(got.dataBits));
+    }
+    if (got.parity != s.parity) {
+        return notTaken(describeParity(s.parity), describeParity(got.parity));
+    }
+    if (got.stopBits != s.stopBits) {
+        return notTaken(describeStopBits(s.stopBits), describeStopBits(got.stopBits));
+    }
+    const bool handshake = s.rts == RtsLine::Handshake;
+    if ((got.rts == RtsLine::Handshake) != handshake) {
+        return notTaken(rtsText(handshake), rtsText(!handshake));
+    }
+    if (got.xonXoff != s.xonXoff) {
+        return notTaken(xonText(s.xonXoff), xonText(got.xonXoff));
+    }
+    return std::nullopt;
+}
 
 double characterMs(const SerialSettings& s) {
     const double stop = s.stopBits == TStopBits::SB1   ? 1.0

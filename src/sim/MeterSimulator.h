@@ -5,6 +5,7 @@
 #include "FrameRecord.h"
 #include "LinePacer.h"
 #include "MeterOptions.h"
+#include "SimLine.h"
 #include "common/UniqueFd.h"
 
 #include <QElapsedTimer>
@@ -85,6 +86,7 @@ private:
     };
 
     double nowMs() const;
+    void serveOn(SimLine line);
     void startServing();
     void readAvailable();
     void take(QByteArrayView bytes);

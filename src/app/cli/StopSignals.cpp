@@ -65,6 +65,13 @@ StopSignals::~StopSignals() {
     gWriteEnd.store(-1);
 }
 
+QString StopSignals::name(int signalNumber) {
+    return signalNumber == SIGINT    ? QStringLiteral("SIGINT")
+           : signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
+           : signalNumber == SIGHUP  ? QStringLiteral("SIGHUP")
+                                     : QStringLiteral("signal %1").arg(signalNumber);
+}
+
 int StopSignals::pending() const {
     return gFirst.load();
 }

@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-#include <csignal>
 
 namespace kiv {
 namespace {
@@ -309,11 +308,7 @@ std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, F
 }
 
 QString TerminalRun::stopText() const {
-    const QString name = stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
-                         : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
-                         : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
-                                                 : QStringLiteral("signal %1").arg(stoppedBy_);
-    return QStringLiteral("stopped by %1").arg(name);
+    return QStringLiteral("stopped by %1").arg(StopSignals::name(stoppedBy_));
 }
 
 int TerminalRun::runOnce(FixedRunInputs inputs) {
