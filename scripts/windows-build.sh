@@ -190,17 +190,18 @@ cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$sqlite/
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$out/share/kivmeter/fonts/"* "$stage/fonts/"
-$triple-strip "$stage/kivmeter.exe"
+$triple-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 # Text files with Windows's line ends, so that Notepad shows them as written.
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
 sed 's/$/\r/' "$root/README.md" >"$stage/README.txt"
 sed 's/$/\r/' "$root/packaging/copyright" >"$stage/COPYRIGHT.txt"
-# Every DLL the program and the plugins import must be in the package or the system's own.
+# Every DLL the program and the plugins import must be in the package or
+# the system's own (those mingw-w64 has import libraries of, and API sets).
+system_dlls=$(ls "/usr/$triple/lib" | sed -n 's/^lib\(.*\)\.a$/\1.dll/p')
 missing=$(for f in "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll; do
     $triple-objdump -p "$f" | sed -n 's/^\s*DLL Name: //p'
 done | sort -u | while read -r dll; do
-    [[ -e $stage/$dll ]] || grep -qixF "$dll" <<<"$(ls /usr/$triple/lib | sed -n 's/^lib\(.*\)\.a$/\1.dll/p')" ||
-        echo "$dll"
+    [[ -e $stage/$dll || ${dll,,} == api-ms-win-* ]] || grep -qixF "$dll" <<<"$system_dlls" || echo "$dll"
 done)
 if [[ -n $missing ]]; then
     echo "windows-build: the package lacks these DLLs: $missing" >&2

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QSocketNotifier>
 #include <QThread>
 #include <atomic>
 #include <csignal>

@@ -1,6 +1,9 @@
 #include "WindowsConsole.h"
 
 #include <QString>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -22,6 +25,9 @@ WindowsConsole::WindowsConsole(int& argc, char**& argv) {
         argc = count;
         argv = pointers_.data();
     }
+    // The bytes written are the bytes meant, with the line ends of other systems.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     DWORD processes[2];
     if (argc < 2 && GetConsoleProcessList(processes, 2) == 1) {
         FreeConsole();
