@@ -167,10 +167,14 @@ cmake --build "$host" --target kivmeter-fontgen -j"$jobs" >"$out/host-build.log"
 t=$SECONDS
 prefixes="$qt;$sqlite;$gtest"
 say "cross-building kivmeter in $out"
-configure_tree "$out" "KIVMETER_WINDOWS_PREFIX:STRING=$prefixes" \
+# Configured every time: the libraries' folders change with their keys.
+generator=()
+[[ -f $out/CMakeCache.txt ]] || generator=(-G Ninja)
+cmake -S "$root" -B "$out" "${generator[@]}" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKIVMETER_WINDOWS_PREFIX:STRING="$prefixes" \
     -DCMAKE_PREFIX_PATH="$prefixes" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=$host_cmake \
-    -DKIVMETER_FONTGEN="$host/bin/kivmeter-fontgen" -DKIVMETER_BUILD_TESTS=ON -DKIVMETER_BENCH=OFF
+    -DKIVMETER_FONTGEN="$host/bin/kivmeter-fontgen" -DKIVMETER_BUILD_TESTS=ON -DKIVMETER_BENCH=OFF \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh"
 cmake --build "$out" -j"$jobs"
 say "kivmeter cross-built in $(took $t)"
 
