@@ -47,8 +47,14 @@ check() { # check NAME COMMAND...: PASS when the command succeeds
 # --- Wine: a prefix of the build's own; its server and helpers start here
 # with their output in a log, so that none holds a test's output open.
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY
 mkdir -p "$out/artifacts"
+# A private X server for every Wine process: Wine's desktop process starts with
+# the first of them and serves the window later.
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 wine_log=$out/artifacts/wine.log
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
     echo "Making the Wine prefix $WINEPREFIX (once)"
@@ -89,17 +95,21 @@ db=$work/db
 db_win=$(winepath -w "$db")
 
 meter() { # meter ARGS...: a simulated meter behind COM1, until the next one
-    [[ ${#pids[@]} == 0 ]] || { kill -INT "${pids[-1]}" 2>/dev/null; wait "${pids[-1]}" 2>/dev/null; }
+    stop_meter
     rm -f "$link" "$work/meter.log"
     "$kivmeter" simulate --link "$link" --log "$work/meter.log" "$@" >"$work/meter.out" 2>&1 &
-    pids+=($!)
+    meter_pid=$!
+    pids+=("$meter_pid")
     for _ in $(seq 100); do [[ -L $link ]] && return 0; sleep 0.1; done
     cat "$work/meter.out"
     return 1
 }
-stop_meter() {
-    kill -INT "${pids[-1]}" 2>/dev/null
-    wait "${pids[-1]}" 2>/dev/null
+meter_pid=
+stop_meter() { # the meter prints what it took and removes its link
+    [[ -n $meter_pid ]] || return 0
+    kill -INT "$meter_pid" 2>/dev/null
+    wait "$meter_pid" 2>/dev/null
+    meter_pid=
 }
 exe() { # exe ARGS...: kivmeter.exe with its output in files; its status
     wine "$program" "$@" </dev/null >"$work/exe.out" 2>"$work/exe.err"
@@ -137,10 +147,12 @@ meter --fault never
 check "a silent meter ends with 4" status_is 4 exe "${run[@]}" --name AB --frame-wait-ms 200
 stop_meter
 
+hung_up() {
+    status_is 3 exe "${run[@]}" --name 仪表 --pace reply --frame-wait-ms 30000 &&
+        grep -qF "串口已断开，端口已关闭。" "$work/exe.err"
+}
 meter --fault hang-up-after:3
-check "the meter's end closing ends with 3 and the hang-up message" \
-    bash -c '"$@"; rc=$?; ((rc == 3)) && grep -qF "串口已断开，端口已关闭。" "'"$work"'/exe.err"' _ \
-    exe "${run[@]}" --name 仪表 --pace reply --frame-wait-ms 30000
+check "the meter's end closing ends with 3 and the hang-up message" hung_up
 stop_meter
 
 printf 'device,channel,name,unit,print_unit\n1,2,温度,℃,C\n1,3,AB,kg,\n' >"$work/sheet.csv"
@@ -151,18 +163,14 @@ stop_meter
 check "the meter holds the sheet's dry-run frames" frames_equal apply "$work/sheet.csv" --model r_vfd
 
 # --- The window on a private X server.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 localappdata=$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')
 appdata=$(winepath -u "$localappdata")/kivmeter
 mkdir -p "$appdata" && cp "$db/Kiv_ChanDisplay.db" "$appdata/"
-DISPLAY=$display wine "$program" </dev/null >"$work/window.out" 2>&1 &
+wine "$program" </dev/null >"$work/window.out" 2>&1 &
 window_pid=$!
 caption=no
 for _ in $(seq 300); do
-    if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -qF '"KIV仪表显示"'; then
+    if xwininfo -root -tree 2>/dev/null | grep -qF '"KIV仪表显示"'; then
         caption=yes
         break
     fi
@@ -171,7 +179,7 @@ done
 check "the window opens under Wine with its caption" test "$caption" = yes
 if [[ $caption == yes ]]; then
     sleep 2 # its first paint
-    DISPLAY=$display xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/artifacts/window-wine.png"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/artifacts/window-wine.png"
     echo "screenshot: $out/artifacts/window-wine.png"
 fi
 kill "$window_pid" 2>/dev/null

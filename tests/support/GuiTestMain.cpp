@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,15 +10,25 @@
 // screen is as large as the X server's, so that windows find the same room
 // beside each other on both.
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // A colon parts the platform's arguments, and a drive letter has one: the
+    // file is named from the current folder there.
+    QTemporaryDir dir(QStringLiteral("offscreen-XXXXXX"));
+#else
     QTemporaryDir dir;
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         QFile config(dir.filePath(QStringLiteral("offscreen.json")));
         if (dir.isValid() && config.open(QIODevice::WriteOnly)) {
             config.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0,)"
                          R"( "width": 1280, "height": 1024}]})");
             config.close();
-            qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+#ifdef _WIN32
+            const QString name = QDir::current().relativeFilePath(config.fileName());
+#else
+            const QString name = config.fileName();
+#endif
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(name));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
