@@ -168,18 +168,20 @@ appdata=$(winepath -u "$localappdata")/kivmeter
 mkdir -p "$appdata" && cp "$db/Kiv_ChanDisplay.db" "$appdata/"
 wine "$program" </dev/null >"$work/window.out" 2>&1 &
 window_pid=$!
-caption=no
+window=
 for _ in $(seq 300); do
-    if xwininfo -root -tree 2>/dev/null | grep -qF '"KIV仪表显示"'; then
-        caption=yes
-        break
-    fi
+    window=$(xwininfo -root -tree 2>/dev/null | grep -F '"KIV仪表显示"' | head -n 1)
+    [[ -z $window ]] || break
     sleep 0.1
 done
-check "the window opens under Wine with its caption" test "$caption" = yes
-if [[ $caption == yes ]]; then
+check "the window opens under Wine with its caption" test -n "$window"
+if [[ -n $window ]]; then
     sleep 2 # its first paint
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out/artifacts/window-wine.png"
+    # The window alone: its size, and where it lies on the root ("WxH+x+y  +X+Y").
+    read -r w h _ _ x y < <(grep -oE '[0-9]+x[0-9]+[+-][0-9]+[+-][0-9]+ +[+-][0-9]+[+-][0-9]+' \
+        <<<"$window" | tr 'x+' '  ')
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmcut -left "$x" -top "$y" -width "$w" -height "$h" |
+        pnmtopng >"$out/artifacts/window-wine.png"
     echo "screenshot: $out/artifacts/window-wine.png"
 fi
 kill "$window_pid" 2>/dev/null

@@ -177,6 +177,9 @@ TEST(CommFramePort, AHangUpAfterTheReplyIsToldAsSuch) {
 // What comes late for one try is read and dropped before the next goes, so
 // that it is never taken for the next one's answer; the trace shows both.
 TEST(CommFramePort, ATryAfterTheFirstDropsWhatCameLateForTheOneBefore) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows's timers may end the quiet gap up to a millisecond early";
+#endif
     Line line;
     const FrameExchange& first = line.exchange("0", {Pace::Reply, 20, 0, 2});
     EXPECT_FALSE(first.answered);
