@@ -38,26 +38,26 @@ QString xonText(bool on) {
 
 } // namespace
 
-std::optional<QString> firstSettingNotKept(const SerialSettings& s, const SerialSettings& got) {
-    if (!rateClose(s.baudRate, got.baudRate)) {
-        return notTaken(QStringLiteral("%1 bps").arg(s.baudRate),
+std::optional<QString> firstSettingNotKept(const SerialSettings& asked, const SerialSettings& got) {
+    if (!rateClose(asked.baudRate, got.baudRate)) {
+        return notTaken(QStringLiteral("%1 bps").arg(asked.baudRate),
                         QStringLiteral("%1 bps").arg(got.baudRate));
     }
-    if (got.dataBits != s.dataBits) {
-        return notTaken(describeDataBits(s.dataBits), describeDataBits(got.dataBits));
+    if (got.dataBits != asked.dataBits) {
+        return notTaken(describeDataBits(asked.dataBits), describeDataBits(got.dataBits));
     }
-    if (got.parity != s.parity) {
-        return notTaken(describeParity(s.parity), describeParity(got.parity));
+    if (got.parity != asked.parity) {
+        return notTaken(describeParity(asked.parity), describeParity(got.parity));
     }
-    if (got.stopBits != s.stopBits) {
-        return notTaken(describeStopBits(s.stopBits), describeStopBits(got.stopBits));
+    if (got.stopBits != asked.stopBits) {
+        return notTaken(describeStopBits(asked.stopBits), describeStopBits(got.stopBits));
     }
-    const bool handshake = s.rts == RtsLine::Handshake;
+    const bool handshake = asked.rts == RtsLine::Handshake;
     if ((got.rts == RtsLine::Handshake) != handshake) {
         return notTaken(rtsText(handshake), rtsText(!handshake));
     }
-    if (got.xonXoff != s.xonXoff) {
-        return notTaken(xonText(s.xonXoff), xonText(got.xonXoff));
+    if (got.xonXoff != asked.xonXoff) {
+        return notTaken(xonText(asked.xonXoff), xonText(got.xonXoff));
     }
     return std::nullopt;
 }

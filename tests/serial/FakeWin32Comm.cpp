@@ -94,12 +94,12 @@ BOOL FakeWin32Comm::ReadFile(HANDLE, void* into, DWORD size, DWORD* read) {
     return TRUE;
 }
 
-BOOL FakeWin32Comm::WriteFile(HANDLE, const void* from, DWORD size, DWORD* done) {
+BOOL FakeWin32Comm::WriteFile(HANDLE, const void* from, DWORD size, DWORD* sent) {
     if (unplugged) {
         return fail(ERROR_BAD_COMMAND);
     }
     written.append(static_cast<const char*>(from), size);
-    *done = size;
+    *sent = size;
     return TRUE;
 }
 

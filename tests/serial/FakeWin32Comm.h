@@ -54,7 +54,7 @@ public:
     BOOL SetCommState(HANDLE port, DCB* dcb) override;
     BOOL SetCommTimeouts(HANDLE port, COMMTIMEOUTS* timeouts) override;
     BOOL ReadFile(HANDLE port, void* into, DWORD size, DWORD* read) override;
-    BOOL WriteFile(HANDLE port, const void* from, DWORD size, DWORD* written) override;
+    BOOL WriteFile(HANDLE port, const void* from, DWORD size, DWORD* sent) override;
     BOOL EscapeCommFunction(HANDLE port, DWORD function) override;
     BOOL GetCommModemStatus(HANDLE port, DWORD* status) override;
     BOOL ClearCommError(HANDLE port, DWORD* errors, COMSTAT* status) override;
