@@ -143,6 +143,17 @@ for pace in fixed reply; do
     check "the name and unit are stored in the table ($pace pace)" stored 1 仪表
 done
 
+# The registry's map of serial ports, as Wine makes it from the prefix's
+# (which lists every port mapped, whether its path is there or not).
+ports_listed() {
+    status_is 0 exe ports && grep -qE '^COM1 +default +present +COM1$' "$work/exe.out" &&
+        grep -qE '^  COM1 +driver .Device.Serial0$' "$work/exe.out" ||
+        { cat "$work/exe.out"; return 1; }
+}
+meter
+check "ports lists COM1 from the registry's map of serial ports" ports_listed
+stop_meter
+
 meter --fault never
 check "a silent meter ends with 4" status_is 4 exe "${run[@]}" --name AB --frame-wait-ms 200
 stop_meter
