@@ -2,8 +2,9 @@
 # Installs, builds and runs the whole test suite: first as built normally, then
 # the built program on real kernel serial drivers in a virtual machine, then
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, with
-# a short run of every fuzzer. KIVMETER_DRIVER_TESTS=0 skips the driver tests,
-# KIVMETER_SANITIZE_TESTS=0 the sanitizer stages. Every stage runs even when an
+# a short run of every fuzzer, then the Windows build under Wine.
+# KIVMETER_DRIVER_TESTS=0 skips the driver tests, KIVMETER_SANITIZE_TESTS=0 the
+# sanitizer stages, KIVMETER_WINDOWS_TESTS=0 the Windows stage. Every stage runs even when an
 # earlier one is red (a tree whose build failed has nothing to test); the
 # summary of each comes at the end, and the script fails when any stage did.
 set -uo pipefail
@@ -92,6 +93,20 @@ else
         "fuzzers: build-asan/"; do
         skipped "$name" "KIVMETER_SANITIZE_TESTS=0"
     done
+fi
+
+# The Windows build, cross-built and tested under Wine against the Linux
+# build's simulated meter.
+if [[ ${KIVMETER_WINDOWS_TESTS:-1} != 0 ]]; then
+    if [[ -x $build/bin/kivmeter ]]; then
+        stage "Windows build under Wine: build-windows/" "$root/scripts/windows-tests.sh"
+    else
+        skip "Windows build under Wine: build-windows/" "the build failed"
+    fi
+else
+    names+=("Windows build under Wine: build-windows/")
+    verdicts+=("skipped")
+    details+=("KIVMETER_WINDOWS_TESTS=0")
 fi
 
 echo

@@ -1,6 +1,9 @@
 #include "app/cli/TerminalEncoding.h"
 #include "app/cli/TerminalStreams.h"
 #include "app/commands/Commands.h"
+#ifdef _WIN32
+#include "app/cli/WindowsConsole.h"
+#endif
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -46,6 +49,9 @@ void printUsage(QTextStream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    const kiv::WindowsConsole console(argc, argv);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("kivmeter"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KIVMETER_VERSION));
     if (argc < 2) {

@@ -4,17 +4,13 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "common/FileRename.h"
 #include "common/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kiv {
 namespace {
@@ -23,25 +19,10 @@ const char* const kSchema =
     "CREATE TABLE Kiv_ChanDisplay (td INTEGER NOT NULL, nameaddr TEXT, unitaddr TEXT, "
     "puaddr TEXT, name TEXT, unit TEXT)";
 
-int renameBytes(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
-        return 0;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return errno;
-    }
-    // A file system without the flag: link() refuses an existing name as well.
-    if (::link(from.constData(), to.constData()) != 0) {
-        return errno;
-    }
-    ::unlink(from.constData());
-    return 0;
-}
-
 } // namespace
 
 int ChannelTableFile::renameNoReplace(const QString& from, const QString& to) {
-    return renameBytes(QFile::encodeName(from), QFile::encodeName(to));
+    return FileRename::noReplace(from, to);
 }
 
 QString ChannelTableFile::errorText(int error) {
@@ -49,11 +30,7 @@ QString ChannelTableFile::errorText(int error) {
 }
 
 void ChannelTableFile::syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    FileRename::syncFolder(folder);
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #include "CsvText.h"
 
+#include "common/Iconv.h"
 #include "common/KivError.h"
 #include "common/TextRules.h"
 
 #include <QStringDecoder>
-#include <cerrno>
-#include <iconv.h>
 #include <optional>
-#include <vector>
 
 namespace kiv {
 namespace {
@@ -21,26 +19,15 @@ std::optional<QString> strictUtf8(const QByteArray& bytes) {
     return text;
 }
 
-// glibc's converter: Qt's GB18030 goes through ICU, which substitutes for a
+// iconv's converter: Qt's GB18030 goes through ICU, which substitutes for a
 // bad sequence instead of reporting it.
 std::optional<QString> strictGb18030(const QByteArray& bytes) {
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    // No GB18030 character is more than half as long again in UTF-8.
-    std::vector<char> out(inLeft * 2 + 16);
-    const iconv_t cd = iconv_open("UTF-8", "GB18030");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    // A bad sequence, or one cut off at the end: both refuse the file.
+    const Iconv::Step step = Iconv("UTF-8", "GB18030").convert(bytes);
+    if (step.stoppedBy != 0) {
         return std::nullopt;
     }
-    char* to = out.data();
-    size_t outLeft = out.size();
-    // EILSEQ is a bad sequence, EINVAL one cut off at the end: both refuse the file.
-    const size_t rc = iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1) || inLeft != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size() - outLeft));
+    return QString::fromUtf8(step.output);
 }
 
 } // namespace

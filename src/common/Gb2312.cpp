@@ -1,57 +1,31 @@
 #include "Gb2312.h"
 
+#include "Iconv.h"
+
 #include <QList>
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
-#include <vector>
 
 namespace kiv {
 namespace {
-
-class IconvHandle {
-public:
-    IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {
-        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error("iconv cannot convert between GB2312 and UTF-8");
-        }
-    }
-    ~IconvHandle() { iconv_close(handle_); }
-    IconvHandle(const IconvHandle&) = delete;
-    IconvHandle& operator=(const IconvHandle&) = delete;
-    iconv_t get() const { return handle_; }
-
-private:
-    iconv_t handle_;
-};
 
 // Converts as far as possible; returns false on the first invalid sequence when
 // strict, else replaces the offending input byte and goes on.
 bool convert(const char* to, const char* from, const QByteArray& input, QByteArray& output,
              bool strict, const QByteArray& replacement) {
-    IconvHandle cd(to, from);
+    Iconv cd(to, from);
     output.clear();
-    char* in = const_cast<char*>(input.constData());
-    size_t inLeft = static_cast<size_t>(input.size());
-    std::vector<char> buffer(input.size() * 4 + 16);
-    while (inLeft > 0) {
-        char* out = buffer.data();
-        size_t outLeft = buffer.size();
-        const size_t rc = iconv(cd.get(), &in, &inLeft, &out, &outLeft);
-        output.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
-        if (rc != static_cast<size_t>(-1)) {
+    qsizetype offset = 0;
+    while (offset < input.size()) {
+        const Iconv::Step step = cd.convert(input, offset);
+        output.append(step.output);
+        offset += step.used;
+        if (step.stoppedBy == 0) {
             break;
-        }
-        if (errno == E2BIG) {
-            continue;
         }
         if (strict) {
             return false;
         }
         output.append(replacement);
-        ++in;
-        --inLeft;
-        iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+        ++offset;
     }
     return true;
 }

@@ -3,23 +3,31 @@
 #include "KivError.h"
 
 #include <cerrno>
+#include <iconv.h>
 #include <vector>
 
 namespace kiv {
 
-Iconv::Iconv(const char* to, const char* from) : handle_(::iconv_open(to, from)) {
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+struct Iconv::Handle {
+    iconv_t cd;
+};
+
+Iconv::Iconv(const char* to, const char* from) {
+    const iconv_t cd = ::iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
         throw KivError(QStringLiteral("iconv cannot convert from %1 to %2")
                            .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
     }
+    handle_ = std::make_unique<Handle>(Handle{cd});
 }
 
 Iconv::~Iconv() {
-    ::iconv_close(handle_);
+    ::iconv_close(handle_->cd);
 }
 
 Iconv::Step Iconv::convert(const QByteArray& input, qsizetype offset) {
-    ::iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    const iconv_t cd = handle_->cd;
+    ::iconv(cd, nullptr, nullptr, nullptr, nullptr);
     Step step;
     char* in = const_cast<char*>(input.constData()) + offset;
     size_t inLeft = static_cast<size_t>(input.size() - offset);
@@ -27,7 +35,7 @@ Iconv::Step Iconv::convert(const QByteArray& input, qsizetype offset) {
     while (inLeft > 0) {
         char* out = buffer.data();
         size_t outLeft = buffer.size();
-        const size_t rc = ::iconv(handle_, &in, &inLeft, &out, &outLeft);
+        const size_t rc = ::iconv(cd, &in, &inLeft, &out, &outLeft);
         step.output.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
         if (rc != static_cast<size_t>(-1)) {
             break;
@@ -41,7 +49,7 @@ Iconv::Step Iconv::convert(const QByteArray& input, qsizetype offset) {
         // A stateful target (ISO-2022) returns to its initial state.
         char* out = buffer.data();
         size_t outLeft = buffer.size();
-        ::iconv(handle_, nullptr, nullptr, &out, &outLeft);
+        ::iconv(cd, nullptr, nullptr, &out, &outLeft);
         step.output.append(buffer.data(), static_cast<qsizetype>(buffer.size() - outLeft));
     }
     step.used = static_cast<qsizetype>(in - input.constData()) - offset;

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QByteArray>
-#include <iconv.h>
+#include <memory>
 
 namespace kiv {
 
-// One conversion of glibc's iconv between two encodings, held open.
+// One conversion between two encodings, held open: glibc's iconv, or on
+// Windows the system's code pages under iconv's names.
 class Iconv {
 public:
-    // Raises KivError when iconv does not know one of the encodings.
+    // Raises KivError when one of the encodings is not known.
     Iconv(const char* to, const char* from);
     ~Iconv();
     Iconv(const Iconv&) = delete;
@@ -28,7 +29,8 @@ public:
     Step convert(const QByteArray& input, qsizetype offset = 0);
 
 private:
-    iconv_t handle_;
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
 };
 
 } // namespace kiv

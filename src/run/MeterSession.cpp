@@ -8,7 +8,7 @@
 #include "channels/FirstStart.h"
 #include "glyph/DeviceNumberSource.h"
 #include "glyph/GlyphTransfer.h"
-#include "serial/PosixSerialDevice.h"
+#include "serial/SerialDevice.h"
 #include "serial/TComm1.h"
 
 namespace kiv {
@@ -33,7 +33,7 @@ struct MeterSession::Parts {
 };
 
 MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config, QObject* parent)
-    : MeterSession(dialogs, config, PosixSerialDevice::factory(), parent) {}
+    : MeterSession(dialogs, config, SerialDeviceFactory::system(), parent) {}
 
 MeterSession::MeterSession(Dialogs& dialogs, const RunConfig& config,
                            std::unique_ptr<SerialDeviceFactory> devices, QObject* parent)

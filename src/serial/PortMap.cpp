@@ -21,7 +21,12 @@ PortMap::PortMap() {
 }
 
 QString PortMap::defaultDevice(TComPortNumber port) {
+#ifdef Q_OS_WIN
+    // Windows's own ports.
+    return entryName(port);
+#else
     return QStringLiteral("/dev/ttyS%1").arg(static_cast<int>(port));
+#endif
 }
 
 QString PortMap::entryName(TComPortNumber port) {
@@ -47,10 +52,18 @@ std::optional<TComPortNumber> PortMap::parseEntryName(const QString& name) {
 }
 
 QString PortMap::normalisedDevice(const QString& device) {
+#ifdef Q_OS_WIN
+    // "com12" is the port COM12; a device path (\\.\...) stays as it is.
+    if (parseEntryName(device)) {
+        return device.trimmed().toUpper();
+    }
+    return device;
+#else
     if (device.contains(u'/')) {
         return device;
     }
     return QStringLiteral("/dev/") + device;
+#endif
 }
 
 const PortMap::Entry& PortMap::entry(TComPortNumber port) const {

@@ -9,9 +9,9 @@
 namespace kiv {
 
 // Which device each of "COM1" ... "COM16" means, and where each entry came
-// from. By default COMn is the n-th built-in port (/dev/ttyS<n-1>); the user's
-// settings may set any entry to any device (a USB adapter, a
-// /dev/serial/by-id link).
+// from. By default COMn is the n-th built-in port (/dev/ttyS<n-1>; on Windows
+// the system's own COMn); the user's settings may set any entry to any device
+// (a USB adapter, a /dev/serial/by-id link, another COM port).
 class PortMap {
 public:
     enum class Source { Default, File, Environment };

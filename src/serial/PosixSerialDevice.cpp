@@ -109,25 +109,6 @@ TStopBits stopBitsOf(tcflag_t cflag) {
     return dataBitsOf(cflag) == 5 ? TStopBits::SB1_5 : TStopBits::SB2;
 }
 
-// A driver may round a rate to what its clock divides into; within 2 % the
-// line still works.
-bool rateClose(std::uint32_t asked, std::uint32_t got) {
-    const auto diff = asked > got ? asked - got : got - asked;
-    return diff * 50 <= asked;
-}
-
-QString notTaken(const QString& asked, const QString& kept) {
-    return QStringLiteral("the device does not take %1 (it keeps %2)").arg(asked, kept);
-}
-
-QString rtsText(bool handshake) {
-    return handshake ? QStringLiteral("RTS/CTS handshake") : QStringLiteral("no RTS/CTS handshake");
-}
-
-QString xonText(bool on) {
-    return on ? QStringLiteral("XON/XOFF") : QStringLiteral("no XON/XOFF");
-}
-
 class PosixFactory : public SerialDeviceFactory {
 public:
     std::unique_ptr<SerialDevice> open(const QString& path) override {
@@ -162,6 +143,10 @@ PosixSerialDevice::~PosixSerialDevice() {
 
 std::unique_ptr<SerialDeviceFactory> PosixSerialDevice::factory() {
     return std::make_unique<PosixFactory>();
+}
+
+std::unique_ptr<SerialDeviceFactory> SerialDeviceFactory::system() {
+    return PosixSerialDevice::factory();
 }
 
 void PosixSerialDevice::setupQueues(std::size_t, std::size_t) {
@@ -217,32 +202,8 @@ void PosixSerialDevice::apply(const SerialSettings& s) {
     setDtr(s.dtr);
     setRts(s.rts != RtsLine::Low);
 
-    const SerialSettings got = readBack();
-    if (!rateClose(s.baudRate, got.baudRate)) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                notTaken(QStringLiteral("%1 bps").arg(s.baudRate),
-                                         QStringLiteral("%1 bps").arg(got.baudRate)));
-    }
-    if (got.dataBits != s.dataBits) {
-        throw SerialDeviceError(Reason::SettingNotTaken, notTaken(describeDataBits(s.dataBits),
-                                                                  describeDataBits(got.dataBits)));
-    }
-    if (got.parity != s.parity) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                notTaken(describeParity(s.parity), describeParity(got.parity)));
-    }
-    if (got.stopBits != s.stopBits) {
-        throw SerialDeviceError(Reason::SettingNotTaken, notTaken(describeStopBits(s.stopBits),
-                                                                  describeStopBits(got.stopBits)));
-    }
-    const bool handshake = s.rts == RtsLine::Handshake;
-    if ((got.rts == RtsLine::Handshake) != handshake) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                notTaken(rtsText(handshake), rtsText(!handshake)));
-    }
-    if (got.xonXoff != s.xonXoff) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                notTaken(xonText(s.xonXoff), xonText(got.xonXoff)));
+    if (const auto why = firstSettingNotKept(s, readBack())) {
+        throw SerialDeviceError(Reason::SettingNotTaken, *why);
     }
 }
 

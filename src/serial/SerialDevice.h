@@ -60,6 +60,9 @@ public:
 
 class SerialDeviceFactory {
 public:
+    // This system's own serial devices: ttys, or Windows's COM ports.
+    static std::unique_ptr<SerialDeviceFactory> system();
+
     virtual ~SerialDeviceFactory() = default;
     // Throws SerialDeviceError when the device cannot be opened.
     virtual std::unique_ptr<SerialDevice> open(const QString& path) = 0;

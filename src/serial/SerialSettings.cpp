@@ -19,7 +19,48 @@ constexpr std::uint32_t kInX = 0x0200;
 constexpr std::uint32_t kRtsControlEnable = 0x1000;
 constexpr std::uint32_t kRtsControlHandshake = 0x2000;
 
+bool rateClose(std::uint32_t asked, std::uint32_t got) {
+    const auto diff = asked > got ? asked - got : got - asked;
+    return diff * 50 <= asked;
+}
+
+QString notTaken(const QString& asked, const QString& kept) {
+    return QStringLiteral("the device does not take %1 (it keeps %2)").arg(asked, kept);
+}
+
+QString rtsText(bool handshake) {
+    return handshake ? QStringLiteral("RTS/CTS handshake") : QStringLiteral("no RTS/CTS handshake");
+}
+
+QString xonText(bool on) {
+    return on ? QStringLiteral("XON/XOFF") : QStringLiteral("no XON/XOFF");
+}
+
 } // namespace
+
+std::optional<QString> firstSettingNotKept(const SerialSettings& asked, const SerialSettings& got) {
+    if (!rateClose(asked.baudRate, got.baudRate)) {
+        return notTaken(QStringLiteral("%1 bps").arg(asked.baudRate),
+                        QStringLiteral("%1 bps").arg(got.baudRate));
+    }
+    if (got.dataBits != asked.dataBits) {
+        return notTaken(describeDataBits(asked.dataBits), describeDataBits(got.dataBits));
+    }
+    if (got.parity != asked.parity) {
+        return notTaken(describeParity(asked.parity), describeParity(got.parity));
+    }
+    if (got.stopBits != asked.stopBits) {
+        return notTaken(describeStopBits(asked.stopBits), describeStopBits(got.stopBits));
+    }
+    const bool handshake = asked.rts == RtsLine::Handshake;
+    if ((got.rts == RtsLine::Handshake) != handshake) {
+        return notTaken(rtsText(handshake), rtsText(!handshake));
+    }
+    if (got.xonXoff != asked.xonXoff) {
+        return notTaken(xonText(asked.xonXoff), xonText(got.xonXoff));
+    }
+    return std::nullopt;
+}
 
 double characterMs(const SerialSettings& s) {
     const double stop = s.stopBits == TStopBits::SB1   ? 1.0

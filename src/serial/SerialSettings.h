@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace kiv {
 
@@ -38,6 +39,13 @@ std::uint32_t baudRateValue(TBaudRate rate);
 // The time one byte takes on the line in milliseconds: its start bit, data
 // bits, parity bit and stop bits at the rate.
 double characterMs(const SerialSettings& settings);
+
+// What a device that was given asked and holds got does not keep, the
+// first such setting named: "the device does not take even parity (it keeps
+// no parity)". A rate within 2 % of the one asked is kept, as a driver may
+// round it to what its clock divides into; the RTS and DTR levels are not
+// compared, only whether RTS is a handshake.
+std::optional<QString> firstSettingNotKept(const SerialSettings& asked, const SerialSettings& got);
 
 // Short operator texts for each setting: "7 data bits", "even parity", ...
 QString describeDataBits(int dataBits);

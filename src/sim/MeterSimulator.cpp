@@ -1,99 +1,19 @@
 #include "MeterSimulator.h"
 
-#include "common/KivError.h"
-#include "common/SystemErrorText.h"
+#include "ClientWatch.h"
+#include "SimLine.h"
 
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/inotify.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
 namespace kiv::sim {
 namespace {
-
-QString systemError(const QString& what) {
-    return QStringLiteral("%1: %2").arg(what, SystemErrorText::of(errno));
-}
-
-tcflag_t framingFlags(const SerialSettings& line) {
-    tcflag_t flags = line.dataBits == 5   ? CS5
-                     : line.dataBits == 6 ? CS6
-                     : line.dataBits == 7 ? CS7
-                                          : CS8;
-    switch (line.parity) {
-    case TParity::None:
-        break;
-    case TParity::Odd:
-        flags |= PARENB | PARODD;
-        break;
-    case TParity::Even:
-        flags |= PARENB;
-        break;
-    case TParity::Mark:
-        flags |= PARENB | PARODD | CMSPAR;
-        break;
-    case TParity::Space:
-        flags |= PARENB | CMSPAR;
-        break;
-    }
-    if (line.stopBits != TStopBits::SB1) {
-        flags |= CSTOPB;
-    }
-    return flags;
-}
-
-// Raw in the line's framing; a pseudo-terminal keeps 8 bits without parity
-// whatever it is told, which serves as well.
-void makeRaw(int fd, const QString& path, speed_t speed, const SerialSettings& line) {
-    termios t{};
-    if (::tcgetattr(fd, &t) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot read the settings of %1").arg(path)));
-    }
-    ::cfmakeraw(&t);
-    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB);
-    t.c_cflag |= CLOCAL | CREAD | framingFlags(line);
-    t.c_cc[VMIN] = 1;
-    t.c_cc[VTIME] = 0;
-    if (speed != B0) {
-        ::cfsetspeed(&t, speed);
-    }
-    if (::tcsetattr(fd, TCSANOW, &t) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot set %1 to raw mode").arg(path)));
-    }
-}
-
-speed_t speedFor(int baudRate) {
-    switch (baudRate) {
-    case 1200:
-        return B1200;
-    case 2400:
-        return B2400;
-    case 4800:
-        return B4800;
-    case 9600:
-        return B9600;
-    case 19200:
-        return B19200;
-    case 38400:
-        return B38400;
-    case 57600:
-        return B57600;
-    case 115200:
-        return B115200;
-    default:
-        return B0;
-    }
-}
 
 // Noise instead of an answer: bytes the program must take as they come,
 // framing characters and bytes above ASCII among them.
@@ -141,79 +61,19 @@ void MeterSimulator::setOptions(MeterOptions options) {
 
 void MeterSimulator::openPty() {
     close();
-    UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!master.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open a pseudo-terminal")));
-    }
-    if (::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot unlock the pseudo-terminal")));
-    }
-    char name[128];
-    if (::ptsname_r(master.get(), name, sizeof name) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot name the pseudo-terminal")));
-    }
-    const QString path = QString::fromLocal8Bit(name);
-    UniqueFd holder(::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!holder.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
-    }
-    // Raw on both ends: CR must reach us as CR, and nothing may echo back.
-    makeRaw(holder.get(), path, B0, SerialSettings{});
-    line_ = std::move(master);
-    holder_ = std::move(holder);
-    path_ = path;
-    startServing();
-    watchClients();
-}
-
-void MeterSimulator::watchClients() {
-    UniqueFd closes(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
-    if (!closes.valid() || ::inotify_add_watch(closes.get(), QFile::encodeName(path_).constData(),
-                                               IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) < 0) {
-        // Without it the meter serves as before; only a killed client's hold stays.
-        return;
-    }
-    closes_ = std::move(closes);
-    closesNotifier_ = std::make_unique<QSocketNotifier>(closes_.get(), QSocketNotifier::Read);
-    connect(closesNotifier_.get(), &QSocketNotifier::activated, this,
-            &MeterSimulator::clientClosed);
-}
-
-// A client that is killed cannot take back its TIOCEXCL, and the flag outlives
-// its descriptor while we hold the slave: every later open would fail. Once a
-// client has closed and none holds the lock that kivmeter takes, any such
-// hold is ended, so that the meter serves the next client.
-void MeterSimulator::clientClosed() {
-    char events[4096];
-    while (::read(closes_.get(), events, sizeof events) > 0) {
-    }
-    int exclusive = 0;
-    if (!holder_.valid() || ::ioctl(holder_.get(), TIOCGEXCL, &exclusive) != 0 || exclusive == 0) {
-        return;
-    }
-    if (::flock(holder_.get(), LOCK_EX | LOCK_NB) != 0) {
-        return; // a client holds the line
-    }
-    // Let go before the flag: a new client may then wait on the flag, never on us.
-    ::flock(holder_.get(), LOCK_UN);
-    ::ioctl(holder_.get(), TIOCNXCL);
+    serveOn(SimLine::openPty());
+    clients_ = std::make_unique<ClientWatch>(holder_.get(), path_, this);
 }
 
 void MeterSimulator::openDevice(const QString& path, int baudRate) {
     close();
-    const speed_t speed = speedFor(baudRate);
-    if (speed == B0) {
-        throw KivError(
-            QStringLiteral("The simulated meter does not run at %1 baud.").arg(baudRate));
-    }
-    UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
-    }
-    makeRaw(fd.get(), path, speed, options_.line);
-    line_ = std::move(fd);
-    path_ = path;
+    serveOn(SimLine::openDevice(path, baudRate, options_.line));
+}
+
+void MeterSimulator::serveOn(SimLine line) {
+    line_ = std::move(line.line);
+    holder_ = std::move(line.holder);
+    path_ = std::move(line.path);
     startServing();
 }
 
@@ -223,8 +83,8 @@ void MeterSimulator::startServing() {
 }
 
 void MeterSimulator::close() {
-    closesNotifier_.reset();
-    closes_.reset();
+    // The watch goes before the hold it looks after.
+    clients_.reset();
     notifier_.reset();
     line_.reset();
     holder_.reset();

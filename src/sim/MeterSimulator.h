@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ClientWatch.h"
 #include "DisplayMemory.h"
 #include "FrameParser.h"
 #include "FrameRecord.h"
 #include "LinePacer.h"
 #include "MeterOptions.h"
+#include "SimLine.h"
 #include "common/UniqueFd.h"
 
 #include <QElapsedTimer>
@@ -86,6 +88,7 @@ private:
     };
 
     double nowMs() const;
+    void serveOn(SimLine line);
     void startServing();
     void readAvailable();
     void take(QByteArrayView bytes);
@@ -98,9 +101,6 @@ private:
     bool writeReply(const QByteArray& bytes);
     void replyWritten(bool written);
     void hangUp();
-    // Watches the closes of the pty slave by its clients.
-    void watchClients();
-    void clientClosed();
 
     MeterOptions options_;
     FrameParser parser_;
@@ -128,8 +128,7 @@ private:
     UniqueFd line_;   // the pty master or the device
     UniqueFd holder_; // our own hold on the pty slave, so a peer's close is no hang-up
     std::unique_ptr<QSocketNotifier> notifier_;
-    UniqueFd closes_; // inotify: a client closed the slave
-    std::unique_ptr<QSocketNotifier> closesNotifier_;
+    std::unique_ptr<ClientWatch> clients_;
 };
 
 } // namespace kiv::sim

@@ -120,8 +120,9 @@ TEST_F(ChannelTableEditTest, AFailedWriteChangesNothing) {
 
 TEST_F(ChannelTableEditTest, ATableOfAnotherToolIsEditedAsItStores) {
     // td as text in an untyped column, an address NULL, another as an integer.
-    QFile::remove(path());
+    // An open file cannot be removed on every system.
     table.disconnect();
+    QFile::remove(path());
     execSql(path(), "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, unit);"
                     "INSERT INTO Kiv_ChanDisplay VALUES (' 4 ', 1000, NULL, '1080', 'x', 'y');");
     table.connect();

@@ -299,6 +299,9 @@ TEST_F(ChannelTableTest, ProbeRefusesWhatIsNoChannelTableAndCreatesNothing) {
 }
 
 TEST_F(ChannelTableTest, ReadOnlyFileOrFolderFailsTheStoreAndChangesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's permissions do not keep files out on Windows";
+#endif
     make(kRows);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
@@ -371,6 +374,9 @@ int checkWritableIn(const QString& folder, const char* reason) {
 } // namespace
 
 TEST_F(ChannelTableTest, TheWriteCheckFindsWhatAStoreWouldMeetAndChangesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's permissions do not keep files out on Windows";
+#endif
     make(kRows);
     execSql(path(), "UPDATE Kiv_ChanDisplay SET name = X'B0A1', unit = 'kg' WHERE td = 5");
     EXPECT_EQ(checkWritableIn(dir.path(), ""), 1);
@@ -405,6 +411,9 @@ TEST_F(ChannelTableTest, TheWriteCheckFindsWhatAStoreWouldMeetAndChangesNothing)
 // A folder or a table file reached through a symbolic link is used like any
 // other path: a linked data folder or home is common.
 TEST_F(ChannelTableTest, LinkedFoldersAndFilesAreFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Qt makes shortcuts, not links, on Windows";
+#endif
     make(kRows);
     QTemporaryDir links;
     const QString linkedFolder = links.filePath(QStringLiteral("folder"));

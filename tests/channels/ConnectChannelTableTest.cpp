@@ -48,6 +48,9 @@ TEST_F(ConnectChannelTableTest, TableInTheLoadedFolderNeedsNoQuestion) {
 }
 
 TEST_F(ConnectChannelTableTest, AsksUntilAFolderHoldsTheTableAndKeepsTheEntryAsTyped) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows cuts the spaces at the end of a folder's name";
+#endif
     // The table lies in a folder whose name ends in two spaces; the same name
     // without them holds nothing.
     makeTable(folder("db  "));

@@ -1,7 +1,9 @@
 #include "TableFiles.h"
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace kiv::test {
 
@@ -11,6 +13,10 @@ QStringList pathLines(const QString& folder) {
 }
 
 int withoutPrivileges(const std::function<int()>& body) {
+#ifdef _WIN32
+    // Read-only files are read-only to everyone here.
+    return body();
+#else
     if (geteuid() != 0) {
         return body();
     }
@@ -31,6 +37,7 @@ int withoutPrivileges(const std::function<int()>& body) {
         return -1;
     }
     return WEXITSTATUS(status);
+#endif
 }
 
 } // namespace kiv::test

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using namespace kiv;
 
@@ -207,6 +209,8 @@ TEST_F(FontFiles, TheFolderDescriptionDecidesWhetherTheTwoCodesAreRemapped) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// FIFOs, and links to devices, are of POSIX systems.
+#ifndef _WIN32
 TEST_F(FontFiles, ADescriptionThatIsNoRegularFileIsPassedOverWithoutBlocking) {
     const QString path = dir.filePath(FontDescription::fileName());
     // A FIFO with no writer would hold a plain open up for good.
@@ -226,6 +230,7 @@ TEST_F(FontFiles, ADescriptionThatIsNoRegularFileIsPassedOverWithoutBlocking) {
     ASSERT_TRUE(QFile::link(dir.filePath("mine.conf"), path));
     EXPECT_EQ(FontFolder(dir.path()).recordOrder(), RecordOrder::Own);
 }
+#endif
 
 TEST_F(FontFiles, ADescriptionFarTooLargeIsPassedOver) {
     write("kivmeter-fonts.conf", "records = own\n" + QByteArray(70 * 1024, '#'));
@@ -246,6 +251,7 @@ TEST_F(FontFiles, TheDescriptionIsReadWhenTheFolderIsChosenNotPerGlyph) {
     EXPECT_EQ(hanzi(), numberedRecord(1690, 32));
 }
 
+#ifndef _WIN32
 // A FIFO, a folder or a device in a font file's place is refused at once, by
 // the open message and what was found instead: an open that waited would hold
 // the run and its port until someone wrote to the FIFO.
@@ -287,3 +293,4 @@ TEST_F(FontFiles, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(transfer.LoadHanziGlyph("\xB0\xA1"));
     EXPECT_EQ(hanzi(), numberedRecord(1410, 32));
 }
+#endif

@@ -11,9 +11,17 @@ using Source = PortMap::Source;
 
 TEST(PortMap, DefaultsAreTheBuiltInPorts) {
     const PortMap map;
+#ifdef _WIN32
+    // Windows's own ports; a port is named in capitals, a device path kept.
+    EXPECT_EQ(map.device(pnCOM1), "COM1");
+    EXPECT_EQ(map.device(pnCOM16), "COM16");
+    EXPECT_EQ(PortMap::normalisedDevice(QStringLiteral("com12")), "COM12");
+    EXPECT_EQ(PortMap::normalisedDevice(QStringLiteral("\\\\.\\COM20")), "\\\\.\\COM20");
+#else
     EXPECT_EQ(map.device(pnCOM1), "/dev/ttyS0");
     EXPECT_EQ(map.device(pnCOM10), "/dev/ttyS9");
     EXPECT_EQ(map.device(pnCOM16), "/dev/ttyS15");
+#endif
     EXPECT_EQ(map.entry(pnCOM2).source, Source::Default);
 }
 

@@ -16,6 +16,8 @@ class TCommOnFake : public ::testing::Test {
 protected:
     TCommOnFake() {
         PortMap ports;
+        // COM2's built-in device, the same on every system.
+        ports.set(TComPortNumber::pnCOM2, QStringLiteral("/dev/ttyS1"), PortMap::Source::Default);
         ports.set(TComPortNumber::pnCOM3, QStringLiteral("/dev/fake3"));
         auto f = std::make_unique<FakeSerialDeviceFactory>();
         factory = f.get();

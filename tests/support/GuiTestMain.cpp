@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,7 +11,13 @@
 // beside each other on both: also when the environment already asks for the
 // offscreen platform without saying how large its screen is.
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // A colon parts the platform's arguments, and a drive letter has one: the
+    // file is named from the current folder there.
+    QTemporaryDir dir(QStringLiteral("offscreen-XXXXXX"));
+#else
     QTemporaryDir dir;
+#endif
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         QFile config(dir.filePath(QStringLiteral("offscreen.json")));
@@ -18,8 +25,12 @@ int main(int argc, char** argv) {
             config.write(R"({"screens": [{"name": "offscreen", "x": 0, "y": 0,)"
                          R"( "width": 1280, "height": 1024}]})");
             config.close();
-            qputenv("QT_QPA_PLATFORM",
-                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+#ifdef _WIN32
+            const QString name = QDir::current().relativeFilePath(config.fileName());
+#else
+            const QString name = config.fileName();
+#endif
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(name));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }

@@ -2,7 +2,7 @@
 
 #include "SqlFile.h"
 #include "SyntheticFonts.h"
-#include "serial/PosixSerialDevice.h"
+#include "serial/SerialDevice.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -24,7 +24,7 @@ RunConfig configFor(const QTemporaryDir& fonts, const QTemporaryDir& database,
 
 RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
     : meter(std::move(meterOptions)), config(configFor(fonts, database, pacing)),
-      comm(dialogs, PosixSerialDevice::factory(), config.portMap), table(config.databaseFolder),
+      comm(dialogs, SerialDeviceFactory::system(), config.portMap), table(config.databaseFolder),
       transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
       run(dialogs, comm, table, transfer) {
     run.framePort().setPacing(config.pacing);

@@ -118,6 +118,9 @@ TEST(WindowSession, StartsQuietlyWhenTheTableIsThere) {
 // Another folder, at the first start's choice, is the system's message and
 // prompt, as often as the folder holds no table.
 TEST(WindowSession, AnotherFolderAsksForItUntilItIsFoundOrCancelled) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows cuts the spaces at the end of a folder's name";
+#endif
     Window w(false);
     QTemporaryDir other;
     Account::makeTable(other.path() + "/with spaces  ");

@@ -5,6 +5,10 @@
 namespace kiv {
 
 std::optional<QString> DesktopCheck::unnamed() {
+#ifdef Q_OS_WIN
+    // The desktop is always there.
+    return std::nullopt;
+#else
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(name)) {
             return std::nullopt;
@@ -12,6 +16,7 @@ std::optional<QString> DesktopCheck::unnamed() {
     }
     return QStringLiteral("DISPLAY and WAYLAND_DISPLAY are not set, and QT_QPA_PLATFORM "
                           "chooses no platform.");
+#endif
 }
 
 QString DesktopCheck::message(const QString& detail) {

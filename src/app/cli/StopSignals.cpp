@@ -68,6 +68,15 @@ StopSignals::~StopSignals() {
     gWriteEnd.store(-1);
 }
 
+QString StopSignals::name(int signalNumber) {
+    return signalNumber == SIGINT    ? QStringLiteral("SIGINT")
+           : signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
+           : signalNumber == SIGHUP  ? QStringLiteral("SIGHUP")
+           : signalNumber == SIGPIPE
+               ? QStringLiteral("SIGPIPE, as nothing reads the standard output any more")
+               : QStringLiteral("signal %1").arg(signalNumber);
+}
+
 int StopSignals::pending() const {
     return gFirst.load();
 }

@@ -14,7 +14,9 @@ namespace kiv {
 // the event loop (through a self-pipe, the only safe way out of a signal
 // handler), so that a command can end cleanly; and SIGPIPE too when asked
 // (the reader of the standard output went away): the write that raised it
-// fails with EPIPE. One at a time; the previous handlers come back when it goes.
+// fails with EPIPE. On Windows the console's events stand for them: Ctrl-C
+// and Ctrl-Break for SIGINT, the console closed for SIGHUP, a log-off or
+// shut-down for SIGTERM. One at a time; the previous handlers come back when it goes.
 class StopSignals : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
     // The first stop signal that came, 0 while none did: also while no event
     // loop runs (a check that blocks), when stopRequested has not come yet.
     int pending() const;
+    // "SIGINT", "SIGTERM", "SIGHUP", or "signal N".
+    static QString name(int signalNumber);
 
 Q_SIGNALS:
     void stopRequested(int signalNumber);

@@ -2,11 +2,11 @@
 
 #include "common/Gb2312.h"
 #include "common/Iconv.h"
+#include "common/LocaleCodeset.h"
 #include "common/ShownText.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <langinfo.h>
 
 namespace kiv {
 namespace {
@@ -25,7 +25,7 @@ qsizetype utf8Length(unsigned char byte) {
 } // namespace
 
 QByteArray TerminalEncoding::name() {
-    const QByteArray codeset(::nl_langinfo(CODESET));
+    const QByteArray codeset = LocaleCodeset::name();
     // C and POSIX name plain ASCII; their texts are taken as UTF-8, of which it is a part.
     if (codeset.isEmpty() || codeset == "ANSI_X3.4-1968" || codeset == "ASCII" ||
         codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 ||

@@ -325,14 +325,7 @@ std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, F
 }
 
 QString TerminalRun::stopText() const {
-    const QString name =
-        stoppedBy_ == SIGINT    ? QStringLiteral("SIGINT")
-        : stoppedBy_ == SIGTERM ? QStringLiteral("SIGTERM")
-        : stoppedBy_ == SIGHUP  ? QStringLiteral("SIGHUP")
-        : stoppedBy_ == SIGPIPE
-            ? QStringLiteral("SIGPIPE, as nothing reads the standard output any more")
-            : QStringLiteral("signal %1").arg(stoppedBy_);
-    return QStringLiteral("stopped by %1").arg(name);
+    return QStringLiteral("stopped by %1").arg(StopSignals::name(stoppedBy_));
 }
 
 int TerminalRun::runOnce(FixedRunInputs inputs) {

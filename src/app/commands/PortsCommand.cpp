@@ -7,18 +7,22 @@
 #include "app/settings/PortsFile.h"
 #include "app/settings/UserFiles.h"
 #include "common/KivError.h"
-#include "serial/AccessHint.h"
 #include "serial/DeviceHold.h"
 #include "serial/PortMap.h"
 #include "serial/SerialPortScan.h"
+#ifndef _WIN32
+#include "serial/AccessHint.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTextStream>
 #include <cstring>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace kiv {
 namespace {
@@ -56,6 +60,15 @@ struct DeviceState {
 };
 
 DeviceState deviceState(const QString& device) {
+#ifdef Q_OS_WIN
+    // Whether this user may open a port shows only when it is opened.
+    for (const SerialPortInfo& port : SerialPortScan().ports()) {
+        if (port.device.compare(device, Qt::CaseInsensitive) == 0) {
+            return {QStringLiteral("present"), {}};
+        }
+    }
+    return {QStringLiteral("missing"), {}};
+#else
     const QByteArray name = QFile::encodeName(device);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
@@ -71,6 +84,7 @@ DeviceState deviceState(const QString& device) {
         return {QStringLiteral("present, ") + *held, {}};
     }
     return {QStringLiteral("present, usable"), {}};
+#endif
 }
 
 QString stateText(const DeviceState& state) {
@@ -102,6 +116,8 @@ QString description(const SerialPortInfo& port) {
         parts << usb;
         parts << QStringLiteral("serial number ") +
                      (port.serial.isEmpty() ? QStringLiteral("none") : port.serial);
+    } else if (!port.product.isEmpty()) {
+        parts << port.product;
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -138,8 +154,13 @@ int list(QTextStream& out) {
     }
     out << devices.text(2);
     if (!present.isEmpty()) {
+#ifdef Q_OS_WIN
+        out << "Use one with: kivmeter ports set COMn PORT (COM1 ... COM16 are the entries of "
+               "the same ports unless set)\n";
+#else
         out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "
                "its name when plugged in elsewhere)\n";
+#endif
     }
     return 0;
 }

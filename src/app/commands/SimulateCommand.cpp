@@ -436,8 +436,10 @@ int simulate(int argc, char** argv) {
 } // namespace
 
 int simulateCommand(int argc, char** argv) {
+#ifndef _WIN32
     // A reader that goes away must not keep the link from being removed.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     return CommandOptions::run(QStringLiteral("simulate"), [&] {
         try {
             return simulate(argc, argv);

@@ -38,6 +38,10 @@ QStringList UserFiles::fontFolders() {
         // ../share/kivmeter beside bin/.
         list << QDir::cleanPath(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/../share/kivmeter/fonts"));
+#ifdef Q_OS_WIN
+        // The Windows package keeps them in a folder beside the program.
+        list << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+#endif
     }
     for (const QString& dir :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {

@@ -1,10 +1,6 @@
 #include "FontFile.h"
 
-#include <QFile>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "common/ReadOnlyFile.h"
 
 namespace kiv {
 
@@ -12,13 +8,11 @@ FontFile::FontFile(UniqueFd fd, QString problem)
     : fd_(std::move(fd)), problem_(std::move(problem)) {}
 
 FontFile FontFile::open(const QString& path) {
-    UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd = ReadOnlyFile::open(path);
     if (!fd.valid()) {
         return FontFile(UniqueFd(), {});
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!ReadOnlyFile::isRegular(fd.get())) {
         return FontFile(UniqueFd(), QStringLiteral("%1 is not a regular file").arg(path));
     }
     return FontFile(std::move(fd), {});
@@ -27,11 +21,9 @@ FontFile FontFile::open(const QString& path) {
 bool FontFile::read(std::int64_t position, std::span<std::uint8_t> area) const {
     std::size_t done = 0;
     while (done < area.size()) {
-        const ssize_t n = ::pread(fd_.get(), area.data() + done, area.size() - done,
-                                  static_cast<off_t>(position + static_cast<std::int64_t>(done)));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const std::int64_t n =
+            ReadOnlyFile::readAt(fd_.get(), position + static_cast<std::int64_t>(done),
+                                 area.data() + done, area.size() - done);
         if (n <= 0) {
             return false;
         }

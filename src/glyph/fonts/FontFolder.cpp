@@ -1,17 +1,15 @@
 #include "FontFolder.h"
 
 #include "FontDescription.h"
+#include "common/ReadOnlyFile.h"
 #include "common/ShownText.h"
 #include "common/SystemErrorText.h"
-#include "common/UniqueFd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace kiv {
 namespace {
@@ -26,10 +24,9 @@ struct DescriptionText {
 
 DescriptionText readDescription(const QString& path) {
     const QString name = FontDescription::fileName();
-    // Non-blocking, so that a FIFO in its place is found out by fstat instead
+    // Non-blocking, so that a FIFO in its place is found out instead
     // of holding the program up until someone writes to it.
-    UniqueFd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd = ReadOnlyFile::open(path);
     if (!fd.valid()) {
         const int error = errno;
         if (error == ENOENT) {
@@ -38,26 +35,22 @@ DescriptionText readDescription(const QString& path) {
         return {std::nullopt,
                 QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!ReadOnlyFile::isRegular(fd.get())) {
         return {std::nullopt, QStringLiteral("%1 is not a regular file").arg(name)};
     }
     QByteArray text;
     char chunk[4096];
     while (text.size() <= kDescriptionLimit) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        const std::int64_t n = ReadOnlyFile::readAt(fd.get(), text.size(), chunk, sizeof chunk);
         if (n < 0) {
             const int error = errno;
-            if (error == EINTR) {
-                continue;
-            }
             return {std::nullopt,
                     QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
         }
         if (n == 0) {
             return {text, {}};
         }
-        text.append(chunk, n);
+        text.append(chunk, static_cast<qsizetype>(n));
     }
     return {std::nullopt,
             QStringLiteral("%1 is larger than %2 KiB").arg(name).arg(kDescriptionLimit / 1024)};

@@ -34,6 +34,9 @@ void record(QtMsgType type, const QMessageLogContext&, const QString&) {
 // where the commands are, and ends with 1; Qt's abort and its advice to
 // reinstall never come.
 TEST(WindowMode, WithoutADesktopSaysSoAndEndsWith1) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows always has its desktop";
+#endif
     const struct {
         const char* how;
         QStringList set;

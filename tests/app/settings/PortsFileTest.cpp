@@ -13,6 +13,9 @@ using enum TComPortNumber;
 using Source = PortMap::Source;
 
 TEST(PortsFile, FileSetsEntriesAndEnvironmentOverridesThem) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the entries name device paths of Linux";
+#endif
     QTemporaryDir dir;
     const QString ini = dir.filePath(QStringLiteral("kivmeter/ports.ini"));
     PortsFile(ini).store(pnCOM1, QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"));
@@ -41,6 +44,9 @@ TEST(PortsFile, FileSetsEntriesAndEnvironmentOverridesThem) {
 }
 
 TEST(PortsFile, MissingFileMeansDefaults) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the defaults are Linux's built-in ports";
+#endif
     QTemporaryDir dir;
     const PortMap map = PortsFile(dir.filePath(QStringLiteral("none.ini"))).load({});
     EXPECT_EQ(map.device(pnCOM5), "/dev/ttyS4");

@@ -1,0 +1,47 @@
+#include "TerminalStreams.h"
+
+#include "common/SystemErrorText.h"
+
+#include <QTextStream>
+#include <cerrno>
+
+namespace kiv {
+
+// The program writes UTF-8 here (see WindowsConsole), so the C runtime's own
+// streams serve as they are; what is left is to find a failed write.
+struct TerminalStreams::Stream {};
+
+TerminalStreams::Stream* TerminalStreams::current_ = nullptr;
+
+TerminalStreams::TerminalStreams() : originalOut_(stdout), originalErr_(stderr) {}
+
+TerminalStreams::~TerminalStreams() = default;
+
+void TerminalStreams::writeRaw(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+int TerminalStreams::finish(const QString& command, int status) {
+    errno = 0;
+    bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    int error = failed ? errno : 0;
+    // The close is the last word on a write the file system deferred. A
+    // standard output that was closed and never written to is no failure.
+    if (std::fclose(stdout) != 0 && !(errno == EBADF && !failed)) {
+        failed = true;
+        error = error != 0 ? error : errno;
+    }
+    finished_ = true;
+    if (!failed) {
+        return status;
+    }
+    const QString program =
+        command.isEmpty() ? QStringLiteral("kivmeter") : QStringLiteral("kivmeter ") + command;
+    QTextStream(stderr) << program << ": 标准输出写入失败!\nthe standard output cannot be written"
+                        << (error != 0 ? QStringLiteral(": ") + SystemErrorText::of(error)
+                                       : QString())
+                        << Qt::endl;
+    return status == 0 ? 1 : status;
+}
+
+} // namespace kiv
