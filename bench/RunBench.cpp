@@ -414,6 +414,62 @@ int applyMemory() {
     return status;
 }
 
+// A 64-row sheet (16 channels of each of four meters) applied again after 3
+// of its rows changed, with --changed-only, held to the floor of those 3
+// rows' frames. The first apply goes to a meter that answers at once and
+// keeps no line time, which makes the record; the second to the line-timed one.
+int applyChanged() {
+    constexpr int kDevices = 4;
+    constexpr int kChannels = 16;
+    const QStringList bus = {QStringLiteral("--device"), QStringLiteral("1-%1").arg(kDevices)};
+    Meter timed(kReplyDelayMs, kChannels, kLineBaud, bus);
+    const QString sheet = writeSheet(timed, kDevices, kChannels);
+    {
+        Meter fast(0, 1, 0, bus);
+        if (kivmeter({QStringLiteral("apply"), sheet, QStringLiteral("--port"), fast.path(),
+                      QStringLiteral("--model"), QStringLiteral("r_vfd"),
+                      QStringLiteral("--db-folder"), timed.db(), QStringLiteral("--pace"),
+                      QStringLiteral("reply")},
+                     600000) != 0) {
+            return 1;
+        }
+    }
+    QFile file(sheet);
+    file.open(QIODevice::ReadOnly);
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("1,5,仪表,kg,kg", "1,5,温度,kg,kg");
+    text.replace("3,9,仪表,kg,kg", "3,9,仪表,m,kg");
+    text.replace("4,16,仪表,kg,kg", "4,16,仪表,kg,C");
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(text);
+    file.close();
+    rusage before{}, after{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    QElapsedTimer wall;
+    wall.start();
+    const int status =
+        kivmeter({QStringLiteral("apply"), sheet, QStringLiteral("--port"), timed.path(),
+                  QStringLiteral("--model"), QStringLiteral("r_vfd"), QStringLiteral("--db-folder"),
+                  timed.db(), QStringLiteral("--pace"), QStringLiteral("reply"),
+                  QStringLiteral("--changed-only")},
+                 600000);
+    const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    getrusage(RUSAGE_CHILDREN, &after);
+    const int accepted = meterCount(timed.stop(), QStringLiteral("frames accepted"));
+    const bool possible = printRow(
+        QStringLiteral("kivmeter apply --changed-only of a 64-row sheet again with 3 rows changed "
+                       "(%1 frames went out), reply pace, meter answering in %2 ms on a %3-baud "
+                       "line")
+            .arg(accepted)
+            .arg(kReplyDelayMs)
+            .arg(kLineBaud),
+        wallSeconds, cpuSeconds(after) - cpuSeconds(before),
+        3 * 33 * (kReplyDelayMs + kLineMsPerFrame) / 1000.0,
+        QStringLiteral("(the 3 rows' meter delay + line time)"));
+    return status == 0 && accepted == 3 * 33 && possible ? 0 : 1;
+}
+
 // Runs kivmeter to its end with its output dropped; its status, and the
 // kernel's account of it in usage (its peak memory among it).
 int spawnMeasured(const QStringList& args, rusage& usage) {
@@ -538,9 +594,14 @@ int main(int argc, char** argv) {
     if (mode == "apply-memory") {
         return kiv::applyMemory();
     }
+    if (mode == "apply-changed") {
+        return kiv::applyChanged();
+    }
     std::fprintf(
-        stderr, "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
-                "restore-reply | apply DEVICES | apply-drop DEVICES | send-memory | apply-memory | "
-                "window\n");
+        stderr,
+        "usage: kivmeter-bench-run run|spin [FRAME_WAIT_MS] | reply | "
+        "restore-reply | apply DEVICES | apply-drop DEVICES | apply-changed | send-memory | "
+        "apply-memory | "
+        "window\n");
     return 2;
 }

@@ -54,12 +54,14 @@ restore_reply() { run_bench restore-reply; }
 apply_one() { run_bench apply 1; }
 apply_bus() { run_bench apply 4; }
 apply_bus_losing() { run_bench apply-drop 4; }
+# The 64 rows again with 3 of them changed, --changed-only: only those 3 go out.
+apply_changed() { run_bench apply-changed; }
 window_start() { QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} run_bench window; }
 send_memory() { run_bench send-memory; }
 # Peak memory of an apply of 4,096 rows: it must not grow with the job.
 apply_memory() { run_bench apply-memory; }
 
-benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply apply_one apply_bus apply_bus_losing window_start send_memory apply_memory)
+benchmarks=(glyph_micro channel_lookups whole_run whole_run_spinning whole_run_reply restore_reply apply_one apply_bus apply_bus_losing apply_changed window_start send_memory apply_memory)
 [[ "${1:-}" == "--quick" ]] && benchmarks=(glyph_micro channel_lookups whole_run_reply window_start send_memory)
 
 printf '%-44s %12s %-4s  %s\n' benchmark time unit note

@@ -65,7 +65,7 @@ void ChannelQuery::open(SqliteConnection& connection, const QString& doing) {
 }
 
 void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing,
-                           const std::function<void()>& first) {
+                           const std::function<void()>& first, const std::function<void()>& then) {
     close();
     doing_ = doing;
     // IMMEDIATE takes the write lock first, so a locked or read-only file fails
@@ -78,6 +78,9 @@ void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing,
         SqliteStatement statement(connection, sql(), doing_);
         bindAll(statement, parameters_);
         while (statement.step()) {
+        }
+        if (then) {
+            then();
         }
         connection.exec("COMMIT", doing_);
     } catch (...) {

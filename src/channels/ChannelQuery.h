@@ -29,10 +29,11 @@ public:
     // A select: the rows of its result replace the last ones. doing names the
     // work in an error text.
     void open(SqliteConnection& connection, const QString& doing);
-    // A statement without result, inside a transaction of its own; first,
-    // when given, runs inside the same transaction before the statement.
+    // A statement without result, inside a transaction of its own; first
+    // and then, when given, run inside the same transaction before and after
+    // the statement.
     void execSql(SqliteConnection& connection, const QString& doing,
-                 const std::function<void()>& first = {});
+                 const std::function<void()>& first = {}, const std::function<void()>& then = {});
 
     QString sql() const { return lines_.join(u'\n'); }
     bool active() const { return active_; }

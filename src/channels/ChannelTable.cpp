@@ -4,6 +4,7 @@
 #include "ParadoxTable.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "WrittenRecord.h"
 #include "common/Dialogs.h"
 #include "common/ShownText.h"
 #include "common/TextRules.h"
@@ -350,7 +351,8 @@ void ChannelTable::indexOnce(SqliteConnection& db, const QString& doing) {
 }
 
 int ChannelTable::run(ChannelQuery& query, const QString& statement, const QString& channelText,
-                      const QByteArray& textName, const QByteArray* text, bool select) {
+                      const QByteArray& textName, const QByteArray* text, bool select,
+                      const std::function<void(const QString& doing)>& then) {
     // Close, clear, one line, parameters by name (td first), open or execute.
     query.close();
     query.clearSql();
@@ -376,7 +378,13 @@ int ChannelTable::run(ChannelQuery& query, const QString& statement, const QStri
     // SQLite counts no change for an update of the view; its trigger counts
     // the rows it reached.
     storedRows_ = 0;
-    query.execSql(db, doing, [&] { indexOnce(db, doing); });
+    query.execSql(
+        db, doing, [&] { indexOnce(db, doing); },
+        [&] {
+            if (then) {
+                then(doing);
+            }
+        });
     return static_cast<int>(storedRows_);
 }
 
@@ -478,12 +486,80 @@ ChannelAddresses ChannelTable::ReadChannelAddresses(const QString& channelText) 
             trimControl(query1_.field("puaddr"))};
 }
 
-int ChannelTable::StoreDisplayName(const QString& channelText, const QByteArray& name) {
-    return run(query2_, kStoreName, channelText, "name", &name, false);
+int ChannelTable::StoreDisplayName(const QString& channelText, const QByteArray& name,
+                                   const std::optional<WrittenTo>& to) {
+    return store(kStoreName, channelText, "name", FieldKind::Name, name, to);
 }
 
-int ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray& unit) {
-    return run(query2_, kStoreUnit, channelText, "unit", &unit, false);
+int ChannelTable::StoreDisplayUnit(const QString& channelText, const QByteArray& unit,
+                                   const std::optional<WrittenTo>& to) {
+    return store(kStoreUnit, channelText, "unit", FieldKind::Unit, unit, to);
+}
+
+int ChannelTable::store(const QString& statement, const QString& channelText,
+                        const QByteArray& textName, FieldKind field, const QByteArray& text,
+                        const std::optional<WrittenTo>& to) {
+    return run(query2_, statement, channelText, textName, &text, false, [&](const QString& doing) {
+        // A store that reached no row fails the run: the record keeps
+        // what it had, as the channel table does.
+        if (to && storedRows_ > 0) {
+            WrittenRecord::store(database(), static_cast<int>(toInteger(channelText)), *to, field,
+                                 text, doing);
+        }
+    });
+}
+
+void ChannelTable::storePrintUnit(const QString& channelText, const QByteArray& printUnit,
+                                  const WrittenTo& to) {
+    SqliteConnection& db = database();
+    const QString doing =
+        QStringLiteral("Recording the print unit of channel %1 written to device %2")
+            .arg(channelText)
+            .arg(to.device);
+    db.exec("BEGIN IMMEDIATE", doing);
+    try {
+        WrittenRecord::store(db, static_cast<int>(toInteger(channelText)), to, FieldKind::PrintUnit,
+                             printUnit, doing);
+        db.exec("COMMIT", doing);
+    } catch (...) {
+        try {
+            db.exec("ROLLBACK", doing);
+        } catch (const DatabaseError&) {
+            // The first error is the one to report.
+        }
+        throw;
+    }
+}
+
+QList<WrittenChannel> ChannelTable::written(std::optional<int> device) {
+    return WrittenRecord::read(database(), device);
+}
+
+bool ChannelTable::hasWrittenRecord() {
+    return WrittenRecord::any(database());
+}
+
+void ChannelTable::checkRecordWritable() {
+    SqliteConnection& db = database();
+    const QString doing =
+        QStringLiteral("Checking that the record of what each meter holds can be written");
+    try {
+        db.exec("BEGIN IMMEDIATE", doing);
+        try {
+            WrittenRecord::probe(db, doing);
+        } catch (...) {
+            try {
+                db.exec("ROLLBACK", doing);
+            } catch (const DatabaseError&) {
+            }
+            throw;
+        }
+        db.exec("ROLLBACK", doing);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(
+            QStringLiteral("通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+                .arg(e.message()));
+    }
 }
 
 void ChannelTable::checkWritable(const QString& channelText, bool name, bool unit) {

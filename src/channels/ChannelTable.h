@@ -3,6 +3,8 @@
 #include "ChannelQuery.h"
 #include "ChannelRow.h"
 #include "DatabaseError.h"
+#include "WrittenChannel.h"
+#include "common/FieldKind.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kiv {
 
@@ -71,15 +74,29 @@ public:
     bool CheckChannel(const QString& channelText);
     ChannelAddresses ReadChannelAddresses(const QString& channelText);
     // Each returns how many rows it changed: 0 when the channel has no row
-    // any more (another program deleted or renumbered it meanwhile).
-    int StoreDisplayName(const QString& channelText, const QByteArray& name);
-    int StoreDisplayUnit(const QString& channelText, const QByteArray& unit);
+    // any more (another program deleted or renumbered it meanwhile). Given
+    // the meter it went to, the record of what each meter holds takes the
+    // text too, in the same transaction: a store that fails, or changes no
+    // row, leaves both as they were.
+    int StoreDisplayName(const QString& channelText, const QByteArray& name,
+                         const std::optional<WrittenTo>& to = {});
+    int StoreDisplayUnit(const QString& channelText, const QByteArray& unit,
+                         const std::optional<WrittenTo>& to = {});
+    // The print unit, which Kiv_ChanDisplay has no column for, goes into the record alone.
+    void storePrintUnit(const QString& channelText, const QByteArray& printUnit,
+                        const WrittenTo& to);
+    // The record of the device (every device without one), and whether the
+    // file holds any record at all. Raise DatabaseError.
+    QList<WrittenChannel> written(std::optional<int> device = std::nullopt);
+    bool hasWrittenRecord();
 
     // Whether the names and units of the channel can be stored, found out
     // without changing anything: the store statements run for the fields
     // given, with the values already there, and are rolled back. Raises
     // DatabaseError with the reason (read-only, locked, a view, not a table).
     void checkWritable(const QString& channelText, bool name, bool unit);
+    // The same for the record of what each meter holds.
+    void checkRecordWritable();
 
     // Every row, in table order.
     QList<ChannelRow> rows();
@@ -98,7 +115,10 @@ private:
     void openDatabase();
     // For an update, the number of rows it changed.
     int run(ChannelQuery& query, const QString& statement, const QString& channelText,
-            const QByteArray& textName, const QByteArray* text, bool select);
+            const QByteArray& textName, const QByteArray* text, bool select,
+            const std::function<void(const QString& doing)>& then = {});
+    int store(const QString& statement, const QString& channelText, const QByteArray& textName,
+              FieldKind field, const QByteArray& text, const std::optional<WrittenTo>& to);
     bool offerImport(Dialogs& dialogs);
     void tryStores(const QString& channelText, bool name, bool unit);
     // A table made by another tool gets its index at the first store of a

@@ -47,7 +47,9 @@ struct BatchFault {
 
 // What became of one item.
 struct BatchItemResult {
-    enum class Status { NotTried, Written, Failed };
+    // Unchanged: the meter holds the item's texts already, as the record
+    // says, so it was not sent.
+    enum class Status { NotTried, Written, Failed, Unchanged };
     Status status = Status::NotTried;
     // Failed: how its run ended (NoReply, PortClosed, Stopped, GlyphFailed,
     // NotStored).

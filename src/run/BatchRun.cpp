@@ -238,8 +238,9 @@ void BatchRun::sendItem(const Batch& batch, int index, const ChannelAddresses& a
     const BatchItem& item = batch.items[index];
     r.status = Status::Failed;
     try {
-        const ChannelWriteResult written =
-            write_.send(QString::number(item.channel), item.model, addresses, item.texts, delivery);
+        const FixedDeviceNumber device(QString::number(item.device));
+        const ChannelWriteResult written = write_.send(QString::number(item.channel), item.model,
+                                                       addresses, item.texts, delivery, device);
         r.outcome = written.outcome;
         r.detail = written.detail;
         if (written.outcome == RunOutcome::Done) {

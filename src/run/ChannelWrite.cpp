@@ -6,6 +6,7 @@
 #include "channels/ChannelTable.h"
 #include "common/ShownText.h"
 #include "common/TextRules.h"
+#include "glyph/DeviceNumberSource.h"
 #include "glyph/GlyphTransfer.h"
 #include "glyph/frame/RunAborted.h"
 
@@ -118,11 +119,14 @@ void ChannelWrite::checkStores(const QString& channel, const ChannelTexts& texts
     if (texts.name || texts.unit) {
         table_.checkWritable(channel, texts.name.has_value(), texts.unit.has_value());
     }
+    if (texts.any()) {
+        table_.checkRecordWritable();
+    }
 }
 
 ChannelWriteResult ChannelWrite::send(const QString& channel, DisplayModel model,
                                       const ChannelAddresses& addresses, const ChannelTexts& texts,
-                                      Delivery delivery) {
+                                      Delivery delivery, const DeviceNumberSource& device) {
     ChannelWriteResult result;
     for (const FieldKind field : ChannelAddress::kFields) {
         const std::optional<QByteArray>& text = texts.of(field);
@@ -144,12 +148,18 @@ ChannelWriteResult ChannelWrite::send(const QString& channel, DisplayModel model
             }
             return result;
         }
-        if (delivery == Delivery::DryRun || field == FieldKind::PrintUnit) {
+        if (delivery == Delivery::DryRun) {
+            continue;
+        }
+        // The meter the field's last frame went to.
+        const WrittenTo to{toInteger(trimControl(device.deviceNumberText())), model};
+        if (field == FieldKind::PrintUnit) {
+            table_.storePrintUnit(channel, *text, to);
             continue;
         }
         const int changed = field == FieldKind::Name
-                                ? table_.StoreDisplayName(channel, trimControl(*text))
-                                : table_.StoreDisplayUnit(channel, trimControl(*text));
+                                ? table_.StoreDisplayName(channel, trimControl(*text), to)
+                                : table_.StoreDisplayUnit(channel, trimControl(*text), to);
         if (changed <= 0) {
             // The meter shows the field; the table that records it has lost the
             // channel. Nothing more is sent.

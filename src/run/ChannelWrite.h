@@ -16,6 +16,7 @@
 namespace kiv {
 
 class ChannelTable;
+class DeviceNumberSource;
 class GlyphTransfer;
 
 // Why a choice keeps a run from starting, with the run's own message.
@@ -78,12 +79,13 @@ public:
     void checkStores(const QString& channel, const ChannelTexts& texts);
 
     // Sends the fields in order through the cell sender (attached to its line
-    // by the caller) and stores each name and unit as it is answered; a dry
-    // run stores nothing. The table's errors at a store escape; a store that
-    // finds no row ends with NotStored and its message in detail.
+    // by the caller) and stores each name and unit as it is answered, with
+    // the record of what the device holds (the print unit in the record
+    // alone); a dry run stores nothing. The table's errors at a store escape;
+    // a store that finds no row ends with NotStored and its message in detail.
     ChannelWriteResult send(const QString& channel, DisplayModel model,
                             const ChannelAddresses& addresses, const ChannelTexts& texts,
-                            Delivery delivery);
+                            Delivery delivery, const DeviceNumberSource& device);
 
     // The message of a store that found no row: the field was sent, the
     // table has lost the channel.

@@ -151,7 +151,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
                                                        Delivery delivery) {
     view.showPanel(Panel::Sending);
     const ChannelWriteResult written =
-        write_.send(inputs.channelText(), model, plan.addresses, plan.texts, delivery);
+        write_.send(inputs.channelText(), model, plan.addresses, plan.texts, delivery, inputs);
     switch (written.outcome) {
     case Outcome::NoReply:
         // The sender has told the operator, and ended the program where it does.

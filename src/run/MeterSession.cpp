@@ -144,6 +144,14 @@ QList<ChannelRow> MeterSession::channelRows() {
     return parts_->table.rows();
 }
 
+QList<WrittenChannel> MeterSession::written(std::optional<int> device) {
+    return parts_->table.written(device);
+}
+
+bool MeterSession::hasWrittenRecord() {
+    return parts_->table.hasWrittenRecord();
+}
+
 QList<StoredChannel> MeterSession::storedChannels() {
     return ChannelTableEdit::read(parts_->table);
 }

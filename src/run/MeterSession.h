@@ -9,6 +9,7 @@
 #include "channels/ChannelChange.h"
 #include "channels/ChannelRow.h"
 #include "channels/StoredChannel.h"
+#include "channels/WrittenChannel.h"
 #include "glyph/fonts/FontFolder.h"
 #include "glyph/frame/FramePacing.h"
 #include "serial/CommTypes.h"
@@ -91,6 +92,11 @@ public:
 
     // Every row of the channel table, in table order.
     QList<ChannelRow> channelRows();
+    // What the record says each meter holds: the device's channels (every
+    // device's without one), and whether the table holds a record at all.
+    // Both raise DatabaseError.
+    QList<WrittenChannel> written(std::optional<int> device = std::nullopt);
+    bool hasWrittenRecord();
     // The same with each row's place in the table, as the table window edits
     // them; and one change of the table written in one transaction, which the
     // next run reads. Both raise DatabaseError.

@@ -1,6 +1,7 @@
 #include "channels/ChannelTable.h"
 #include "TableFiles.h"
 #include "channels/ChannelTableFile.h"
+#include "channels/WrittenChannel.h"
 #include "common/Gb2312.h"
 #include "support/DamagedTable.h"
 #include "support/SqlFile.h"
@@ -98,6 +99,40 @@ TEST_F(ChannelTableTest, StoresUpdateEveryMatchingRowAsBytes) {
     EXPECT_EQ(rows[2].name, name);
     EXPECT_EQ(rows[3].name, name);
     EXPECT_EQ(rows[0].nameaddr, " 0100 "); // rows() gives the table as stored
+}
+
+// Given the meter, a store records the text beside the channel table: per
+// device and channel, each field with its time; the print unit in the record
+// alone. A store that reaches no row records nothing.
+TEST_F(ChannelTableTest, AStoreRecordsWhatEachMeterHolds) {
+    make(kRows);
+    open();
+    EXPECT_FALSE(table.hasWrittenRecord());
+    table.checkRecordWritable();
+    EXPECT_FALSE(table.hasWrittenRecord()); // the check leaves the file as it was
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("5"), "AB", WrittenTo{2, DisplayModel::c_vfd}),
+              1);
+    EXPECT_EQ(table.StoreDisplayUnit(QStringLiteral("5"), "kg", WrittenTo{2, DisplayModel::c_vfd}),
+              1);
+    table.storePrintUnit(QStringLiteral("5"), "kg", WrittenTo{2, DisplayModel::c_vfd});
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("5"), "CD", WrittenTo{1, DisplayModel::r_vfd}),
+              1);
+    EXPECT_EQ(table.StoreDisplayName(QStringLiteral("3"), "XX", WrittenTo{1, DisplayModel::r_vfd}),
+              0);
+    EXPECT_TRUE(table.hasWrittenRecord());
+    const QList<WrittenChannel> all = table.written();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].device, 1);
+    EXPECT_EQ(all[0].texts, (ChannelTexts{"CD", std::nullopt, std::nullopt}));
+    EXPECT_EQ(all[1].device, 2);
+    EXPECT_EQ(all[1].channel, 5);
+    EXPECT_EQ(all[1].model, DisplayModel::c_vfd);
+    EXPECT_EQ(all[1].texts, (ChannelTexts{"AB", "kg", "kg"}));
+    EXPECT_EQ(all[1].printUnitAt.size(), 19) << all[1].printUnitAt.toStdString();
+    EXPECT_EQ(table.written(2).size(), 1);
+    // The channel table has the last text written to the channel, whatever the meter.
+    EXPECT_EQ(stored("select name from Kiv_ChanDisplay where td=5"), "CD");
+    EXPECT_EQ(stored("select typeof(model) from Kiv_ChanWritten where device=2"), "text");
 }
 
 TEST_F(ChannelTableTest, ResultsHoldNoLockAndWritesAreCommittedAtOnce) {

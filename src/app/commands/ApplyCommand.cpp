@@ -14,6 +14,7 @@
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/ShownText.h"
+#include "common/TextRules.h"
 #include "run/BatchSheet.h"
 #include "run/FieldCheck.h"
 
@@ -88,7 +89,8 @@ struct Job {
 class Apply {
 public:
     Apply(const CommandOptions& o, TerminalRun& run, Job job)
-        : run_(run), job_(std::move(job)), report_(o.value(QStringLiteral("report"))) {}
+        : run_(run), job_(std::move(job)), report_(o.value(QStringLiteral("report"))),
+          changedOnly_(o.isSet(QStringLiteral("changed-only"))) {}
 
     // The job, and a word when its report was asked for and not written.
     int run() {
@@ -113,7 +115,8 @@ private:
         int status = kExitOk;
         const bool checked = runGuarded(run_.dialogs(), [&] {
             try {
-                faults = run_.session().checkBatch(job_.batch);
+                chooseRows();
+                faults = run_.session().checkBatch(sent_);
             } catch (const DatabaseError&) {
                 status = kExitTableError;
                 throw;
@@ -129,14 +132,75 @@ private:
             return opened;
         }
         BatchResult result;
-        if (const int sent = run_.runBatch(job_.batch, result); sent != kExitOk) {
+        if (const int sent = run_.runBatch(sent_, result); sent != kExitOk) {
             return sent;
         }
         if (result.end == BatchResult::End::Refused) {
             // The table changed since the checks.
             return refuse(result.faults);
         }
-        return summarise(result);
+        return summarise(byRow(result));
+    }
+
+    // The rows that go out: every one, or with --changed-only those whose
+    // texts (or panel model) the record of their device does not hold already.
+    void chooseRows() {
+        const QList<BatchSheet::Row>& rows = job_.sheet.rows();
+        QHash<std::pair<int, int>, WrittenChannel> record;
+        if (changedOnly_) {
+            for (const WrittenChannel& c : run_.session().written()) {
+                record.insert({c.device, c.channel}, c);
+            }
+        }
+        sent_ = Batch{};
+        sent_.keepGoing = job_.batch.keepGoing;
+        rowOf_.clear();
+        unchanged_ = QList<bool>(rows.size(), false);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const BatchItem& item = rows[i].item;
+            const auto c = record.constFind({item.device, item.channel});
+            if (c != record.cend() && holds(*c, item)) {
+                unchanged_[i] = true;
+                continue;
+            }
+            rowOf_ << static_cast<int>(i);
+            sent_.items << item;
+        }
+    }
+
+    // Whether the record says the meter shows the item's texts, drawn for its model.
+    static bool holds(const WrittenChannel& c, const BatchItem& item) {
+        if (c.model && *c.model != item.model) {
+            return false;
+        }
+        const auto same = [](const std::optional<QByteArray>& wanted,
+                             const std::optional<QByteArray>& held, bool trimmed) {
+            return !wanted || (held && (trimmed ? trimControl(*wanted) : *wanted) == *held);
+        };
+        return same(item.texts.name, c.texts.name, true) &&
+               same(item.texts.unit, c.texts.unit, true) &&
+               same(item.texts.printUnit, c.texts.printUnit, false);
+    }
+
+    // The result of every row of the sheet, those not sent among them.
+    BatchResult byRow(const BatchResult& sent) const {
+        BatchResult all = sent;
+        all.items.clear();
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < unchanged_.size(); ++i) {
+            if (unchanged_[i]) {
+                BatchItemResult r;
+                r.status = Status::Unchanged;
+                all.items << r;
+                continue;
+            }
+            BatchItemResult r = sent.items.value(next++);
+            if (r.cause >= 0) {
+                r.cause = rowOf_.value(r.cause);
+            }
+            all.items << r;
+        }
+        return all;
     }
 
     int refuse(const QList<BatchFault>& faults) const {
@@ -150,7 +214,7 @@ private:
             statusByLine.emplace(f.line, kExitRefused);
         }
         for (const BatchFault& f : faults) {
-            const int line = job_.sheet.rows()[f.index].line;
+            const int line = job_.sheet.rows()[rowOf_.value(f.index)].line;
             byLine[line] << f.reason;
             statusByLine.emplace(line, statusOf(f.kind));
         }
@@ -186,7 +250,7 @@ private:
         table.addRow({QStringLiteral("row"), QStringLiteral("device"), QStringLiteral("channel"),
                       QStringLiteral("fields"), QStringLiteral("result")});
         int status = kExitOk;
-        int written = 0, failed = 0, notTried = 0;
+        int written = 0, failed = 0, notTried = 0, unchanged = 0;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const BatchItem& item = rows[i].item;
             const BatchItemResult& r = result.items[i];
@@ -208,6 +272,9 @@ private:
             case Status::NotTried:
                 ++notTried;
                 break;
+            case Status::Unchanged:
+                ++unchanged;
+                break;
             }
         }
         if (status == kExitOk && run_.stoppedBy() != 0) {
@@ -222,6 +289,9 @@ private:
             << (run_.dryRun() ? " would be written" : " written");
         if (failed > 0 || notTried > 0) {
             out << "; " << failed << " failed, " << notTried << " not tried";
+        }
+        if (changedOnly_) {
+            out << "; " << unchanged << " unchanged (as the record of their device says)";
         }
         out << "\n";
         if (const QString retried = run_.retriedText(); !retried.isEmpty()) {
@@ -258,6 +328,8 @@ private:
             return QStringLiteral("FAILED: %1 (status %2)")
                 .arg(failureText(r.outcome))
                 .arg(TerminalRun::statusOf(r.outcome));
+        case Status::Unchanged:
+            return QStringLiteral("unchanged");
         case Status::NotTried:
             break;
         }
@@ -279,6 +351,8 @@ private:
             return dry ? QStringLiteral("would be written") : QStringLiteral("written");
         case Status::Failed:
             return QStringLiteral("failed");
+        case Status::Unchanged:
+            return QStringLiteral("unchanged");
         case Status::NotTried:
             break;
         }
@@ -295,25 +369,27 @@ private:
             const auto text = [](const std::optional<QByteArray>& t) {
                 return CsvText::field(t ? Gb2312::decode(*t) : QString());
             };
-            const QString rowStatus = r.status == Status::Written ? QStringLiteral("0")
-                                      : r.status == Status::Failed
-                                          ? QString::number(TerminalRun::statusOf(r.outcome))
-                                          : QString();
-            csv +=
-                QStringList{QString::number(rows[i].line),
-                            QString::number(item.device),
-                            QString::number(item.channel),
-                            QString::fromLatin1(modelCode(item.model)),
-                            text(item.texts.name),
-                            text(item.texts.unit),
-                            text(item.texts.printUnit),
-                            resultWord(r, run_.dryRun()),
-                            rowStatus,
-                            QString::number(r.frames),
-                            QString::number(r.retriedFrames),
-                            CsvText::field(r.status == Status::Written ? QString() : resultText(r))}
-                    .join(u',') +
-                u'\n';
+            const QString rowStatus =
+                r.status == Status::Written || r.status == Status::Unchanged ? QStringLiteral("0")
+                : r.status == Status::Failed ? QString::number(TerminalRun::statusOf(r.outcome))
+                                             : QString();
+            csv += QStringList{QString::number(rows[i].line),
+                               QString::number(item.device),
+                               QString::number(item.channel),
+                               QString::fromLatin1(modelCode(item.model)),
+                               text(item.texts.name),
+                               text(item.texts.unit),
+                               text(item.texts.printUnit),
+                               resultWord(r, run_.dryRun()),
+                               rowStatus,
+                               QString::number(r.frames),
+                               QString::number(r.retriedFrames),
+                               CsvText::field(r.status == Status::Written ||
+                                                      r.status == Status::Unchanged
+                                                  ? QString()
+                                                  : resultText(r))}
+                       .join(u',') +
+                   u'\n';
         }
         reportWritten_ = true;
         try {
@@ -329,6 +405,12 @@ private:
     TerminalRun& run_;
     Job job_;
     QString report_;
+    bool changedOnly_ = false;
+    // What goes out, the row of the sheet of each of its items, and the rows
+    // that do not go out for being unchanged.
+    Batch sent_;
+    QList<int> rowOf_;
+    QList<bool> unchanged_;
     // Whether the summary came to the report (written, or said why not).
     bool reportWritten_ = false;
 };
@@ -365,6 +447,9 @@ int apply(int argc, char** argv) {
                          "(its own later rows are not tried)"));
     o.add(QStringLiteral("report"), QStringLiteral("also write the summary to FILE as CSV"),
           QStringLiteral("FILE"));
+    o.add(QStringLiteral("changed-only"),
+          QStringLiteral("send only the rows whose texts (or model) the record of their device "
+                         "does not hold already; the others are \"unchanged\""));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }

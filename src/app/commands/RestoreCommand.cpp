@@ -67,8 +67,17 @@ struct Step {
     int status = kExitOk;
 };
 
+// Where the texts come from: what the record says the device was last
+// written, or (--from-table, or a table without any record) the channel table.
+struct Source {
+    bool fromTable = false;
+    int device = 0;
+    QHash<int, WrittenChannel> record;
+};
+
 // The step of a channel's row, by the name addresses of all the channel's rows.
-Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several) {
+Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several,
+            const Source& source) {
     if (several.size() > 1) {
         // Which row the meter's texts belong to cannot be told; a run would
         // send the first row's and store them over every row.
@@ -84,16 +93,31 @@ Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several)
     }
     FixedRunInputs inputs;
     inputs.channel = QString::number(row.td);
-    if (!trimControl(row.name).isEmpty()) {
-        inputs.texts.name = row.name;
+    QString what;
+    if (source.fromTable) {
+        if (!trimControl(row.name).isEmpty()) {
+            inputs.texts.name = row.name;
+        }
+        if (!trimControl(row.unit).isEmpty()) {
+            inputs.texts.unit = row.unit;
+        }
+        what = QStringLiteral("channel %1: name %2, unit %3")
+                   .arg(row.td)
+                   .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
+    } else {
+        const auto c = source.record.constFind(row.td);
+        if (c == source.record.cend()) {
+            return {std::nullopt, QStringLiteral("channel %1: no record for device %2 - not sent "
+                                                 "(--from-table sends the channel table's texts)")
+                                      .arg(row.td)
+                                      .arg(source.device)};
+        }
+        inputs.texts = c->texts;
+        what = QStringLiteral("channel %1: %2 (written %3 UTC)")
+                   .arg(row.td)
+                   .arg(TerminalRun::fieldsText(c->texts),
+                        std::max({c->nameAt, c->unitAt, c->printUnitAt}));
     }
-    if (!trimControl(row.unit).isEmpty()) {
-        inputs.texts.unit = row.unit;
-    }
-    const QString what =
-        QStringLiteral("channel %1: name %2, unit %3")
-            .arg(row.td)
-            .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
     if (!inputs.texts.any()) {
         return {std::nullopt, what + QStringLiteral(" - nothing stored, skipped")};
     }
@@ -112,9 +136,12 @@ int restore(int argc, char** argv) {
         QStringLiteral("restore"),
         QStringLiteral("--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
         QStringLiteral(
-            "Writes again, for one meter, the display name and display unit stored in the channel "
-            "table for every channel (or the channels given), for example into a meter that "
-            "replaced another. Each row is checked as `kivmeter send` checks its options; a row "
+            "Writes again, for one meter, the display name, display unit and print unit that the "
+            "record says device N was last written, for every channel of the table (or the "
+            "channels given), for example into a meter that replaced it; a channel without a "
+            "record for N is listed and not sent. --from-table writes the name and unit stored in "
+            "the channel table instead, as a table without any record does. Each row is checked as "
+            "`kivmeter send` checks its options; a row "
             "that cannot be written, or a channel that has several rows, is reported as FAILED "
             "with the reason and nothing is sent for it. Ends with a summary; the exit status is "
             "that of the first failure, as for `kivmeter send`. --dry-run checks every row, "
@@ -123,6 +150,9 @@ int restore(int argc, char** argv) {
     o.add(QStringLiteral("channels"),
           QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
           QStringLiteral("LIST"));
+    o.add(QStringLiteral("from-table"),
+          QStringLiteral("write the name and unit stored in the channel table, whatever meter "
+                         "they were written to, instead of the device's own record"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
@@ -166,13 +196,26 @@ int restore(int argc, char** argv) {
             return run.finish(kExitRefused);
         }
     }
+    Source source;
+    source.device = run.device().value_or(0);
+    source.fromTable = o.isSet(QStringLiteral("from-table"));
+    bool noRecord = false;
+    if (!source.fromTable && !runGuarded(run.dialogs(), [&] {
+            noRecord = !run.session().hasWrittenRecord();
+            for (const WrittenChannel& c : run.session().written(source.device)) {
+                source.record.insert(c.channel, c);
+            }
+        })) {
+        return kExitTableError;
+    }
+    source.fromTable = source.fromTable || noRecord;
     QList<Step> steps;
     for (const ChannelRow& row : rows) {
         if ((only && !only->contains(row.td)) || seen.contains(row.td)) {
             continue;
         }
         seen.insert(row.td);
-        steps << stepOf(run, row, rowsOf.value(row.td));
+        steps << stepOf(run, row, rowsOf.value(row.td), source);
     }
     int planned = 0;
     for (const Step& step : std::as_const(steps)) {
@@ -208,6 +251,16 @@ int restore(int argc, char** argv) {
     }
     QTextStream out(stdout);
     out << "\nRestore summary:\n";
+    // Where the texts came from.
+    out << "  "
+        << (noRecord ? QStringLiteral("texts from the channel table: it holds no record of what "
+                                      "each meter was written (made by another tool, or before "
+                                      "kivmeter kept one)")
+            : source.fromTable
+                ? QStringLiteral("texts from the channel table (--from-table)")
+                : QStringLiteral("texts from the record of what device %1 was last written")
+                      .arg(source.device))
+        << "\n";
     for (const QString& line : lines) {
         out << "  " << line << "\n";
     }

@@ -35,9 +35,13 @@ const char* const kDescription =
     "          UTF-8 or GB18030; without --csv the table is empty\n"
     "  export FOLDER [--csv FILE]\n"
     "          writes the table as such a CSV, to stdout or to FILE\n"
-    "  show FOLDER\n"
+    "  export FOLDER --written [--csv FILE]\n"
+    "          writes the record of what each meter holds as a sheet that kivmeter apply\n"
+    "          takes back: device,channel,name,unit,print_unit,model\n"
+    "  show FOLDER [--device N]\n"
     "          lists the rows, texts decoded from GB2312; rows that share a channel\n"
-    "          number are marked\n"
+    "          number are marked; with --device, the texts the record says device N was\n"
+    "          last written, and when, beside the addresses\n"
     "  import-paradox LEGACY_FILE FOLDER\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
     "          older installation, which is only read; when LEGACY_FILE is that very\n"
@@ -104,13 +108,33 @@ int init(const QString& folder, const QString& csv) {
     return 0;
 }
 
-int exportCsv(const QString& folder, const QString& csv) {
+// The record as a sheet that kivmeter apply takes back, texts in UTF-8.
+QByteArray writtenSheet(const QList<WrittenChannel>& record) {
+    QString out = QStringLiteral("device,channel,name,unit,print_unit,model\n");
+    const auto text = [](const std::optional<QByteArray>& t) {
+        return CsvText::field(t ? Gb2312::decode(*t) : QString());
+    };
+    for (const WrittenChannel& c : record) {
+        out += QStringList{QString::number(c.device),
+                           QString::number(c.channel),
+                           text(c.texts.name),
+                           text(c.texts.unit),
+                           text(c.texts.printUnit),
+                           c.model ? QString::fromLatin1(modelCode(*c.model)) : QString()}
+                   .join(u',') +
+               u'\n';
+    }
+    return out.toUtf8();
+}
+
+int exportCsv(const QString& folder, const QString& csv, bool written) {
     if (!csv.isEmpty()) {
         OutputFile::checkTarget(csv);
     }
     ChannelTable table(folder);
     openTable(table, folder);
-    const QByteArray text = ChannelCsv::write(table.rows());
+    const QByteArray text =
+        written ? writtenSheet(table.written()) : ChannelCsv::write(table.rows());
     if (csv.isEmpty()) {
         // UTF-8 whatever the terminal's encoding, as the file would be.
         TerminalStreams::writeRaw(text);
@@ -140,9 +164,51 @@ QString shownText(FieldKind field, const QByteArray& text) {
     return QStringLiteral("hex ") + ShownText::hex(text);
 }
 
-int show(const QString& folder) {
+// The channels' addresses beside what the record says the device holds.
+int showWritten(ChannelTable& table, int device) {
+    const QList<ChannelRow> rows = table.rows();
+    QHash<int, WrittenChannel> record;
+    for (const WrittenChannel& c : table.written(device)) {
+        record.insert(c.channel, c);
+    }
+    QTextStream out(stdout);
+    out << table.tablePath() << ": what device " << device << " was last written, " << record.size()
+        << " of " << rows.size() << " channel(s) recorded\n";
+    using Align = TextColumns::Align;
+    TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
+                         Align::Left, Align::Left, Align::Left, Align::Left});
+    columns.addRow({QStringLiteral("td"), QStringLiteral("nameaddr"), QStringLiteral("unitaddr"),
+                    QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit"),
+                    QStringLiteral("print_unit"), QStringLiteral("model"),
+                    QStringLiteral("written (UTC)")});
+    const auto cell = [](FieldKind field, const std::optional<QByteArray>& text) {
+        return text ? shownText(field, *text) : QStringLiteral("-");
+    };
+    for (const ChannelRow& row : rows) {
+        const auto c = record.constFind(row.td);
+        if (c == record.cend()) {
+            columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
+                            shownAddress(row.unitaddr), shownAddress(row.puaddr),
+                            QStringLiteral("(no record)")});
+            continue;
+        }
+        const QString latest = std::max({c->nameAt, c->unitAt, c->printUnitAt});
+        columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
+                        shownAddress(row.unitaddr), shownAddress(row.puaddr),
+                        cell(FieldKind::Name, c->texts.name), cell(FieldKind::Unit, c->texts.unit),
+                        cell(FieldKind::PrintUnit, c->texts.printUnit),
+                        c->model ? QString::fromLatin1(modelCode(*c->model)) : QString(), latest});
+    }
+    columns.lines(0, [&out](const QString& line) { out << line << '\n'; });
+    return 0;
+}
+
+int show(const QString& folder, std::optional<int> device) {
     ChannelTable table(folder);
     openTable(table, folder);
+    if (device) {
+        return showWritten(table, *device);
+    }
     const QList<ChannelRow> rows = table.rows();
     QHash<int, int> rowsOf;
     for (const ChannelRow& row : rows) {
@@ -187,6 +253,10 @@ int table(int argc, char** argv) {
     o.add(QStringLiteral("csv"),
           QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
           QStringLiteral("FILE"));
+    o.add(QStringLiteral("written"),
+          QStringLiteral("export: the record of what each meter holds, as a sheet for apply"));
+    o.add(QStringLiteral("device"), QStringLiteral("show: what the record says device N holds"),
+          QStringLiteral("N"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
@@ -208,6 +278,16 @@ int table(int argc, char** argv) {
     if (!takesCsv && o.isSet(QStringLiteral("csv"))) {
         throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
     }
+    if (verb != u"export" && o.isSet(QStringLiteral("written"))) {
+        throw UsageError(QStringLiteral("%1 takes no --written").arg(verb));
+    }
+    if (verb != u"show" && o.isSet(QStringLiteral("device"))) {
+        throw UsageError(QStringLiteral("%1 takes no --device").arg(verb));
+    }
+    const std::optional<int> device =
+        o.isSet(QStringLiteral("device"))
+            ? std::optional(o.wholeNumber(QStringLiteral("device"), 0, 255))
+            : std::nullopt;
     try {
         const QString csv =
             o.isSet(QStringLiteral("csv")) ? o.fileName(QStringLiteral("csv")) : QString();
@@ -215,14 +295,14 @@ int table(int argc, char** argv) {
             return init(args[1], csv);
         }
         if (verb == u"export") {
-            return exportCsv(args[1], csv);
+            return exportCsv(args[1], csv, o.isSet(QStringLiteral("written")));
         }
         if (import) {
             LegacyImport::importFile(args[1], args[2]);
             QTextStream(stdout) << "Imported " << args[1] << " into " << args[2] << "\n";
             return 0;
         }
-        return show(args[1]);
+        return show(args[1], device);
     } catch (const UsageError&) {
         throw;
     } catch (const KivError& e) {

@@ -246,14 +246,23 @@ TEST_F(Apply, RetriesAndDryRunsAreOptionsOfEverySendingCommand) {
         for (int i = 0; i < 17; ++i) {
             EXPECT_EQ(meter.frameLog()[i].raw, lines[i] + '\r') << i;
         }
-        const Result restore = run({"restore", "--model", "r_vfd", "--device", "1", "--db-folder",
+        // Device 7's own texts from its record; the channel table's with --from-table.
+        const Result restore = run({"restore", "--model", "c_vfd", "--device", "7", "--db-folder",
                                     db(), "--font-dir", fonts.path(), "--dry-run"});
         EXPECT_EQ(restore.status, 0) << restore.err.toStdString();
-        EXPECT_TRUE(
-            restore.out.contains(QStringLiteral("channel 2: name \"仪表\", unit \"\" - would "
-                                                "be written")))
+        EXPECT_TRUE(restore.out.contains(QStringLiteral("channel 2: name \"仪表\", print unit "
+                                                        "\"kg\" (written ")))
             << restore.out.toStdString();
-        EXPECT_TRUE(restore.out.contains(QStringLiteral("dry run: 16 frames would go out")));
+        EXPECT_TRUE(restore.out.contains(QStringLiteral("dry run: 17 frames would go out")));
+        const Result fromTable =
+            run({"restore", "--model", "r_vfd", "--device", "1", "--db-folder", db(), "--font-dir",
+                 fonts.path(), "--dry-run", "--from-table"});
+        EXPECT_EQ(fromTable.status, 0) << fromTable.err.toStdString();
+        EXPECT_TRUE(
+            fromTable.out.contains(QStringLiteral("channel 2: name \"仪表\", unit \"\" - would "
+                                                  "be written")))
+            << fromTable.out.toStdString();
+        EXPECT_TRUE(fromTable.out.contains(QStringLiteral("dry run: 16 frames would go out")));
     }
     const QString settings = work.filePath("settings");
     QDir().mkpath(settings + QStringLiteral("/kivmeter"));
