@@ -41,6 +41,7 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
     table_->setObjectName(QStringLiteral("rowsTable"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->resizeColumnsToContents();
     layout->addWidget(table_);
@@ -50,6 +51,7 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
             QStringLiteral("注意，这些字段在仪表内存中重叠：\n") + warnings.join(u'\n'), this);
         notes->setObjectName(QStringLiteral("rowsWarnings"));
         notes->setReadOnly(true);
+        notes->setTabChangesFocus(true);
         notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 6);
         layout->addWidget(notes);
     }

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -85,6 +86,9 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setItemDelegate(new FieldTextDelegate(*hint_, this));
+    // Tab leaves the table for the buttons; the arrows move between cells.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
     table_->verticalHeader()->hide();
     // Rows tall enough for a preview of the panel.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -98,6 +102,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
 
     notes_->setObjectName(QStringLiteral("tableNotes"));
     notes_->setReadOnly(true);
+    notes_->setTabChangesFocus(true);
     notes_->setMaximumHeight(notes_->fontMetrics().lineSpacing() * 5);
     notes_->hide();
     status_->setObjectName(QStringLiteral("tableStatus"));
@@ -183,18 +188,25 @@ void ChannelTableWindow::guarded(const std::function<void()>& handler) {
 }
 
 void ChannelTableWindow::reload() {
+    // The current cell stays with its row, renumbered or not; after an
+    // import, with its channel.
     const QModelIndex current = table_->currentIndex();
-    const std::optional<int> td = current.isValid() && current.row() < sheet().size()
-                                      ? std::optional<int>(sheet().row(current.row()).td)
-                                      : std::nullopt;
+    const bool had = current.isValid() && current.row() < sheet().size();
+    const qint64 id = had ? sheet().rows().at(current.row()).id : 0;
+    const int td = had ? sheet().row(current.row()).td : 0;
     try {
         model_->setSheet(ChannelSheet(session_.storedChannels()));
     } catch (const KivError& e) {
         model_->setSheet(ChannelSheet());
         status_->setText(QStringLiteral("通道表读不出。\n%1").arg(e.message()));
     }
-    if (td) {
-        if (const int row = sheet().indexOf(*td); row >= 0) {
+    if (had) {
+        const auto& rows = sheet().rows();
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [id](const StoredChannel& s) { return s.id == id; });
+        const int row =
+            it != rows.end() ? static_cast<int>(it - rows.begin()) : sheet().indexOf(td);
+        if (row >= 0) {
             table_->setCurrentIndex(model_->index(row, current.column()));
         }
     }
@@ -420,6 +432,23 @@ void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
     }
 }
 
+bool ChannelTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeChannels();
+            return true;
+        }
+        // Elsewhere Space would open an editor holding a blank, and Enter would
+        // then empty the cell.
+        if (key->key() == Qt::Key_Space &&
+            table_->currentIndex().column() != ChannelTableModel::Ticked) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChannelTableWindow::closeEvent(QCloseEvent* event) {
     if (batchSending_) {
         guarded([this] { session_.stop(); });
@@ -490,6 +519,9 @@ void ChannelTableWindow::addChannel() {
 
 void ChannelTableWindow::removeChannels() {
     guarded([this] {
+        if (locked_) {
+            return;
+        }
         QList<int> rows;
         for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
             if (!rows.contains(index.row())) {
@@ -509,7 +541,7 @@ void ChannelTableWindow::removeChannels() {
         for (const int row : rows) {
             channels << sheet().row(row).td;
         }
-        if (!dialogs_.confirm(
+        if (!dialogs_.confirmNo(
                 QStringLiteral("删除通道 %1？它的地址和已存的显示名称、显示单位都从"
                                "通道表中删去。\nRemove channel(s) %2 from the "
                                "channel table?")

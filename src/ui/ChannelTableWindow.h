@@ -81,6 +81,9 @@ Q_SIGNALS:
 protected:
     // Closing the window while a batch sends stops it between two frames.
     void closeEvent(QCloseEvent* event) override;
+    // The table's keys: Delete removes the selected channels (after asking),
+    // Space ticks in 写入 and nowhere else.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lock(bool locked, const QString& why);

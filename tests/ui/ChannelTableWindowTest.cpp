@@ -308,6 +308,48 @@ TEST(ChannelTableWindow, ChannelsAreAddedRemovedImportedAndExported) {
     EXPECT_EQ(w.dialogs.messages.size(), 0) << w.dialogs.texts().join(u'|').toStdString();
 }
 
+// The table from the keyboard: Tab and Shift+Tab leave the cells for the
+// buttons and come back; Space ticks in 写入 and opens no editor elsewhere;
+// Delete asks to remove the selected channels, no being the preset answer;
+// a renumbered channel keeps the current cell.
+TEST(ChannelTableWindow, TheKeyboardLeavesTheTableTicksDeletesAndFollowsARenumberedChannel) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QTableView* view = w.view();
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(w.window().model().index(0, Column::Channel));
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.button("tickDiffering"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    view->setCurrentIndex(w.window().model().index(0, Column::NameAddress));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), view) << "an editor opened";
+    view->setCurrentIndex(w.window().model().index(0, Column::Ticked));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(w.ticked(0));
+    EXPECT_EQ(w.cell(0, Column::NameAddress), QStringLiteral("0100"));
+
+    view->setCurrentIndex(w.window().model().index(1, Column::NameAddress));
+    QTest::keyClick(view, Qt::Key_Delete);
+    w.dialogs.answerConfirms({true});
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_EQ(w.dialogs.questions.size(), 2);
+    EXPECT_TRUE(w.dialogs.questions[0].startsWith(QStringLiteral("删除通道 2？")));
+    EXPECT_EQ(w.dialogs.yesPresets, (QList<bool>{false, false}));
+    EXPECT_EQ(w.stored("SELECT group_concat(td) FROM Kiv_ChanDisplay"), "1");
+
+    w.button("addChannel")->click();
+    w.type(0, Column::Channel, QStringLiteral("9"));
+    EXPECT_EQ(w.stored("SELECT group_concat(td) FROM Kiv_ChanDisplay"), "9,2");
+    const QModelIndex current = view->currentIndex();
+    EXPECT_EQ(current, w.window().model().index(1, Column::Channel));
+    EXPECT_EQ(w.cell(current.row(), Column::Channel), QStringLiteral("9"));
+    EXPECT_TRUE(view->selectionModel()->isSelected(current));
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+}
+
 TEST(ChannelTableWindow, FieldsThatOverlapAreMarkedAndListed) {
     Window w;
     ASSERT_TRUE(w.openActive());
