@@ -21,6 +21,9 @@ struct ChannelChange {
 
     // Every row goes first (an import replaces the table).
     bool replaceAll = false;
+    // The rows added are those of a table of an older installation, taken as
+    // they are: a channel on several rows stays so.
+    bool addedAsRead = false;
     QList<StoredChannel> removed;
     QList<Edit> edits;
     QList<ChannelRow> added;

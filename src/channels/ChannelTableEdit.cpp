@@ -97,8 +97,10 @@ void write(SqliteConnection& db, const ChannelChange& change, const QString& doi
             given.insert(edit.after.td);
         }
     }
-    for (const ChannelRow& row : change.added) {
-        given.insert(row.td);
+    if (!change.addedAsRead) {
+        for (const ChannelRow& row : change.added) {
+            given.insert(row.td);
+        }
     }
     SqliteStatement count(
         db, QStringLiteral("SELECT count(*) FROM main.Kiv_ChanDisplay WHERE kiv_whole(td) = :td"),

@@ -47,8 +47,7 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
     layout->addWidget(table_);
 
     if (!warnings.isEmpty()) {
-        auto* notes = new QPlainTextEdit(
-            QStringLiteral("注意，这些字段在仪表内存中重叠：\n") + warnings.join(u'\n'), this);
+        auto* notes = new QPlainTextEdit(QStringLiteral("注意：\n") + warnings.join(u'\n'), this);
         notes->setObjectName(QStringLiteral("rowsWarnings"));
         notes->setReadOnly(true);
         notes->setTabChangesFocus(true);

@@ -171,17 +171,26 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     for (int c = 0; c < ChannelTableModel::ColumnCount; ++c) {
         width += metrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) +
                  4 * metrics.averageCharWidth();
-        // A text to write shows its preview beside it.
-        if (c == ChannelTableModel::NameToWrite || c == ChannelTableModel::UnitToWrite ||
-            c == ChannelTableModel::PrintUnitToWrite) {
-            width += table_->iconSize().width() + 8;
-        }
+        // A text to write shows its preview, or its codes, beside it.
+        width += besideText(c);
     }
     resize(std::max(width, layout->sizeHint().width()), kHeight);
     showWritable();
 }
 
 ChannelTableWindow::~ChannelTableWindow() = default;
+
+int ChannelTableWindow::besideText(int column) const {
+    switch (column) {
+    case ChannelTableModel::NameToWrite:
+    case ChannelTableModel::UnitToWrite:
+        return table_->iconSize().width() + 8;
+    case ChannelTableModel::PrintUnitToWrite:
+        return FieldTextDelegate::printCodesWidth();
+    default:
+        return 0;
+    }
+}
 
 void ChannelTableWindow::guarded(const std::function<void()>& handler) {
     runGuarded(dialogs_, handler);
@@ -218,8 +227,8 @@ void ChannelTableWindow::reload() {
                      2 * field.averageCharWidth();
     for (const int column : {ChannelTableModel::NameToWrite, ChannelTableModel::UnitToWrite,
                              ChannelTableModel::PrintUnitToWrite}) {
-        table_->setColumnWidth(
-            column, std::max(table_->columnWidth(column), text + table_->iconSize().width() + 8));
+        table_->setColumnWidth(column,
+                               std::max(table_->columnWidth(column), text + besideText(column)));
     }
     showNotes();
 }
@@ -363,16 +372,28 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
     }
     int written = 0;
     int failed = 0;
+    bool stopped = false;
     for (const BatchItemResult& item : result.items) {
         written += item.status == BatchItemResult::Status::Written ? 1 : 0;
         failed += item.status == BatchItemResult::Status::Failed ? 1 : 0;
+        stopped = stopped ||
+                  (item.status == BatchItemResult::Status::Failed &&
+                   item.outcome == RunOutcome::Stopped) ||
+                  (item.status == BatchItemResult::Status::NotTried && item.cause < 0);
     }
     const int notTried = static_cast<int>(result.items.size()) - written - failed;
-    status_->setText(QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
-                         .arg(device)
-                         .arg(written)
-                         .arg(failed)
-                         .arg(notTried));
+    const QString text = QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+                             .arg(device)
+                             .arg(written)
+                             .arg(failed)
+                             .arg(notTried);
+    status_->setText(text);
+    // A stop is the operator's own doing, and the windows are closing.
+    if (!stopped) {
+        dialogs_.message(text, kMessageCaption,
+                         written == result.items.size() ? MessageIcon::Information
+                                                        : MessageIcon::Warning);
+    }
 }
 
 void ChannelTableWindow::setSending(bool sending) {
@@ -572,11 +593,11 @@ void ChannelTableWindow::importTable(TableDialogs::TableFile kind) {
                                   "by the %2 channel(s) of %3.")
                 .arg(QString::number(had), QString::number(read.rows().size()), read.source());
         };
-        const auto rows =
+        const std::optional<ChannelImport> read =
             ChannelImport::choose(dialogs_, tableDialogs_, kind, intro, kMessageCaption);
-        if (rows) {
-            write(ChannelSheet::replaceAll(*rows),
-                  QStringLiteral("已导入 %1 个通道。").arg(rows->size()));
+        if (read) {
+            write(ChannelSheet::replaceAll(read->rows(), read->asRead()),
+                  QStringLiteral("已导入 %1 个通道。").arg(read->rows().size()));
         }
     });
 }

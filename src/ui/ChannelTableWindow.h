@@ -95,6 +95,8 @@ private:
     bool edit(int row, ChannelTableModel::Column column, const QString& text);
     void importTable(TableDialogs::TableFile kind);
     void showNotes();
+    // The room a cell of the column takes beside its text: a preview, or codes.
+    int besideText(int column) const;
     void guarded(const std::function<void()>& handler);
 
     MeterSession& session_;

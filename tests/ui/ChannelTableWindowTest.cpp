@@ -3,6 +3,7 @@
 #include "WindowAccount.h"
 #include "channels/ChannelCsv.h"
 #include "run/MeterSession.h"
+#include "support/ParadoxFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTableDialogs.h"
 #include "support/SimulatedMeter.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -29,6 +31,10 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+// pxlib's header declares no C linkage of its own.
+extern "C" {
+#include <paradox.h>
+}
 
 using namespace kiv;
 using kiv::test::control;
@@ -350,6 +356,48 @@ TEST(ChannelTableWindow, TheKeyboardLeavesTheTableTicksDeletesAndFollowsARenumbe
     EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
 }
 
+// A Paradox table of an older installation replaces the table as it was
+// read, a channel on two rows and all, once every row was shown with it
+// noted; the window then marks the repeated channel. An address list must
+// give each channel one row.
+TEST(ChannelTableWindow, AParadoxTableReplacesTheTableAsReadRepeatedChannelsAndAll) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QTemporaryDir files;
+    const QString legacy = files.filePath("old.db");
+    ASSERT_TRUE(test::writeParadox(
+        legacy, test::channelColumns(pxfShort, 2),
+        {{5L, QByteArray("0500"), QByteArray("0540"), QByteArray("0580"), {}, {}},
+         {5L, QByteArray("0600"), QByteArray("0640"), QByteArray("0680"), {}, {}}}));
+    w.tableDialogs.files = {legacy};
+    w.tableDialogs.writes = {true};
+    w.button("importParadox")->click();
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(w.tableDialogs.shown.size(), 1);
+    EXPECT_EQ(w.tableDialogs.shown[0].rows.size(), 2);
+    EXPECT_TRUE(w.tableDialogs.shown[0].warnings.contains(
+        QStringLiteral("通道 5 占了 2 行（重复通道号），运行时用第一行的地址")));
+    EXPECT_EQ(w.stored("SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
+              "5:0500,5:0600");
+    EXPECT_TRUE(w.window().model().index(1, Column::Channel).data(Qt::BackgroundRole).isValid());
+
+    // The same rows as an address list are refused, and nothing changes.
+    const QString csv = files.filePath("list.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("td,nameaddr,unitaddr,puaddr\n5,0500,0540,0580\n5,0600,0640,0680\n");
+    list.close();
+    w.tableDialogs.files = {csv};
+    w.tableDialogs.writes = {true};
+    w.button("importCsv")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("given again")))
+        << w.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(w.tableDialogs.shown.size(), 1);
+    EXPECT_EQ(w.stored("SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
+              "5:0500,5:0600");
+}
+
 TEST(ChannelTableWindow, FieldsThatOverlapAreMarkedAndListed) {
     Window w;
     ASSERT_TRUE(w.openActive());
@@ -456,8 +504,8 @@ TEST(ChannelTableWindow, TextsToWriteAreCheckedAsTyped) {
     }
 }
 
-// The preview of a text to write is the main window's for the same text and
-// model: dimmed until the channel is ticked, none for an LCD model.
+// The preview of a name or unit to write is the main window's for the same
+// text and model: dimmed until the channel is ticked, none for an LCD model.
 TEST(ChannelTableWindow, TextsToWriteArePreviewedAsTheMainWindowPreviewsThem) {
     Window w;
     test::chooseWorkingLine(w.form);
@@ -485,6 +533,18 @@ TEST(ChannelTableWindow, TextsToWriteArePreviewedAsTheMainWindowPreviewsThem) {
     EXPECT_EQ(w.window().model().index(1, Column::NameToWrite).data(Qt::ToolTipRole),
               w.form.namePreview()->toolTip());
     EXPECT_TRUE(w.preview(0, Column::NameToWrite).isNull());
+
+    // A print unit is four codes the meter prints, not dots it lights: its
+    // cell shows the codes, its tooltip each character's.
+    w.tick(1, false);
+    w.typeText(1, Column::PrintUnitToWrite, QStringLiteral("kg"));
+    const QModelIndex print = w.window().model().index(1, Column::PrintUnitToWrite);
+    EXPECT_TRUE(w.preview(1, Column::PrintUnitToWrite).isNull());
+    EXPECT_EQ(print.data(ChannelTableModel::PrintCodesRole).toString(),
+              QStringLiteral("6B 67 00 00"));
+    EXPECT_EQ(print.data(Qt::ToolTipRole).toString(),
+              QStringLiteral("仪表打印这些字符，发送的是它们的代码：6B 67 00 00\n“k” 6B，“g” 67；"
+                             "不足四个字节补 00"));
 
     control<QComboBox>(w.form, "showmodeccb")->setCurrentIndex(2);
     EXPECT_TRUE(w.preview(1, Column::NameToWrite).isNull());
@@ -557,7 +617,11 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
         }
     });
     w.button("writeTicked")->click();
-    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    // The end told in a message, as in the status line.
+    ASSERT_EQ(w.dialogs.texts(),
+              QStringList{QStringLiteral("设备号 7：已写入 3 个通道，失败 0 个，未试 0 个。")});
+    EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(control<QLabel>(w.window(), "tableStatus")->text(), w.dialogs.texts()[0]);
     EXPECT_EQ(locked, (QList<bool>{false, false, false, false, false}));
 
     // 16 frames a name or unit, one a print unit, in the order of the channels.
@@ -636,9 +700,13 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
             }
         });
         w.button("writeTicked")->click();
-        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 2) << c.what;
         EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(c.message))
             << c.what << ": " << w.dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(w.dialogs.messages[1].text,
+                  QStringLiteral("设备号 1：已写入 1 个通道，失败 1 个，未试 1 个。"))
+            << c.what;
+        EXPECT_EQ(w.dialogs.messages[1].icon, MessageIcon::Warning) << c.what;
         EXPECT_EQ(exits, 0) << c.what;
         EXPECT_TRUE(meter.waitForFrames(41)) << c.what;
         EXPECT_EQ(meter.frameLog().size(), 41) << c.what;

@@ -4,6 +4,7 @@
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
 #include "support/EventWait.h"
+#include "support/PtyPair.h"
 #include "support/SimulatedMeter.h"
 #include "support/SqlFile.h"
 #include "support/X11Window.h"
@@ -169,10 +170,19 @@ TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     control<QPushButton>(form, "Btnopencom")->click();
     readNextModal(boxes);
     control<QLineEdit>(form, "sbhedit")->setText(QStringLiteral("1a"));
-    ASSERT_EQ(boxes.size(), 3);
+    // The port lost: the window's own caption, not the serial component's.
+    test::PtyPair line;
+    account.ports.set(TComPortNumber::pnCOM1, line.slavePath());
+    test::chooseWorkingLine(form);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(program.session().portOpen());
+    readNextModal(boxes);
+    line.closeMaster();
+    ASSERT_TRUE(test::waitUntil([&] { return boxes.size() == 4; }));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("Kiv_仪表显示设置程序!"));
     EXPECT_EQ(boxes[2].caption, QStringLiteral("KIV仪表通讯软件"));
+    EXPECT_EQ(boxes[3].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     const std::optional<QRect> window = X11Window(form.winId()).frame();
     for (const Seen& s : boxes) {
         EXPECT_EQ(s.owner, form.winId());
@@ -529,7 +539,10 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     for (const int row : {0, 1, 2}) {
         model.setTicked(row, true);
     }
-    control<QPushButton>(tableWindow, "writeTicked")->click();
+    const QStringList messages =
+        messagesDuring([&] { control<QPushButton>(tableWindow, "writeTicked")->click(); });
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("设备号 1：已写入 3 个通道，失败 0 个，未试 0 个。")});
     using Status = ChannelTableModel::RowStatus;
     EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
               (QList<Status>{Status::Written, Status::Written, Status::Written, Status::None}));
