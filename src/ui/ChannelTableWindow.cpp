@@ -34,7 +34,8 @@
 namespace kiv {
 namespace {
 
-constexpr int kHeight = 460;
+// Low enough to fit below the main window, grown for a run, on a 1024 x 768 screen.
+constexpr int kHeight = 440;
 const QString kHint = QStringLiteral(
     "双击地址或通道号可修改，每次修改立即写入通道表。在显示名称、显示单位、打印单位中填写要写入"
     "仪表的文字，勾选通道后按“写入勾选的通道”。");

@@ -9,6 +9,7 @@
 #include "support/SqlFile.h"
 #include "support/X11Window.h"
 #include "ui/ChannelTableWindow.h"
+#include "ui/FrameLogDialog.h"
 #include "ui/WindowProgram.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -104,6 +106,11 @@ int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on)
     }
     return (frame->center() - on->center()).manhattanLength();
 }
+
+// How far a box centred on the table window may lie off its centre: the
+// manager gives the resizable window a grip along its bottom and a box none,
+// so the box's frame comes out a few pixels shorter than the placement takes.
+constexpr int kOnTheTableWindow = 4;
 
 // Reads a dialog as the X server holds it, then closes it.
 void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
@@ -433,7 +440,7 @@ TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
     const std::optional<QRect> beside = X11Window(tableWindow.winId()).frame();
     ASSERT_TRUE(main && beside);
     EXPECT_FALSE(main->intersects(*beside));
-    EXPECT_LE(offCentre(refused[0].frame, beside), 2);
+    EXPECT_LE(offCentre(refused[0].frame, beside), kOnTheTableWindow);
     EXPECT_EQ(test::queryBytes(table, "SELECT nameaddr FROM Kiv_ChanDisplay WHERE td = 3"), "0300");
 }
 
@@ -665,9 +672,7 @@ TEST(WindowOnX11, TheDialogAfterAFileDialogTakesTheKeyboard) {
         const std::optional<QRect> beside = X11Window(tableWindow->winId()).frame();
         for (const Seen& s : dialogs) {
             EXPECT_EQ(s.owner, tableWindow->winId()) << c.what;
-            // The manager gives the resizable table window a grip along its
-            // bottom, a box none: its frame comes out a few pixels shorter.
-            EXPECT_LE(offCentre(s.frame, beside), 4) << c.what;
+            EXPECT_LE(offCentre(s.frame, beside), kOnTheTableWindow) << c.what;
         }
         EXPECT_EQ(test::queryBytes(account.folder() + "/Kiv_ChanDisplay.db",
                                    "SELECT group_concat(td) FROM Kiv_ChanDisplay"),
@@ -723,4 +728,45 @@ TEST(WindowOnX11, TheTableWindowsKeysReachTheButtonsAndDeleteAsksWithNo) {
                                "SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
               "1:0100,2:0200,3:0300,4:0400");
     EXPECT_TRUE(focusOn(view)) << "an editor opened";
+}
+
+// The table window and the frame log open beside the main window, on the
+// screen, clear of it and of the wait label it shows below its controls
+// while a run sends. The test command runs this on a 1024 x 768 screen too.
+TEST(WindowOnX11, TheWindowsBesideTheMainWindowLeaveItsWaitLabelInView) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to frame the windows";
+    }
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &form; }));
+    ASSERT_TRUE(X11Window::press('l', X11Window::kControl));
+    QWidget& log = form.frameLog();
+    ASSERT_TRUE(test::waitUntil([&] { return log.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    form.openChannelTable();
+    ChannelTableWindow* tableWindow = &form.channelTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tableWindow));
+
+    const auto* label = control<QLabel>(form, "Label1");
+    ASSERT_NE(label, nullptr);
+    const QRect wait(label->mapToGlobal(QPoint(0, 0)), label->size());
+    const std::optional<QRect> main = X11Window(form.winId()).frame();
+    const QRect screen = form.screen()->availableGeometry();
+    ASSERT_TRUE(main);
+    for (QWidget* window : {static_cast<QWidget*>(tableWindow), &log}) {
+        const std::optional<QRect> frame = X11Window(window->winId()).frame();
+        ASSERT_TRUE(frame);
+        const std::string where = window->windowTitle().toStdString() + " at " +
+                                  std::to_string(frame->x()) + "," + std::to_string(frame->y()) +
+                                  " " + std::to_string(frame->width()) + "x" +
+                                  std::to_string(frame->height());
+        EXPECT_TRUE(screen.contains(*frame)) << where;
+        EXPECT_FALSE(frame->intersects(*main)) << where;
+        EXPECT_FALSE(frame->intersects(wait)) << where;
+    }
 }
