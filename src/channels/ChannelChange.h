@@ -4,6 +4,7 @@
 #include "StoredChannel.h"
 
 #include <QList>
+#include <QString>
 
 namespace kiv {
 
@@ -27,6 +28,9 @@ struct ChannelChange {
     QList<StoredChannel> removed;
     QList<Edit> edits;
     QList<ChannelRow> added;
+    // An import or a delete can be taken back; this says what it was, in
+    // the operator's words ("删除通道 3").
+    QString what;
 
     bool isEmpty() const {
         return !replaceAll && removed.isEmpty() && edits.isEmpty() && added.isEmpty();

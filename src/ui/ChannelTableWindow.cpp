@@ -128,6 +128,9 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     button("importCsv", QStringLiteral("导入地址表…"), &ChannelTableWindow::importCsv, true);
     button("importParadox", QStringLiteral("导入旧版通道表…"), &ChannelTableWindow::importParadox,
            true);
+    undo_ = button("undoChange", QStringLiteral("撤销"), &ChannelTableWindow::undoChange, false);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            &ChannelTableWindow::undoChange);
     button("exportCsv", QStringLiteral("导出 CSV…"), &ChannelTableWindow::exportCsv, false);
     buttonRow_->addStretch();
     auto* close = new QPushButton(QStringLiteral("关闭"), this);
@@ -177,6 +180,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     }
     resize(std::max(width, layout->sizeHint().width()), kHeight);
     showWritable();
+    showUndo();
 }
 
 ChannelTableWindow::~ChannelTableWindow() = default;
@@ -232,6 +236,20 @@ void ChannelTableWindow::reload() {
                                std::max(table_->columnWidth(column), text + besideText(column)));
     }
     showNotes();
+    showUndo();
+}
+
+void ChannelTableWindow::showUndo() {
+    std::optional<QString> what;
+    try {
+        what = session_.undoableChannelChange();
+    } catch (const KivError&) {
+        // A table that cannot be read keeps nothing to take back.
+    }
+    undo_->setEnabled(!locked_ && what.has_value());
+    undo_->setToolTip(what ? QStringLiteral("撤销：%1")
+                                 .arg(what->isEmpty() ? QStringLiteral("上次导入或删除") : *what)
+                           : QStringLiteral("没有可以撤销的导入或删除"));
 }
 
 void ChannelTableWindow::showNotes() {
@@ -259,6 +277,7 @@ void ChannelTableWindow::lock(bool locked, const QString& why) {
     table_->setCurrentIndex(model_->index(current.row(), current.column()));
     status_->setText(locked ? why : kHint);
     showWritable();
+    showUndo();
 }
 
 void ChannelTableWindow::showWritable() {
@@ -572,8 +591,9 @@ void ChannelTableWindow::removeChannels() {
                 kMessageCaption)) {
             return;
         }
-        write(sheet().removeChannels(rows),
-              QStringLiteral("已删除通道 %1。").arg(channelList(channels)));
+        ChannelChange change = sheet().removeChannels(rows);
+        change.what = QStringLiteral("删除通道 %1").arg(channelList(channels));
+        write(change, QStringLiteral("已删除通道 %1，可以撤销。").arg(channelList(channels)));
     });
 }
 
@@ -597,9 +617,36 @@ void ChannelTableWindow::importTable(TableDialogs::TableFile kind) {
         const std::optional<ChannelImport> read =
             ChannelImport::choose(dialogs_, tableDialogs_, kind, intro, kMessageCaption);
         if (read) {
-            write(ChannelSheet::replaceAll(read->rows(), read->asRead()),
-                  QStringLiteral("已导入 %1 个通道。").arg(read->rows().size()));
+            ChannelChange change = ChannelSheet::replaceAll(read->rows(), read->asRead());
+            change.what =
+                QStringLiteral("导入 %1 的 %2 个通道").arg(read->source()).arg(read->rows().size());
+            write(change, QStringLiteral("已导入 %1 个通道，可以撤销。").arg(read->rows().size()));
         }
+    });
+}
+
+void ChannelTableWindow::undoChange() {
+    guarded([this] {
+        if (locked_) {
+            return;
+        }
+        std::optional<QString> what;
+        try {
+            what = session_.undoableChannelChange();
+            if (!what) {
+                return;
+            }
+            session_.undoChannelChange();
+        } catch (const KivError& e) {
+            dialogs_.message(
+                QStringLiteral("通道表未能恢复，表中没有任何改动。\n%1").arg(e.message()),
+                kMessageCaption, MessageIcon::Error);
+            status_->setText(QStringLiteral("未撤销：%1").arg(e.message()));
+            reload();
+            return;
+        }
+        status_->setText(QStringLiteral("已撤销：%1。").arg(*what));
+        reload();
     });
 }
 

@@ -26,7 +26,8 @@ struct BatchResult;
 // The channel table window (通道表): every channel with its three addresses
 // and the name and unit last stored. Addresses and channel numbers are edited
 // in place, channels added and removed, the table imported from a CSV file or
-// a Paradox table and exported as CSV. Every change is one transaction of the
+// a Paradox table and exported as CSV; the last import or delete can be
+// taken back. Every change is one transaction of the
 // session's table, so the next run uses it; afterwards the window reads the
 // table again and shows what it holds. The operator also types, per channel,
 // the texts to write, ticks channels and writes them all in one batch to the
@@ -71,6 +72,8 @@ public Q_SLOTS:
     void removeChannels();
     void importCsv();
     void importParadox();
+    // Takes back the last import or delete (撤销, Ctrl+Z).
+    void undoChange();
     void exportCsv();
 
 Q_SIGNALS:
@@ -88,6 +91,8 @@ protected:
 private:
     void lock(bool locked, const QString& why);
     void showWritable();
+    // 撤销 is live while the table keeps a change to take back.
+    void showUndo();
     // What the batch's end says: the faults that kept it from sending, or a count.
     void showBatchEnd(const BatchResult& result, int device);
     // One transaction; false, and a message saying why, when nothing was written.
@@ -110,6 +115,7 @@ private:
     QHBoxLayout* buttonRow_;
     QPushButton* tickDiffering_;
     QPushButton* writeTicked_;
+    QPushButton* undo_ = nullptr;
     QProgressBar* progress_;
     FieldHint* hint_;
     QList<QPushButton*> changing_;

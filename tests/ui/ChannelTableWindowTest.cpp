@@ -398,6 +398,49 @@ TEST(ChannelTableWindow, AParadoxTableReplacesTheTableAsReadRepeatedChannelsAndA
               "5:0500,5:0600");
 }
 
+// 撤销 takes back the last import or delete: the table comes back as it was,
+// and there is nothing more to take back. Ctrl+Z does the same.
+TEST(ChannelTableWindow, TheLastImportOrDeleteIsTakenBack) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QPushButton* undo = w.button("undoChange");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    const QByteArray all = "SELECT group_concat(td || ':' || nameaddr || ':' || hex(name)) FROM "
+                           "(SELECT * FROM Kiv_ChanDisplay ORDER BY td)";
+    const QByteArray before = w.stored(all);
+
+    w.view()->setCurrentIndex(w.window().model().index(1, Column::Channel));
+    w.dialogs.answerConfirms({true});
+    w.button("removeChannels")->click();
+    EXPECT_EQ(w.stored(all), "1:0100:");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), QStringLiteral("撤销：删除通道 2"));
+    undo->click();
+    EXPECT_EQ(w.stored(all), before);
+    EXPECT_EQ(w.cell(1, Column::StoredName), QStringLiteral("温度"));
+    EXPECT_FALSE(undo->isEnabled());
+
+    QTemporaryDir files;
+    const QString csv = files.filePath("list.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("td,nameaddr,unitaddr,puaddr\n5,0500,0540,0580\n");
+    list.close();
+    w.tableDialogs.files = {csv};
+    w.tableDialogs.writes = {true};
+    w.button("importCsv")->click();
+    EXPECT_EQ(w.stored(all), "5:0500:");
+    EXPECT_TRUE(undo->toolTip().startsWith(QStringLiteral("撤销：导入 %1").arg(csv)))
+        << undo->toolTip().toStdString();
+    w.view()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.stored(all), before);
+    EXPECT_EQ(w.window().model().rowCount(), 2);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+}
+
 TEST(ChannelTableWindow, FieldsThatOverlapAreMarkedAndListed) {
     Window w;
     ASSERT_TRUE(w.openActive());
