@@ -550,6 +550,8 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
         messagesDuring([&] { control<QPushButton>(tableWindow, "writeTicked")->click(); });
     EXPECT_EQ(messages,
               QStringList{QStringLiteral("设备号 1：已写入 3 个通道，失败 0 个，未试 0 个。")});
+    // The message gone from the screen: the table window has the focus again.
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; }));
     using Status = ChannelTableModel::RowStatus;
     EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
               (QList<Status>{Status::Written, Status::Written, Status::Written, Status::None}));
