@@ -4,6 +4,7 @@
 #include "StoredChannel.h"
 
 #include <QList>
+#include <QString>
 
 namespace kiv {
 
@@ -21,9 +22,15 @@ struct ChannelChange {
 
     // Every row goes first (an import replaces the table).
     bool replaceAll = false;
+    // The rows added are those of a table of an older installation, taken as
+    // they are: a channel on several rows stays so.
+    bool addedAsRead = false;
     QList<StoredChannel> removed;
     QList<Edit> edits;
     QList<ChannelRow> added;
+    // An import or a delete can be taken back; this says what it was, in
+    // the operator's words ("删除通道 3").
+    QString what;
 
     bool isEmpty() const {
         return !replaceAll && removed.isEmpty() && edits.isEmpty() && added.isEmpty();

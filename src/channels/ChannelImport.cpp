@@ -12,13 +12,17 @@
 
 namespace kiv {
 
-ChannelImport::ChannelImport(QList<ChannelRow> rows, QString source)
-    : rows_(std::move(rows)), source_(std::move(source)) {}
+ChannelImport::ChannelImport(QList<ChannelRow> rows, QString source, bool asRead)
+    : rows_(std::move(rows)), source_(std::move(source)), asRead_(asRead) {}
+
+QStringList ChannelImport::faults() const {
+    return asRead_ ? QStringList() : ChannelSheet::faults(rows_);
+}
 
 ChannelImport ChannelImport::read(TableDialogs::TableFile kind, const QString& path) {
     if (kind == TableDialogs::TableFile::Paradox) {
         return ChannelImport(LegacyImport::readChannelRows(path),
-                             QStringLiteral("%1 (Paradox)").arg(path));
+                             QStringLiteral("%1 (Paradox)").arg(path), true);
     }
     // A FIFO would block the window until someone writes to it.
     if (const auto notRegular = FileKind::notRegular(path)) {
@@ -26,12 +30,12 @@ ChannelImport ChannelImport::read(TableDialogs::TableFile kind, const QString& p
     }
     const CsvText text = CsvText::decode(InputFile::read(path), path);
     return ChannelImport(ChannelCsv::parseText(text.text(), path),
-                         QStringLiteral("%1 (%2)").arg(path, text.encodingName()));
+                         QStringLiteral("%1 (%2)").arg(path, text.encodingName()), false);
 }
 
-std::optional<QList<ChannelRow>> ChannelImport::choose(Dialogs& dialogs, TableDialogs& tableDialogs,
-                                                       TableDialogs::TableFile kind,
-                                                       const Intro& intro, const QString& caption) {
+std::optional<ChannelImport> ChannelImport::choose(Dialogs& dialogs, TableDialogs& tableDialogs,
+                                                   TableDialogs::TableFile kind, const Intro& intro,
+                                                   const QString& caption) {
     const std::optional<QString> path = tableDialogs.openFile(kind);
     if (!path) {
         return std::nullopt;
@@ -39,21 +43,17 @@ std::optional<QList<ChannelRow>> ChannelImport::choose(Dialogs& dialogs, TableDi
     const bool csv = kind == TableDialogs::TableFile::Csv;
     const QString what = csv ? QStringLiteral("地址表") : QStringLiteral("旧版通道表");
     try {
-        const ChannelImport read = ChannelImport::read(kind, *path);
-        if (const QStringList faults = ChannelSheet::faults(read.rows()); !faults.isEmpty()) {
+        ChannelImport read = ChannelImport::read(kind, *path);
+        if (const QStringList faults = read.faults(); !faults.isEmpty()) {
             dialogs.message(QStringLiteral("%1中有通道不能用，没有写入任何内容。\n%2:\n%3")
                                 .arg(what, read.source(), faults.join(u'\n')),
                             caption, MessageIcon::Error);
             return std::nullopt;
         }
-        QStringList warnings;
-        for (const ChannelSheet::Overlap& overlap : ChannelSheet::overlaps(read.rows())) {
-            warnings << overlap.text;
-        }
-        if (!tableDialogs.confirmRows(intro(read), read.rows(), warnings)) {
+        if (!tableDialogs.confirmRows(intro(read), read.rows(), ChannelSheet::notes(read.rows()))) {
             return std::nullopt;
         }
-        return read.rows();
+        return read;
     } catch (const KivError& e) {
         dialogs.message(QStringLiteral("%1读不出，没有写入任何内容。\n%2").arg(what, e.message()),
                         caption, MessageIcon::Error);

@@ -6,6 +6,7 @@
 #include "common/TextRules.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <climits>
 
@@ -145,13 +146,14 @@ ChannelChange ChannelSheet::removeChannels(const QList<int>& indexes) const {
     return change;
 }
 
-ChannelChange ChannelSheet::replaceAll(const QList<ChannelRow>& rows) {
-    if (const QStringList found = faults(rows); !found.isEmpty()) {
+ChannelChange ChannelSheet::replaceAll(const QList<ChannelRow>& rows, bool asRead) {
+    if (const QStringList found = asRead ? QStringList() : faults(rows); !found.isEmpty()) {
         throw KivError(
             QStringLiteral("这些通道不能写入通道表，通道表没有改动：\n%1").arg(found.join(u'\n')));
     }
     ChannelChange change;
     change.replaceAll = true;
+    change.addedAsRead = asRead;
     change.added = rows;
     return change;
 }
@@ -212,6 +214,39 @@ QList<ChannelSheet::Overlap> ChannelSheet::overlaps(const QList<ChannelRow>& row
         }
     }
     return found;
+}
+
+QStringList ChannelSheet::notes(const QList<ChannelRow>& rows) {
+    QHash<int, int> rowsOf;
+    for (const ChannelRow& row : rows) {
+        ++rowsOf[row.td];
+    }
+    QStringList all;
+    QSet<int> told;
+    for (const ChannelRow& row : rows) {
+        if (rowsOf.value(row.td) > 1 && !told.contains(row.td)) {
+            told.insert(row.td);
+            all << QStringLiteral("通道 %1 占了 %2 行（重复通道号），运行时用第一行的地址")
+                       .arg(row.td)
+                       .arg(rowsOf.value(row.td));
+        }
+        for (const FieldKind field : ChannelAddress::kFields) {
+            const QByteArray a = address(row, field);
+            if (const auto fault = a.isEmpty() ? std::nullopt : ChannelAddress::fault(field, a)) {
+                all << QStringLiteral("通道 %1 的%2地址不能用 (%3)")
+                           .arg(row.td)
+                           .arg(ChannelAddress::caption(field), *fault);
+            }
+        }
+    }
+    for (const Overlap& overlap : overlaps(rows)) {
+        all << overlap.text;
+    }
+    return all;
+}
+
+QStringList ChannelSheet::notes() const {
+    return notes(plainRows());
 }
 
 QList<ChannelSheet::Overlap> ChannelSheet::overlaps() const {

@@ -49,8 +49,9 @@ public:
     // A new channel after the last one, without addresses yet.
     ChannelChange addChannel() const;
     ChannelChange removeChannels(const QList<int>& indexes) const;
-    // The whole table replaced by rows read from a file, checked as a whole.
-    static ChannelChange replaceAll(const QList<ChannelRow>& rows);
+    // The whole table replaced by rows read from a file, checked as a whole;
+    // rows taken as read (a table of an older installation) are not.
+    static ChannelChange replaceAll(const QList<ChannelRow>& rows, bool asRead = false);
 
     // What keeps rows from being written: a channel number given twice, an
     // address that is not one or leaves its field no room. Empty when none.
@@ -58,6 +59,11 @@ public:
     // Where two fields share memory, within a channel or across channels.
     static QList<Overlap> overlaps(const QList<ChannelRow>& rows);
     QList<Overlap> overlaps() const;
+    // What the operator should look at, one line each: channels on several
+    // rows (a table of an older installation or another tool), addresses a
+    // run would refuse, then the overlaps.
+    static QStringList notes(const QList<ChannelRow>& rows);
+    QStringList notes() const;
 
     // Why a stored address cannot be sent to (a table made elsewhere may hold
     // one); nothing for a good or an empty one.

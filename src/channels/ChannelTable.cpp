@@ -1,5 +1,6 @@
 #include "ChannelTable.h"
 
+#include "ChannelSheet.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
 #include "SqliteConnection.h"
@@ -408,52 +409,105 @@ void ChannelTable::probe() {
     run(query1_, kProbe, QString(), {}, nullptr, true);
 }
 
-bool ChannelTable::ConnectChannelTable(
-    Dialogs& dialogs, const std::function<void(const QString& reason)>& probeFailed) {
+bool ChannelTable::ConnectChannelTable(Dialogs& dialogs, const ProbeFailed& probeFailed,
+                                       const LegacyReview& review) {
     if (!connected_) {
         connect();
     }
-    for (;;) {
-        // Every failure of the probe leads to the folder prompt.
-        QString reason;
+    while (!probeOrSay(dialogs, probeFailed, review)) {
+        if (!askForFolder(dialogs)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ChannelTable::probeOrSay(Dialogs& dialogs, const ProbeFailed& probeFailed,
+                              const LegacyReview& review) {
+    if (!connected_) {
+        connect();
+    }
+    // Every failure of the probe leads to the folder prompt.
+    QString reason;
+    try {
         try {
             probe();
             return true;
         } catch (const LegacyTableFound& e) {
-            if (offerImport(dialogs)) {
-                continue;
+            if (!offerImport(dialogs, review)) {
+                throw;
             }
-            reason = e.message();
-        } catch (const KivError& e) {
-            reason = e.message();
-        } catch (const std::exception& e) {
-            reason = QString::fromLocal8Bit(e.what());
         }
-        dialogs.message(kCannotConnect, kMessageCaption, MessageIcon::Error);
-        if (probeFailed) {
-            probeFailed(reason);
-        }
-        disconnect();
-        parameters_.clear();
-        const std::optional<QString> entry =
-            dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder_, kPromptMaxLength);
-        if (!entry) {
-            return false;
-        }
-        setFolder(*entry);
-        connect();
+        probe();
+        return true;
+    } catch (const KivError& e) {
+        reason = e.message();
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
     }
+    dialogs.message(kCannotConnect, kMessageCaption, MessageIcon::Error);
+    if (probeFailed) {
+        probeFailed(reason);
+    }
+    return false;
 }
 
-bool ChannelTable::offerImport(Dialogs& dialogs) {
+bool ChannelTable::askForFolder(Dialogs& dialogs) {
     disconnect();
+    parameters_.clear();
+    const std::optional<QString> entry =
+        dialogs.prompt(kPromptCaption, kPromptLabel, defaultFolder_, kPromptMaxLength);
+    if (!entry) {
+        return false;
+    }
+    setFolder(*entry);
+    connect();
+    return true;
+}
+
+namespace {
+
+// The rows as a terminal shows them, one a line.
+QString rowsText(const QList<ChannelRow>& rows) {
+    QStringList lines;
+    for (const ChannelRow& row : rows) {
+        lines << QStringLiteral("  %1  %2  %3  %4  %5  %6")
+                     .arg(row.td)
+                     .arg(ShownText::bytes(row.nameaddr), ShownText::bytes(row.unitaddr),
+                          ShownText::bytes(row.puaddr), ShownText::bytes(row.name),
+                          ShownText::bytes(row.unit));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+bool ChannelTable::offerImport(Dialogs& dialogs, const LegacyReview& review) {
+    disconnect();
+    const QString shownFolder = folder().isEmpty() ? QDir::currentPath() : folder();
+    QList<ChannelRow> rows;
+    try {
+        rows = LegacyImport::readChannelRows(tablePath());
+    } catch (const KivError& e) {
+        connect();
+        dialogs.message(errorReportText(e.message()), kMessageCaption, MessageIcon::Error);
+        return false;
+    }
     const QString question =
-        QStringLiteral("文件夹中有旧版软件的通道数据库（Paradox 格式），是否导入为新格式？旧文件"
-                       "将保留为 %2。\nThe folder %1 holds a channel table in the Paradox format "
-                       "of an older installation. Import it into the new format? The old file "
-                       "is kept beside it as %2.")
-            .arg(folder().isEmpty() ? QDir::currentPath() : folder(), kLegacyBackupName);
-    const bool yes = dialogs.confirm(question, kMessageCaption);
+        QStringLiteral(
+            "文件夹中有旧版软件的通道数据库（Paradox 格式），共 %3 行，是否导入为新格式？"
+            "旧文件将保留为 %2。\nThe folder %1 holds a channel table in the Paradox "
+            "format of an older installation, %3 row(s). Import it into the new format? "
+            "The old file is kept beside it as %2.")
+            .arg(shownFolder, kLegacyBackupName)
+            .arg(rows.size());
+    const QStringList notes = ChannelSheet::notes(rows);
+    const bool yes =
+        review ? review(question, rows, notes)
+               : dialogs.confirm(QStringLiteral("%1\n%2%3")
+                                     .arg(question, rowsText(rows),
+                                          notes.isEmpty() ? QString() : u'\n' + notes.join(u'\n')),
+                                 kMessageCaption);
     connect();
     if (!yes) {
         return false;

@@ -58,14 +58,28 @@ public:
     // statement that failed then failed for the stop.
     bool waitWasGivenUp() const { return waitWasGivenUp_; }
 
+    // How the operator sees the rows of a Paradox table of an older
+    // installation before they are imported, every one with what to look at
+    // (repeated channels, addresses a run refuses, overlaps); true to import.
+    using LegacyReview = std::function<bool(const QString& text, const QList<ChannelRow>& rows,
+                                            const QStringList& notes)>;
+    using ProbeFailed = std::function<void(const QString& reason)>;
+
     // The start-up probe and, while it fails, the message, the folder prompt and
     // a new connection. Offers to import a legacy Paradox table found in the
-    // folder. True once the probe succeeded; false when the operator cancelled
-    // the prompt, which ends the program. probeFailed, when given, hears why
-    // each probe failed, right after the message (the window keeps the
-    // message alone; a terminal names the reason).
-    bool ConnectChannelTable(Dialogs& dialogs,
-                             const std::function<void(const QString& reason)>& probeFailed = {});
+    // folder (without a review, the question lists the rows). True once the
+    // probe succeeded; false when the operator cancelled the prompt, which
+    // ends the program. probeFailed, when given, hears why each probe failed,
+    // right after the message (the window keeps the message alone; a terminal
+    // names the reason).
+    bool ConnectChannelTable(Dialogs& dialogs, const ProbeFailed& probeFailed = {},
+                             const LegacyReview& review = {});
+    // Its two steps. The probe, after the import offer for a Paradox table;
+    // when it fails, the system's message and probeFailed, and false.
+    bool probeOrSay(Dialogs& dialogs, const ProbeFailed& probeFailed = {},
+                    const LegacyReview& review = {});
+    // The folder prompt, the folder entered connected; false on Cancel.
+    bool askForFolder(Dialogs& dialogs);
     // The probe statement alone; raises DatabaseError (LegacyTableFound for a
     // Paradox table).
     void probe();
@@ -119,7 +133,7 @@ private:
             const std::function<void(const QString& doing)>& then = {});
     int store(const QString& statement, const QString& channelText, const QByteArray& textName,
               FieldKind field, const QByteArray& text, const std::optional<WrittenTo>& to);
-    bool offerImport(Dialogs& dialogs);
+    bool offerImport(Dialogs& dialogs, const LegacyReview& review);
     void tryStores(const QString& channelText, bool name, bool unit);
     // A table made by another tool gets its index at the first store of a
     // connection, a moment the program writes the table anyway.

@@ -1,6 +1,7 @@
 #include "ChannelTableEdit.h"
 
 #include "ChannelTable.h"
+#include "ChannelUndo.h"
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
@@ -41,7 +42,7 @@ void runOnce(SqliteStatement& statement) {
                             .arg(path));
 }
 
-void insert(SqliteConnection& db, const ChannelRow& row, const QString& doing) {
+qint64 insert(SqliteConnection& db, const ChannelRow& row, const QString& doing) {
     SqliteStatement statement(
         db,
         QStringLiteral("INSERT INTO main.Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, "
@@ -54,9 +55,11 @@ void insert(SqliteConnection& db, const ChannelRow& row, const QString& doing) {
     statement.bindBytes(":name", row.name);
     statement.bindBytes(":unit", row.unit);
     runOnce(statement);
+    return sqlite3_last_insert_rowid(db.handle());
 }
 
-void write(SqliteConnection& db, const ChannelChange& change, const QString& doing) {
+// The rows added, by their rowids.
+QList<qint64> write(SqliteConnection& db, const ChannelChange& change, const QString& doing) {
     if (change.replaceAll) {
         db.exec("DELETE FROM main.Kiv_ChanDisplay", doing);
     }
@@ -86,8 +89,9 @@ void write(SqliteConnection& db, const ChannelChange& change, const QString& doi
             changedMeanwhile(edit.before, db.path());
         }
     }
+    QList<qint64> added;
     for (const ChannelRow& row : change.added) {
-        insert(db, row, doing);
+        added << insert(db, row, doing);
     }
     // A channel number this change gives must be on one row alone, also
     // when another program added it meanwhile.
@@ -97,8 +101,10 @@ void write(SqliteConnection& db, const ChannelChange& change, const QString& doi
             given.insert(edit.after.td);
         }
     }
-    for (const ChannelRow& row : change.added) {
-        given.insert(row.td);
+    if (!change.addedAsRead) {
+        for (const ChannelRow& row : change.added) {
+            given.insert(row.td);
+        }
     }
     SqliteStatement count(
         db, QStringLiteral("SELECT count(*) FROM main.Kiv_ChanDisplay WHERE kiv_whole(td) = :td"),
@@ -114,6 +120,7 @@ void write(SqliteConnection& db, const ChannelChange& change, const QString& doi
                     .arg(db.path()));
         }
     }
+    return added;
 }
 
 } // namespace
@@ -150,7 +157,9 @@ void ChannelTableEdit::apply(ChannelTable& table, const ChannelChange& change) {
     const QString doing = QStringLiteral("Writing the channel table");
     db.exec("BEGIN IMMEDIATE", doing);
     try {
-        write(db, change, doing);
+        ChannelUndo undo(db, doing);
+        undo.before(change);
+        undo.after(change, write(db, change, doing));
         db.exec("COMMIT", doing);
     } catch (...) {
         try {
@@ -160,6 +169,20 @@ void ChannelTableEdit::apply(ChannelTable& table, const ChannelChange& change) {
         }
         throw;
     }
+}
+
+} // namespace kiv
+
+namespace kiv {
+
+std::optional<QString> ChannelTableEdit::undoable(ChannelTable& table) {
+    return ChannelUndo(table.database(), QStringLiteral("Reading the channel table")).last();
+}
+
+void ChannelTableEdit::undo(ChannelTable& table) {
+    ChannelUndo(table.database(),
+                QStringLiteral("Taking back the last change of the channel table"))
+        .takeBack();
 }
 
 } // namespace kiv

@@ -4,6 +4,8 @@
 #include "StoredChannel.h"
 
 #include <QList>
+#include <QString>
+#include <optional>
 
 namespace kiv {
 
@@ -17,8 +19,13 @@ public:
     // Every row with its place in the file, in table order.
     static QList<StoredChannel> read(ChannelTable& table);
     // The whole change in one transaction; when any part of it fails, the
-    // table is left as it was.
+    // table is left as it was. An import or a delete is kept to be taken
+    // back (see ChannelUndo); any other change forgets what was kept.
     static void apply(ChannelTable& table, const ChannelChange& change);
+    // What undo() would take back, in the operator's words; nothing when none.
+    static std::optional<QString> undoable(ChannelTable& table);
+    // Takes the last import or delete back, in one transaction.
+    static void undo(ChannelTable& table);
 };
 
 } // namespace kiv

@@ -24,31 +24,45 @@ QString FirstStart::folderShown() const {
     return table_.folder().isEmpty() ? QDir::currentPath() : table_.folder();
 }
 
-bool FirstStart::connect(const std::function<void(const QString& reason)>& probeFailed) {
+bool FirstStart::connect(const ChannelTable::ProbeFailed& probeFailed) {
     if (!table_.connected()) {
         table_.connect();
     }
-    while (tableMissing(table_)) {
-        switch (tableDialogs_.chooseStart(folderShown())) {
-        case TableDialogs::StartChoice::FromAddressList:
-            if (make(TableDialogs::TableFile::Csv)) {
-                return table_.ConnectChannelTable(dialogs_, probeFailed);
+    // A Paradox table in the folder is shown row by row before it is imported.
+    const auto review = [this](const QString& text, const QList<ChannelRow>& rows,
+                               const QStringList& notes) {
+        return tableDialogs_.confirmRows(text, rows, notes);
+    };
+    for (;;) {
+        // Also after the folder prompt: a folder without any table (an empty
+        // one, say) leads back to the choice.
+        if (tableMissing(table_)) {
+            switch (tableDialogs_.chooseStart(folderShown())) {
+            case TableDialogs::StartChoice::FromAddressList:
+                if (!make(TableDialogs::TableFile::Csv)) {
+                    continue;
+                }
+                break;
+            case TableDialogs::StartChoice::ImportParadox:
+                if (!make(TableDialogs::TableFile::Paradox)) {
+                    continue;
+                }
+                break;
+            case TableDialogs::StartChoice::OtherFolder:
+                // The probe fails on the missing table: the system's message and prompt.
+                break;
+            case TableDialogs::StartChoice::Quit:
+                table_.disconnect();
+                return false;
             }
-            break;
-        case TableDialogs::StartChoice::ImportParadox:
-            if (make(TableDialogs::TableFile::Paradox)) {
-                return table_.ConnectChannelTable(dialogs_, probeFailed);
-            }
-            break;
-        case TableDialogs::StartChoice::OtherFolder:
-            // The probe fails on the missing table: the system's message and prompt.
-            return table_.ConnectChannelTable(dialogs_, probeFailed);
-        case TableDialogs::StartChoice::Quit:
-            table_.disconnect();
+        }
+        if (table_.probeOrSay(dialogs_, probeFailed, review)) {
+            return true;
+        }
+        if (!table_.askForFolder(dialogs_)) {
             return false;
         }
     }
-    return table_.ConnectChannelTable(dialogs_, probeFailed);
 }
 
 bool FirstStart::make(TableDialogs::TableFile kind) {
@@ -64,13 +78,14 @@ bool FirstStart::make(TableDialogs::TableFile kind) {
                                  "be made in %3; the old file stays as it is.");
         return text.arg(QString::number(read.rows().size()), read.source(), table_.tablePath());
     };
-    const std::optional<QList<ChannelRow>> rows =
+    const std::optional<ChannelImport> read =
         ChannelImport::choose(dialogs_, tableDialogs_, kind, intro, kMessageCaption);
-    if (!rows) {
+    if (!read) {
         return false;
     }
+    const QList<ChannelRow>& rows = read->rows();
     try {
-        ChannelTableFile::create(table_.folder(), *rows);
+        ChannelTableFile::create(table_.folder(), rows);
     } catch (const KivError& e) {
         dialogs_.message(QStringLiteral("通道表未能建立。\n%1").arg(e.message()), kMessageCaption,
                          MessageIcon::Error);
@@ -79,7 +94,7 @@ bool FirstStart::make(TableDialogs::TableFile kind) {
     dialogs_.message(QStringLiteral("通道表已建立：%1，共 %2 个通道。\nThe channel table %1 has "
                                     "been made with %2 channel(s).")
                          .arg(table_.tablePath())
-                         .arg(rows->size()),
+                         .arg(rows.size()),
                      kMessageCaption, MessageIcon::Information);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChannelTable.h"
 #include "TableDialogs.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 
 namespace kiv {
 
-class ChannelTable;
 class Dialogs;
 
 // The window's start-up with the channel table. Where there is no table at
@@ -16,7 +16,9 @@ class Dialogs;
 // older installation, another folder, or quit. A new table goes into the
 // table's own folder (the user's data folder unless set otherwise). A table
 // that is there but cannot be read, and another folder, take the system's
-// message and folder prompt as before.
+// message and folder prompt as before; a folder entered there that holds no
+// table at all leads back to the choice. A Paradox table found in the folder
+// is shown row by row before it is imported.
 class FirstStart {
 public:
     FirstStart(ChannelTable& table, Dialogs& dialogs, TableDialogs& tableDialogs);
@@ -26,7 +28,7 @@ public:
 
     // True once the probe succeeded; false when the operator quit, here or at
     // the folder prompt. probeFailed as for ChannelTable::ConnectChannelTable.
-    bool connect(const std::function<void(const QString& reason)>& probeFailed = {});
+    bool connect(const ChannelTable::ProbeFailed& probeFailed = {});
 
 private:
     // Makes the table from rows the operator chose; false when nothing was written.

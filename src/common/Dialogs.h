@@ -23,6 +23,11 @@ public:
 
     // A modal yes/no question; true for yes.
     virtual bool confirm(const QString& text, const QString& caption) = 0;
+    // The same, with no as the answer that Enter gives: before a change that
+    // takes data away. Where no key has a preset answer, it is confirm.
+    virtual bool confirmNo(const QString& text, const QString& caption) {
+        return confirm(text, caption);
+    }
 };
 
 } // namespace kiv

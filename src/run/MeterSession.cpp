@@ -161,6 +161,15 @@ void MeterSession::changeChannels(const ChannelChange& change) {
     Q_EMIT channelsChanged();
 }
 
+std::optional<QString> MeterSession::undoableChannelChange() {
+    return ChannelTableEdit::undoable(parts_->table);
+}
+
+void MeterSession::undoChannelChange() {
+    ChannelTableEdit::undo(parts_->table);
+    Q_EMIT channelsChanged();
+}
+
 void MeterSession::setTableWaitGivenUp(std::function<bool()> givenUp) {
     parts_->table.setWaitGivenUp(std::move(givenUp));
 }

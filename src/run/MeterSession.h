@@ -19,6 +19,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kiv {
 
@@ -102,6 +103,11 @@ public:
     // next run reads. Both raise DatabaseError.
     QList<StoredChannel> storedChannels();
     void changeChannels(const ChannelChange& change);
+    // The last import or delete of the table window, kept to be taken back:
+    // what it was, and taking it back in one transaction. Both raise
+    // DatabaseError.
+    std::optional<QString> undoableChannelChange();
+    void undoChannelChange();
     // Asked while a statement waits for a table another program has locked:
     // true gives the wait up at once (a stop signal came).
     void setTableWaitGivenUp(std::function<bool()> givenUp);

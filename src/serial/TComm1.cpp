@@ -3,6 +3,7 @@
 #include "SerialDeviceError.h"
 #include "common/Dialogs.h"
 #include "common/ErrorGuard.h"
+#include "common/TextRules.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>
@@ -327,7 +328,7 @@ void TComm::handleHangUp() {
     dialogs_.message(QStringLiteral("串口已断开，端口已关闭。\nThe serial port %1 was hung up (the "
                                     "adapter was unplugged or the other end closed).")
                          .arg(label),
-                     kErrorCaption, MessageIcon::Error);
+                     kMessageCaption, MessageIcon::Error);
 }
 
 bool TComm::noticeHangUp() {

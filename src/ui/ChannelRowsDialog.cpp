@@ -41,15 +41,16 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
     table_->setObjectName(QStringLiteral("rowsTable"));
     table_->setModel(model_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->resizeColumnsToContents();
     layout->addWidget(table_);
 
     if (!warnings.isEmpty()) {
-        auto* notes = new QPlainTextEdit(
-            QStringLiteral("注意，这些字段在仪表内存中重叠：\n") + warnings.join(u'\n'), this);
+        auto* notes = new QPlainTextEdit(QStringLiteral("注意：\n") + warnings.join(u'\n'), this);
         notes->setObjectName(QStringLiteral("rowsWarnings"));
         notes->setReadOnly(true);
+        notes->setTabChangesFocus(true);
         notes->setMaximumHeight(notes->fontMetrics().lineSpacing() * 6);
         layout->addWidget(notes);
     }

@@ -4,6 +4,7 @@
 #include "channels/ChannelAddress.h"
 #include "common/Gb2312.h"
 #include "run/FieldCheck.h"
+#include "run/FieldSequences.h"
 
 #include <QBrush>
 #include <QColor>
@@ -32,6 +33,29 @@ template <class Texts> auto& textOf(Texts& texts, FieldKind field) {
     return texts.printUnit;
 }
 
+// The four bytes of the print unit's frame, as the meter gets them.
+QString code(std::uint8_t byte) {
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QString printCodes(const QByteArray& text) {
+    QStringList codes;
+    for (const std::uint8_t byte : printUnitData(text)) {
+        codes << code(byte);
+    }
+    return codes.join(u' ');
+}
+
+QString printUnitTip(const QByteArray& text) {
+    QStringList characters;
+    for (const char c : text) {
+        characters << QStringLiteral("“%1” %2").arg(QChar::fromLatin1(c), code(c));
+    }
+    return QStringLiteral("仪表打印这些字符，发送的是它们的代码：%1\n%2%3")
+        .arg(printCodes(text), characters.join(QStringLiteral("，")),
+             text.size() < 4 ? QStringLiteral("；不足四个字节补 00") : QString());
+}
+
 } // namespace
 
 ChannelTableModel::ChannelTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -47,9 +71,7 @@ void ChannelTableModel::setSheet(ChannelSheet sheet) {
     texts_.removeIf([&](const auto& entry) { return !ids.contains(entry.key()); });
     outcomes_.removeIf([&](const auto& entry) { return !ids.contains(entry.key()); });
     overlapsAt_.clear();
-    overlapTexts_.clear();
     for (const ChannelSheet::Overlap& o : sheet_.overlaps()) {
-        overlapTexts_ << o.text;
         for (const ChannelSheet::Place& p : {o.first, o.second}) {
             overlapsAt_[{p.row, columnOf(p.field)}] << o.text;
         }
@@ -182,22 +204,7 @@ int ChannelTableModel::columnOf(FieldKind field) {
 }
 
 QStringList ChannelTableModel::notes() const {
-    QStringList all;
-    for (int row = 0; row < sheet_.size(); ++row) {
-        if (sheet_.sharesChannel(row) &&
-            (row == 0 || sheet_.row(row - 1).td != sheet_.row(row).td)) {
-            all << QStringLiteral("通道 %1 占了不止一行（重复通道号），运行时用第一行的地址")
-                       .arg(sheet_.row(row).td);
-        }
-        for (const FieldKind field : ChannelAddress::kFields) {
-            if (const auto fault = sheet_.addressFault(row, field)) {
-                all << QStringLiteral("通道 %1 的%2地址不能用 (%3)")
-                           .arg(sheet_.row(row).td)
-                           .arg(ChannelAddress::caption(field), *fault);
-            }
-        }
-    }
-    return all + overlapTexts_;
+    return sheet_.notes();
 }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
@@ -268,16 +275,24 @@ QVariant ChannelTableModel::textData(int row, int column, int role) const {
     case Qt::FontRole:
         return FieldFont::of(QFont());
     case Qt::DecorationRole: {
-        const PanelPreview::Look* shown = look(row, field);
+        const PanelPreview::Look* shown =
+            field == FieldKind::PrintUnit ? nullptr : look(row, field);
         if (shown == nullptr || !shown->dots) {
             return {};
         }
         // Dimmed, as in the main window, while the channel is not to be written.
         return QPixmap::fromImage(FieldPreview::image(*shown->dots, !texts(row).ticked));
     }
+    case PrintCodesRole:
+        return field == FieldKind::PrintUnit && !text.isEmpty() && !fault
+                   ? QVariant(printCodes(text))
+                   : QVariant();
     case Qt::ToolTipRole: {
         if (fault) {
             return FieldCheck::runMessage(field, *fault);
+        }
+        if (field == FieldKind::PrintUnit) {
+            return text.isEmpty() ? QVariant() : QVariant(printUnitTip(text));
         }
         const PanelPreview::Look* shown = look(row, field);
         return shown == nullptr ? QVariant() : QVariant(shown->toolTip);

@@ -20,8 +20,9 @@ namespace kiv {
 // is set) and the name and unit last stored. A field that overlaps another,
 // or whose address a run would refuse, is marked, with the reason as its
 // tooltip. Then what a batch is to write: a tick, the name, unit and print
-// unit to write (each previewed as the chosen panel lights it, and marked
-// with the reason when a run would refuse it), and what became of the
+// unit to write (the name and unit previewed as the chosen panel lights
+// them, the print unit with the codes the meter prints; each marked with the
+// reason when a run would refuse it), and what became of the
 // channel in the last batch. Those are the window's alone, kept by the row's
 // place in the table while the sheet is read again; the table gets a name
 // or unit only once the batch has written its channel.
@@ -45,6 +46,9 @@ public:
     };
     // What became of a channel in the last batch.
     enum class RowStatus { None, Sending, Written, Failed, NotTried };
+    // A print unit is four character codes the meter prints, not dots it
+    // lights: its cell shows the codes its frame carries ("6B 67 00 00").
+    static constexpr int PrintCodesRole = Qt::UserRole + 1;
     // Takes what was typed into a cell; true when the table took it.
     using Editor = std::function<bool(int row, Column column, const QString& text)>;
 
@@ -114,7 +118,6 @@ private:
     bool locked_ = false;
     // The overlaps of each field, by row and column.
     QHash<QPair<int, int>, QStringList> overlapsAt_;
-    QStringList overlapTexts_;
     QHash<qint64, TextsToWrite> texts_;
     QHash<qint64, RowOutcome> outcomes_;
     std::optional<DisplayModel> panel_;

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -33,7 +34,8 @@
 namespace kiv {
 namespace {
 
-constexpr int kHeight = 460;
+// Low enough to fit below the main window, grown for a run, on a 1024 x 768 screen.
+constexpr int kHeight = 440;
 const QString kHint = QStringLiteral(
     "双击地址或通道号可修改，每次修改立即写入通道表。在显示名称、显示单位、打印单位中填写要写入"
     "仪表的文字，勾选通道后按“写入勾选的通道”。");
@@ -87,6 +89,9 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setItemDelegate(new FieldTextDelegate(*hint_, this));
+    // Tab leaves the table for the buttons; the arrows move between cells.
+    table_->setTabKeyNavigation(false);
+    table_->installEventFilter(this);
     table_->verticalHeader()->hide();
     // Rows tall enough for a preview of the panel.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,6 +105,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
 
     notes_->setObjectName(QStringLiteral("tableNotes"));
     notes_->setReadOnly(true);
+    notes_->setTabChangesFocus(true);
     notes_->setMaximumHeight(notes_->fontMetrics().lineSpacing() * 5);
     notes_->hide();
     status_->setObjectName(QStringLiteral("tableStatus"));
@@ -124,6 +130,9 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     button("importCsv", QStringLiteral("导入地址表…"), &ChannelTableWindow::importCsv, true);
     button("importParadox", QStringLiteral("导入旧版通道表…"), &ChannelTableWindow::importParadox,
            true);
+    undo_ = button("undoChange", QStringLiteral("撤销"), &ChannelTableWindow::undoChange, false);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            &ChannelTableWindow::undoChange);
     button("exportCsv", QStringLiteral("导出 CSV…"), &ChannelTableWindow::exportCsv, false);
     buttonRow_->addStretch();
     auto* close = new QPushButton(QStringLiteral("关闭"), this);
@@ -168,35 +177,52 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     for (int c = 0; c < ChannelTableModel::ColumnCount; ++c) {
         width += metrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) +
                  4 * metrics.averageCharWidth();
-        // A text to write shows its preview beside it.
-        if (c == ChannelTableModel::NameToWrite || c == ChannelTableModel::UnitToWrite ||
-            c == ChannelTableModel::PrintUnitToWrite) {
-            width += table_->iconSize().width() + 8;
-        }
+        // A text to write shows its preview, or its codes, beside it.
+        width += besideText(c);
     }
     resize(std::max(width, layout->sizeHint().width()), kHeight);
     showWritable();
+    showUndo();
 }
 
 ChannelTableWindow::~ChannelTableWindow() = default;
+
+int ChannelTableWindow::besideText(int column) const {
+    switch (column) {
+    case ChannelTableModel::NameToWrite:
+    case ChannelTableModel::UnitToWrite:
+        return table_->iconSize().width() + 8;
+    case ChannelTableModel::PrintUnitToWrite:
+        return FieldTextDelegate::printCodesWidth();
+    default:
+        return 0;
+    }
+}
 
 void ChannelTableWindow::guarded(const std::function<void()>& handler) {
     runGuarded(dialogs_, handler);
 }
 
 void ChannelTableWindow::reload() {
+    // The current cell stays with its row, renumbered or not; after an
+    // import, with its channel.
     const QModelIndex current = table_->currentIndex();
-    const std::optional<int> td = current.isValid() && current.row() < sheet().size()
-                                      ? std::optional<int>(sheet().row(current.row()).td)
-                                      : std::nullopt;
+    const bool had = current.isValid() && current.row() < sheet().size();
+    const qint64 id = had ? sheet().rows().at(current.row()).id : 0;
+    const int td = had ? sheet().row(current.row()).td : 0;
     try {
         model_->setSheet(ChannelSheet(session_.storedChannels()));
     } catch (const KivError& e) {
         model_->setSheet(ChannelSheet());
         status_->setText(QStringLiteral("通道表读不出。\n%1").arg(e.message()));
     }
-    if (td) {
-        if (const int row = sheet().indexOf(*td); row >= 0) {
+    if (had) {
+        const auto& rows = sheet().rows();
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [id](const StoredChannel& s) { return s.id == id; });
+        const int row =
+            it != rows.end() ? static_cast<int>(it - rows.begin()) : sheet().indexOf(td);
+        if (row >= 0) {
             table_->setCurrentIndex(model_->index(row, current.column()));
         }
     }
@@ -208,10 +234,24 @@ void ChannelTableWindow::reload() {
                      2 * field.averageCharWidth();
     for (const int column : {ChannelTableModel::NameToWrite, ChannelTableModel::UnitToWrite,
                              ChannelTableModel::PrintUnitToWrite}) {
-        table_->setColumnWidth(
-            column, std::max(table_->columnWidth(column), text + table_->iconSize().width() + 8));
+        table_->setColumnWidth(column,
+                               std::max(table_->columnWidth(column), text + besideText(column)));
     }
     showNotes();
+    showUndo();
+}
+
+void ChannelTableWindow::showUndo() {
+    std::optional<QString> what;
+    try {
+        what = session_.undoableChannelChange();
+    } catch (const KivError&) {
+        // A table that cannot be read keeps nothing to take back.
+    }
+    undo_->setEnabled(!locked_ && what.has_value());
+    undo_->setToolTip(what ? QStringLiteral("撤销：%1")
+                                 .arg(what->isEmpty() ? QStringLiteral("上次导入或删除") : *what)
+                           : QStringLiteral("没有可以撤销的导入或删除"));
 }
 
 void ChannelTableWindow::showNotes() {
@@ -239,6 +279,7 @@ void ChannelTableWindow::lock(bool locked, const QString& why) {
     table_->setCurrentIndex(model_->index(current.row(), current.column()));
     status_->setText(locked ? why : kHint);
     showWritable();
+    showUndo();
 }
 
 void ChannelTableWindow::showWritable() {
@@ -350,16 +391,28 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
     }
     int written = 0;
     int failed = 0;
+    bool stopped = false;
     for (const BatchItemResult& item : result.items) {
         written += item.status == BatchItemResult::Status::Written ? 1 : 0;
         failed += item.status == BatchItemResult::Status::Failed ? 1 : 0;
+        stopped = stopped ||
+                  (item.status == BatchItemResult::Status::Failed &&
+                   item.outcome == RunOutcome::Stopped) ||
+                  (item.status == BatchItemResult::Status::NotTried && item.cause < 0);
     }
     const int notTried = static_cast<int>(result.items.size()) - written - failed;
-    status_->setText(QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
-                         .arg(device)
-                         .arg(written)
-                         .arg(failed)
-                         .arg(notTried));
+    const QString text = QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+                             .arg(device)
+                             .arg(written)
+                             .arg(failed)
+                             .arg(notTried);
+    status_->setText(text);
+    // A stop is the operator's own doing, and the windows are closing.
+    if (!stopped) {
+        dialogs_.message(text, kMessageCaption,
+                         written == result.items.size() ? MessageIcon::Information
+                                                        : MessageIcon::Warning);
+    }
 }
 
 void ChannelTableWindow::setSending(bool sending) {
@@ -417,6 +470,23 @@ void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
         return;
     }
     }
+}
+
+bool ChannelTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            removeChannels();
+            return true;
+        }
+        // Elsewhere Space would open an editor holding a blank, and Enter would
+        // then empty the cell.
+        if (key->key() == Qt::Key_Space &&
+            table_->currentIndex().column() != ChannelTableModel::Ticked) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChannelTableWindow::closeEvent(QCloseEvent* event) {
@@ -489,6 +559,9 @@ void ChannelTableWindow::addChannel() {
 
 void ChannelTableWindow::removeChannels() {
     guarded([this] {
+        if (locked_) {
+            return;
+        }
         QList<int> rows;
         for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
             if (!rows.contains(index.row())) {
@@ -508,7 +581,7 @@ void ChannelTableWindow::removeChannels() {
         for (const int row : rows) {
             channels << sheet().row(row).td;
         }
-        if (!dialogs_.confirm(
+        if (!dialogs_.confirmNo(
                 QStringLiteral("删除通道 %1？它的地址和已存的显示名称、显示单位都从"
                                "通道表中删去。\nRemove channel(s) %2 from the "
                                "channel table?")
@@ -517,8 +590,9 @@ void ChannelTableWindow::removeChannels() {
                 kMessageCaption)) {
             return;
         }
-        write(sheet().removeChannels(rows),
-              QStringLiteral("已删除通道 %1。").arg(channelList(channels)));
+        ChannelChange change = sheet().removeChannels(rows);
+        change.what = QStringLiteral("删除通道 %1").arg(channelList(channels));
+        write(change, QStringLiteral("已删除通道 %1，可以撤销。").arg(channelList(channels)));
     });
 }
 
@@ -539,12 +613,39 @@ void ChannelTableWindow::importTable(TableDialogs::TableFile kind) {
                                   "by the %2 channel(s) of %3.")
                 .arg(QString::number(had), QString::number(read.rows().size()), read.source());
         };
-        const auto rows =
+        const std::optional<ChannelImport> read =
             ChannelImport::choose(dialogs_, tableDialogs_, kind, intro, kMessageCaption);
-        if (rows) {
-            write(ChannelSheet::replaceAll(*rows),
-                  QStringLiteral("已导入 %1 个通道。").arg(rows->size()));
+        if (read) {
+            ChannelChange change = ChannelSheet::replaceAll(read->rows(), read->asRead());
+            change.what =
+                QStringLiteral("导入 %1 的 %2 个通道").arg(read->source()).arg(read->rows().size());
+            write(change, QStringLiteral("已导入 %1 个通道，可以撤销。").arg(read->rows().size()));
         }
+    });
+}
+
+void ChannelTableWindow::undoChange() {
+    guarded([this] {
+        if (locked_) {
+            return;
+        }
+        std::optional<QString> what;
+        try {
+            what = session_.undoableChannelChange();
+            if (!what) {
+                return;
+            }
+            session_.undoChannelChange();
+        } catch (const KivError& e) {
+            dialogs_.message(
+                QStringLiteral("通道表未能恢复，表中没有任何改动。\n%1").arg(e.message()),
+                kMessageCaption, MessageIcon::Error);
+            status_->setText(QStringLiteral("未撤销：%1").arg(e.message()));
+            reload();
+            return;
+        }
+        status_->setText(QStringLiteral("已撤销：%1。").arg(*what));
+        reload();
     });
 }
 

@@ -26,7 +26,8 @@ struct BatchResult;
 // The channel table window (通道表): every channel with its three addresses
 // and the name and unit last stored. Addresses and channel numbers are edited
 // in place, channels added and removed, the table imported from a CSV file or
-// a Paradox table and exported as CSV. Every change is one transaction of the
+// a Paradox table and exported as CSV; the last import or delete can be
+// taken back. Every change is one transaction of the
 // session's table, so the next run uses it; afterwards the window reads the
 // table again and shows what it holds. The operator also types, per channel,
 // the texts to write, ticks channels and writes them all in one batch to the
@@ -71,6 +72,8 @@ public Q_SLOTS:
     void removeChannels();
     void importCsv();
     void importParadox();
+    // Takes back the last import or delete (撤销, Ctrl+Z).
+    void undoChange();
     void exportCsv();
 
 Q_SIGNALS:
@@ -81,10 +84,15 @@ Q_SIGNALS:
 protected:
     // Closing the window while a batch sends stops it between two frames.
     void closeEvent(QCloseEvent* event) override;
+    // The table's keys: Delete removes the selected channels (after asking),
+    // Space ticks in 写入 and nowhere else.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lock(bool locked, const QString& why);
     void showWritable();
+    // 撤销 is live while the table keeps a change to take back.
+    void showUndo();
     // What the batch's end says: the faults that kept it from sending, or a count.
     void showBatchEnd(const BatchResult& result, int device);
     // One transaction; false, and a message saying why, when nothing was written.
@@ -92,6 +100,8 @@ private:
     bool edit(int row, ChannelTableModel::Column column, const QString& text);
     void importTable(TableDialogs::TableFile kind);
     void showNotes();
+    // The room a cell of the column takes beside its text: a preview, or codes.
+    int besideText(int column) const;
     void guarded(const std::function<void()>& handler);
 
     MeterSession& session_;
@@ -105,6 +115,7 @@ private:
     QHBoxLayout* buttonRow_;
     QPushButton* tickDiffering_;
     QPushButton* writeTicked_;
+    QPushButton* undo_ = nullptr;
     QProgressBar* progress_;
     FieldHint* hint_;
     QList<QPushButton*> changing_;

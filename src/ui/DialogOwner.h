@@ -11,4 +11,9 @@ namespace kiv {
 // window, not the main one behind it.
 QWidget* dialogOwner(QWidget* window);
 
+// Starts following which window the operator works in, for dialogOwner: while
+// the focus passes from a dialog just closed to the next window, Qt names no
+// active window at all. The dialogs call it when they are made.
+void followActiveWindow();
+
 } // namespace kiv

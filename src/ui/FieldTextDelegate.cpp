@@ -6,9 +6,20 @@
 #include "Gb2312Validator.h"
 #include "run/FieldCheck.h"
 
+#include <QFontDatabase>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace kiv {
+namespace {
+
+QFont codesFont() {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+constexpr int kCodesMargin = 4;
+
+} // namespace
 
 FieldTextDelegate::FieldTextDelegate(FieldHint& hint, QObject* parent)
     : QStyledItemDelegate(parent), hint_(hint) {}
@@ -36,6 +47,26 @@ QWidget* FieldTextDelegate::createEditor(QWidget* parent, const QStyleOptionView
         });
     }
     return edit;
+}
+
+void FieldTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QString codes = index.data(ChannelTableModel::PrintCodesRole).toString();
+    if (codes.isEmpty()) {
+        return;
+    }
+    painter->save();
+    painter->setFont(codesFont());
+    painter->setPen(option.palette.color(QPalette::PlaceholderText));
+    painter->drawText(option.rect.adjusted(kCodesMargin, 0, -kCodesMargin, 0),
+                      Qt::AlignRight | Qt::AlignVCenter, codes);
+    painter->restore();
+}
+
+int FieldTextDelegate::printCodesWidth() {
+    return QFontMetrics(codesFont()).horizontalAdvance(QStringLiteral("FF FF FF FF")) +
+           2 * kCodesMargin;
 }
 
 } // namespace kiv

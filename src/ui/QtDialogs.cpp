@@ -57,7 +57,9 @@ void makeRoomForCaption(QMessageBox& box) {
 
 } // namespace
 
-QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {}
+QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {
+    followActiveWindow();
+}
 
 void QtDialogs::message(const QString& text, const QString& caption, MessageIcon icon) {
     CentredDialog<QMessageBox> box(boxIcon(icon), caption, text, QMessageBox::NoButton,
@@ -102,13 +104,21 @@ std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& 
 }
 
 bool QtDialogs::confirm(const QString& text, const QString& caption) {
+    return ask(text, caption, true);
+}
+
+bool QtDialogs::confirmNo(const QString& text, const QString& caption) {
+    return ask(text, caption, false);
+}
+
+bool QtDialogs::ask(const QString& text, const QString& caption, bool yesPreset) {
     CentredDialog<QMessageBox> box(QMessageBox::Question, caption, text, QMessageBox::NoButton,
                                    dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    box.setDefaultButton(yesPreset ? yes : no);
     box.setEscapeButton(no);
     makeRoomForCaption(box);
     box.exec();

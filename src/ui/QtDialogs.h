@@ -20,8 +20,11 @@ public:
     std::optional<QString> prompt(const QString& caption, const QString& label,
                                   const QString& preset, int maxLength) override;
     bool confirm(const QString& text, const QString& caption) override;
+    bool confirmNo(const QString& text, const QString& caption) override;
 
 private:
+    bool ask(const QString& text, const QString& caption, bool yesPreset);
+
     QPointer<QWidget> parent_;
 };
 

@@ -31,7 +31,9 @@ void setUpFileDialog(QFileDialog& dialog) {
 
 } // namespace
 
-QtTableDialogs::QtTableDialogs(QWidget* parent) : parent_(parent) {}
+QtTableDialogs::QtTableDialogs(QWidget* parent) : parent_(parent) {
+    followActiveWindow();
+}
 
 TableDialogs::StartChoice QtTableDialogs::chooseStart(const QString& folder) {
     const QString text =

@@ -150,9 +150,8 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs
             this, [this] {
                 if (!frameLog_->isVisible()) {
                     // Beside the window, so that both can be seen.
-                    const WindowPlacement placement(*this);
-                    frameLog_->resize(placement.fitting(frameLog_->sizeHint()));
-                    placement.place(*frameLog_, placement.beside(frameLog_->size()));
+                    frameLog_->resize(frameLog_->sizeHint());
+                    placeBeside(*frameLog_);
                 }
                 frameLog_->refresh();
                 frameLog_->show();
@@ -170,9 +169,7 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs
 void TForm1::openChannelTable() {
     guarded([this] {
         if (!channelTable_->isVisible()) {
-            const WindowPlacement placement(*this);
-            channelTable_->resize(placement.fitting(channelTable_->size()));
-            placement.place(*channelTable_, placement.beside(channelTable_->size()));
+            placeBeside(*channelTable_);
         }
         channelTable_->reload();
         channelTable_->setPanel(model(), ui_->showmodeccb->currentText());
@@ -180,6 +177,11 @@ void TForm1::openChannelTable() {
         channelTable_->raise();
         channelTable_->activateWindow();
     });
+}
+
+void TForm1::placeBeside(QWidget& window) const {
+    // Clear of the wait label too, which the window shows while a run sends.
+    WindowPlacement(*this, kSendingPanelHeight - kPanelHeight).placeBeside(window);
 }
 
 void TForm1::setUpChoices() {

@@ -119,6 +119,8 @@ private:
     TForm1(Dialogs& dialogs, std::unique_ptr<QtTableDialogs> ownTableDialogs,
            TableDialogs* tableDialogs, MeterSession& session, QWidget* parent);
     void guarded(const std::function<void()>& handler);
+    // Places a window of the program beside this one.
+    void placeBeside(QWidget& window) const;
     void setUpChoices();
     void setUpField(QLineEdit* field);
     void showRefusal(QLineEdit* field, const QString& hint);

@@ -3,10 +3,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace kiv {
 
-WindowPlacement::WindowPlacement(const QWidget& window) : frame_(window.frameGeometry()) {
+WindowPlacement::WindowPlacement(const QWidget& window, int growsBy)
+    : frame_(window.frameGeometry()), growsBy_(growsBy) {
     const QRect client = window.geometry();
     margins_ = QMargins(client.left() - frame_.left(), client.top() - frame_.top(),
                         frame_.right() - client.right(), frame_.bottom() - client.bottom());
@@ -16,10 +18,6 @@ WindowPlacement::WindowPlacement(const QWidget& window) : frame_(window.frameGeo
 
 QSize WindowPlacement::framed(const QSize& size) const {
     return size.grownBy(margins_);
-}
-
-QSize WindowPlacement::fitting(const QSize& size) const {
-    return size.boundedTo(available_.size().shrunkBy(margins_));
 }
 
 QPoint WindowPlacement::within(const QRect& frame) const {
@@ -38,22 +36,65 @@ QPoint WindowPlacement::centred(const QSize& size) const {
     return within(QRect(topLeft, outer));
 }
 
-QPoint WindowPlacement::beside(const QSize& size) const {
-    const QSize outer = framed(size);
-    // Along its side of the window, as far as the screen lets it.
-    const QRect sides[] = {
-        QRect(QPoint(frame_.right() + 1, frame_.top()), outer),
-        QRect(QPoint(frame_.left(), frame_.bottom() + 1), outer),
-        QRect(QPoint(frame_.left() - outer.width(), frame_.top()), outer),
-        QRect(QPoint(frame_.left(), frame_.top() - outer.height()), outer),
+QRect WindowPlacement::beside(const QSize& size, const QSize& minimum) const {
+    const QRect grown = frame_.adjusted(0, 0, 0, growsBy_);
+    const QRect& a = available_;
+    struct Side {
+        QRect room; // the screen on that side of the window
+        QPoint at;  // where a frame of the size starts along the window's edge
     };
-    for (const QRect& side : sides) {
-        const QRect shifted(within(side), outer);
-        if (available_.contains(shifted) && !shifted.intersects(frame_)) {
-            return shifted.topLeft();
+    const QSize outer = framed(size);
+    const auto sides = [&](const QSize& s) {
+        return QList<Side>{
+            {QRect(QPoint(grown.right() + 1, a.top()), a.bottomRight()),
+             QPoint(grown.right() + 1, grown.top())},
+            {QRect(QPoint(a.left(), grown.bottom() + 1), a.bottomRight()),
+             QPoint(grown.left(), grown.bottom() + 1)},
+            {QRect(a.topLeft(), QPoint(grown.left() - 1, a.bottom())),
+             QPoint(grown.left() - s.width(), grown.top())},
+            {QRect(a.topLeft(), QPoint(a.right(), grown.top() - 1)),
+             QPoint(grown.left(), grown.top() - s.height())},
+        };
+    };
+    // The frame of size s on a side, moved along it into its room.
+    const auto on = [](const Side& side, const QSize& s) {
+        const QRect& room = side.room;
+        return QRect(QPoint(std::clamp(side.at.x(), room.left(), room.right() + 1 - s.width()),
+                            std::clamp(side.at.y(), room.top(), room.bottom() + 1 - s.height())),
+                     s);
+    };
+    const auto fits = [](const Side& side, const QSize& s) {
+        return s.width() <= side.room.width() && s.height() <= side.room.height();
+    };
+    for (const Side& side : sides(outer)) {
+        if (fits(side, outer)) {
+            return on(side, outer);
         }
     }
-    return within(sides[1]);
+    const QSize least = framed(minimum.expandedTo(QSize(1, 1)));
+    std::optional<QRect> roomiest;
+    for (const Side& side : sides(outer)) {
+        const QSize smaller = outer.boundedTo(side.room.size());
+        if (smaller.width() < least.width() || smaller.height() < least.height()) {
+            continue;
+        }
+        const QRect frame = on(side, smaller);
+        const auto area = [](const QRect& r) { return qint64{r.width()} * r.height(); };
+        if (!roomiest || area(frame) > area(*roomiest)) {
+            roomiest = frame;
+        }
+    }
+    if (roomiest) {
+        return *roomiest;
+    }
+    const QSize onScreen = outer.boundedTo(a.size());
+    return QRect(within(QRect(sides(onScreen)[1].at, onScreen)), onScreen);
+}
+
+void WindowPlacement::placeBeside(QWidget& widget) const {
+    const QRect frame = beside(widget.size(), widget.minimumSizeHint());
+    widget.resize(frame.size().shrunkBy(margins_));
+    place(widget, frame.topLeft());
 }
 
 void WindowPlacement::place(QWidget& widget, const QPoint& frameTopLeft) const {

@@ -14,18 +14,22 @@ namespace kiv {
 // frame tells the new one's before it is shown.
 class WindowPlacement {
 public:
-    explicit WindowPlacement(const QWidget& window);
+    // growsBy: how far the window's bottom comes down at times (the main
+    // window while a run sends); a window beside it stays clear of that too.
+    explicit WindowPlacement(const QWidget& window, int growsBy = 0);
 
     // Where the frame of a window whose client area has the size goes:
     // centred on the window, frame on frame.
     QPoint centred(const QSize& size) const;
-    // Beside the window: right of it, else below, left or above it, the first
-    // side where the whole frame fits the screen (moved along that side as
-    // far as needed); else below it, within the screen.
-    QPoint beside(const QSize& size) const;
-
-    // The size, made small enough for its frame to fit the screen.
-    QSize fitting(const QSize& size) const;
+    // The frame of a window of the client size beside the window: the first
+    // side, right, below, left or above, where the whole frame fits the
+    // screen, along the window's edge as far as the screen lets it; else,
+    // made smaller but not below minimum, the side with the most room; else
+    // below, within the screen.
+    QRect beside(const QSize& size, const QSize& minimum = {}) const;
+    // Sizes and moves a top-level widget, not yet shown, to its place beside
+    // the window, from its size and its smallest useful size.
+    void placeBeside(QWidget& widget) const;
 
     // Moves a top-level widget, not yet shown, so that its frame comes to
     // frameTopLeft.
@@ -38,6 +42,7 @@ private:
     QRect frame_;
     QMargins margins_;
     QRect available_;
+    int growsBy_;
 };
 
 } // namespace kiv

@@ -134,4 +134,73 @@ TEST_F(ChannelTableEditTest, ATableOfAnotherToolIsEditedAsItStores) {
     EXPECT_EQ(queryBytes(path(), "SELECT name FROM Kiv_ChanDisplay"), "x");
 }
 
+// The last import or delete comes back as it was stored, byte for byte and
+// in its rows' places, in one transaction; the rest of the file is left
+// alone; any other change forgets it, and a table changed meanwhile by
+// another program takes nothing back.
+TEST_F(ChannelTableEditTest, AnImportOrADeleteIsTakenBackAsItWasStored) {
+    QFile::remove(path());
+    table.disconnect();
+    execSql(path(), "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, unit);"
+                    "INSERT INTO Kiv_ChanDisplay VALUES (' 4 ', 1000, NULL, '1080', x'C9CF', 'y');"
+                    "INSERT INTO Kiv_ChanDisplay VALUES (5, '0500', '0540', '0580', NULL, '');"
+                    "INSERT INTO Kiv_ChanDisplay VALUES (6, '0600', '0640', '0680', 'a', 'b');"
+                    "CREATE TABLE kivmeter_written (device, td, name);"
+                    "INSERT INTO kivmeter_written VALUES (1, 4, 'AB');");
+    table.connect();
+    const QByteArray everything =
+        "SELECT rowid, quote(td), quote(nameaddr), quote(unitaddr), quote(puaddr), quote(name), "
+        "quote(unit) FROM Kiv_ChanDisplay ORDER BY rowid";
+    const auto now = [&] { return SqlFile(path()).rows(everything); };
+    const auto beside = [&] { return SqlFile(path()).rows("SELECT * FROM kivmeter_written"); };
+    const auto tables = [&] {
+        return queryBytes(path(), "SELECT group_concat(name) FROM (SELECT name FROM "
+                                  "sqlite_schema WHERE type = 'table' ORDER BY name)");
+    };
+    const auto before = now();
+    const auto written = beside();
+    EXPECT_EQ(ChannelTableEdit::undoable(table), std::nullopt);
+
+    const struct {
+        const char* what;
+        std::function<ChannelChange(const ChannelSheet&)> change;
+    } cases[] = {{"a delete",
+                  [](const ChannelSheet& s) {
+                      return s.removeChannels({0, 2});
+                  }},
+                 {"an import", [](const ChannelSheet&) {
+                      return ChannelSheet::replaceAll(
+                          {{4, "0100", "", "", "", ""}, {9, "", "", "", "", ""}});
+                  }}};
+    for (const auto& c : cases) {
+        ChannelChange change = c.change(sheet());
+        change.what = QString::fromUtf8(c.what);
+        ChannelTableEdit::apply(table, change);
+        EXPECT_NE(now(), before) << c.what;
+        EXPECT_EQ(ChannelTableEdit::undoable(table), QString::fromUtf8(c.what));
+        ChannelTableEdit::undo(table);
+        EXPECT_EQ(now(), before) << c.what;
+        EXPECT_EQ(beside(), written) << c.what;
+        EXPECT_EQ(tables(), "Kiv_ChanDisplay,kivmeter_written") << c.what;
+        EXPECT_EQ(ChannelTableEdit::undoable(table), std::nullopt) << c.what;
+        EXPECT_TRUE(table.CheckChannel(QStringLiteral("4"))) << c.what;
+    }
+
+    // Another change forgets what was kept.
+    ChannelTableEdit::apply(table, sheet().removeChannels({1}));
+    ASSERT_TRUE(ChannelTableEdit::undoable(table));
+    ChannelTableEdit::apply(table, sheet().setAddress(0, FieldKind::Unit, "1040"));
+    EXPECT_EQ(ChannelTableEdit::undoable(table), std::nullopt);
+
+    // A row the import added, gone since: nothing is taken back.
+    ChannelTableEdit::apply(table, ChannelSheet::replaceAll({{8, "0800", "", "", "", ""}}));
+    const auto imported = now();
+    execSql(path(), "DELETE FROM Kiv_ChanDisplay WHERE td = 8");
+    const auto meanwhile = now();
+    EXPECT_THROW(ChannelTableEdit::undo(table), DatabaseError);
+    EXPECT_EQ(now(), meanwhile);
+    EXPECT_TRUE(ChannelTableEdit::undoable(table));
+    EXPECT_NE(imported, meanwhile);
+}
+
 } // namespace

@@ -1,8 +1,9 @@
 #include "channels/FirstStart.h"
-#include "ParadoxFixture.h"
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTableFile.h"
+#include "channels/LegacyImport.h"
 #include "common/TextRules.h"
+#include "support/ParadoxFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTableDialogs.h"
 #include "support/TextBytes.h"
@@ -229,6 +230,81 @@ TEST_F(FirstStartTest, ATableThatIsThereIsUsedOrTakesTheSystemsMessage) {
         EXPECT_EQ(dialogs.prompts.size(), 1);
         EXPECT_TRUE(tableDialogs.startFolders.isEmpty());
     }
+}
+
+// A Paradox table of an older installation is what it is, chosen at the
+// first start or found in the folder at start-up: every row is shown, its
+// repeated channel, the address a run refuses and the overlap noted, and the
+// table made is the one `table import-paradox` makes.
+TEST_F(FirstStartTest, AParadoxTableIsShownWholeAndImportedAsTheCommandLineImportsIt) {
+    ASSERT_TRUE(writeParadox(
+        file("twice.db"), channelColumns(pxfShort, 2),
+        {{2L, QByteArray("0200"), QByteArray("0240"), QByteArray("0280"), gb("温度"), {}},
+         {2L, QByteArray("0300"), QByteArray("0340"), QByteArray("0380"), {}, {}},
+         {3L, QByteArray("FFF0"), QByteArray("0360"), {}, {}, {}}}));
+    LegacyImport::importFile(file("twice.db"), file("cli"));
+    ChannelTable cli(file("cli"));
+    cli.connect();
+    const QList<ChannelRow> imported = cli.rows();
+    ASSERT_EQ(imported.size(), 3);
+    QFile legacy(file("twice.db"));
+    ASSERT_TRUE(legacy.open(QIODevice::ReadOnly));
+    const QByteArray original = legacy.readAll();
+
+    const struct {
+        const char* what;
+        bool inTheFolder; // else chosen at the first start
+        const char* told; // how the message after the import begins
+    } cases[] = {{"chosen at the first start", false, "通道表已建立"},
+                 {"found in the folder", true, "通道数据库已导入"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.filePath("data")).removeRecursively();
+        dialogs = ScriptedDialogs();
+        tableDialogs = ScriptedTableDialogs();
+        table.disconnect();
+        table.setFolder(folder());
+        if (c.inTheFolder) {
+            ASSERT_TRUE(QDir().mkpath(folder()));
+            ASSERT_TRUE(QFile::copy(file("twice.db"), table.tablePath()));
+        } else {
+            tableDialogs.choices = {Choice::ImportParadox};
+            tableDialogs.files = {file("twice.db")};
+        }
+        tableDialogs.writes = {true};
+        EXPECT_TRUE(start());
+        ASSERT_EQ(tableDialogs.shown.size(), 1);
+        EXPECT_EQ(tableDialogs.shown[0].rows, imported);
+        const QStringList& notes = tableDialogs.shown[0].warnings;
+        ASSERT_EQ(notes.size(), 4) << notes.join(u'|').toStdString();
+        EXPECT_EQ(notes[0], "通道 2 占了 2 行（重复通道号），运行时用第一行的地址");
+        EXPECT_TRUE(notes[1].startsWith("通道 3 的显示名称地址不能用 (")) << notes[1].toStdString();
+        EXPECT_EQ(notes[2], "通道 2 的显示单位（0340-037F）与通道 3 的显示单位（0360-039F）重叠");
+        EXPECT_EQ(notes[3], "通道 3 的显示单位（0360-039F）与通道 2 的打印单位（0380-0383）重叠");
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.messages[0].text.startsWith(QString::fromUtf8(c.told)))
+            << dialogs.messages[0].text.toStdString();
+        EXPECT_EQ(made(), imported);
+        QFile kept(c.inTheFolder ? folder() + "/Kiv_ChanDisplay.paradox.db" : file("twice.db"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), original);
+    }
+
+    // Not imported: the system's message and prompt, the old file as it was.
+    dialogs = ScriptedDialogs();
+    tableDialogs = ScriptedTableDialogs();
+    table.disconnect();
+    QDir(dir.filePath("data")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_TRUE(QFile::copy(file("twice.db"), table.tablePath()));
+    table.setFolder(folder());
+    EXPECT_FALSE(start());
+    EXPECT_EQ(tableDialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.texts(), QStringList{kCannotConnect});
+    EXPECT_EQ(dialogs.prompts.size(), 1);
+    QFile untouched(folder() + "/Kiv_ChanDisplay.db");
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), original);
 }
 
 TEST_F(FirstStartTest, OverlappingFieldsAreShownBeforeTheRowsAreWritten) {

@@ -1,9 +1,9 @@
-#include "ParadoxFixture.h"
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTableFile.h"
 #include "channels/LegacyImport.h"
 #include "channels/ParadoxTable.h"
 #include "common/Gb2312.h"
+#include "support/ParadoxFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TextBytes.h"
 
@@ -238,7 +238,15 @@ TEST_F(LegacyAtStartUp, ProbeRecognisesTheTable) {
 TEST_F(LegacyAtStartUp, YesImportsAndKeepsTheOldFileAsBackup) {
     dialogs.answerConfirms({true});
     ASSERT_TRUE(table.ConnectChannelTable(dialogs));
-    EXPECT_EQ(dialogs.questions.size(), 1);
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    // Without a window the question lists every row and what to look at.
+    for (const char* shown : {"  0  '0100'  '0140'  '0180'  '温度'  '℃'",
+                              "  7  '1000H'  ''  '1080'", "  7  '2000'  '2040'  ''",
+                              "  -3  '3000'  ''  ''  'AB'", "通道 7 占了 2 行（重复通道号）"}) {
+        EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8(shown)))
+            << shown << "\n"
+            << dialogs.questions[0].toStdString();
+    }
     EXPECT_TRUE(dialogs.prompts.isEmpty());
     EXPECT_EQ(contents(file("Kiv_ChanDisplay.paradox.db")), original);
     EXPECT_EQ(table.rows(), kLegacyRows);

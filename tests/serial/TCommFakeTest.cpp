@@ -317,7 +317,8 @@ TEST_F(TCommOnFake, HangUpClosesThePortAndTellsOnce) {
     comm->PollTimerTick();
     comm->PollTimerTick();
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].caption, kCaption);
+    // The program's own notice, under the program's caption.
+    EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     EXPECT_TRUE(dialogs.messages[0].text.contains("COM2 (/dev/ttyS1)"));
 }
 

@@ -173,7 +173,7 @@ TEST_F(TCommOnPty, HangUpIsNoticedOnce) {
     comm->PollTimerTick();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains(pty.slavePath()));
-    EXPECT_EQ(dialogs.messages[0].caption, "错误");
+    EXPECT_EQ(dialogs.messages[0].caption, "Kiv_仪表显示设置程序");
 }
 
 TEST_F(TCommOnPty, AStuckLineDoesNotHoldTheWriterPastItsTimeout) {

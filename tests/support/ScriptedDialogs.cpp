@@ -21,7 +21,14 @@ std::optional<QString> ScriptedDialogs::prompt(const QString& caption, const QSt
 bool ScriptedDialogs::confirm(const QString& text, const QString& caption) {
     Q_UNUSED(caption);
     questions << text;
+    yesPresets << true;
     return !confirmAnswers_.isEmpty() && confirmAnswers_.takeFirst();
+}
+
+bool ScriptedDialogs::confirmNo(const QString& text, const QString& caption) {
+    const bool yes = confirm(text, caption);
+    yesPresets.back() = false;
+    return yes;
 }
 
 QStringList ScriptedDialogs::texts() const {

@@ -30,6 +30,7 @@ public:
     std::optional<QString> prompt(const QString& caption, const QString& label,
                                   const QString& preset, int maxLength) override;
     bool confirm(const QString& text, const QString& caption) override;
+    bool confirmNo(const QString& text, const QString& caption) override;
 
     // Answers for the next prompts, in order; nullopt stands for Cancel. When the
     // script runs out, prompts are cancelled.
@@ -42,6 +43,8 @@ public:
 
     QList<Message> messages;
     QStringList questions;
+    // For each question, whether Enter would have answered it yes.
+    QList<bool> yesPresets;
     QList<Prompt> prompts;
 
     QStringList texts() const;

@@ -1,10 +1,13 @@
 #include "X11Window.h"
 
 #include <QGuiApplication>
+#include <QList>
+#include <QPoint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace kiv::test {
 namespace {
@@ -39,6 +42,87 @@ Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t windo
 xcb_window_t root(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
+
+// The keyboard map: the keysyms of each key code, unshifted first.
+struct KeyMap {
+    explicit KeyMap(xcb_connection_t* c)
+        : setup(xcb_get_setup(c)), count(setup->max_keycode - setup->min_keycode + 1),
+          reply(
+              xcb_get_keyboard_mapping_reply(
+                  c,
+                  xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)),
+                  nullptr),
+              &std::free) {}
+
+    // The key and whether it needs Shift.
+    std::optional<std::pair<xcb_keycode_t, bool>> find(quint32 keysym) const {
+        if (!reply) {
+            return std::nullopt;
+        }
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply.get());
+        const int perCode = reply->keysyms_per_keycode;
+        for (const int column : {0, 1}) {
+            for (int i = 0; i < count && column < perCode; ++i) {
+                if (syms[i * perCode + column] == keysym) {
+                    return std::pair{static_cast<xcb_keycode_t>(setup->min_keycode + i),
+                                     column == 1};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    const xcb_setup_t* setup;
+    int count;
+    Reply<xcb_get_keyboard_mapping_reply_t> reply;
+};
+
+// XTEST's FakeInput, as the protocol lays it out.
+struct FakeInput {
+    std::uint8_t majorOpcode;
+    std::uint8_t minorOpcode;
+    std::uint16_t length;
+    std::uint8_t type;
+    std::uint8_t detail;
+    std::uint8_t pad0[2];
+    std::uint32_t time;
+    xcb_window_t root;
+    std::uint8_t pad1[8];
+    std::int16_t rootX;
+    std::int16_t rootY;
+    std::uint8_t pad2[7];
+    std::uint8_t deviceid;
+};
+static_assert(sizeof(FakeInput) == 36);
+
+xcb_extension_t xtest = {"XTEST", 0};
+
+bool fake(xcb_connection_t* c, std::uint8_t type, std::uint8_t detail, QPoint at = {}) {
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xtest);
+    if (extension == nullptr || !extension->present) {
+        return false;
+    }
+    static const xcb_protocol_request_t request = {2, &xtest, 2 /* FakeInput */, 1};
+    FakeInput out{};
+    out.type = type;
+    out.detail = detail;
+    out.time = XCB_CURRENT_TIME;
+    out.root = type == XCB_MOTION_NOTIFY ? root(c) : xcb_window_t{XCB_WINDOW_NONE};
+    out.rootX = static_cast<std::int16_t>(at.x());
+    out.rootY = static_cast<std::int16_t>(at.y());
+    iovec parts[4];
+    parts[2].iov_base = &out;
+    parts[2].iov_len = sizeof(out);
+    parts[3].iov_base = nullptr;
+    parts[3].iov_len = 0;
+    const unsigned int sequence = xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &request);
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(c, {sequence}), &std::free);
+    return error == nullptr;
+}
+
+constexpr quint32 kShiftL = 0xffe1;
+constexpr quint32 kControlL = 0xffe3;
 
 } // namespace
 
@@ -182,6 +266,49 @@ void X11Window::typeKey(quint32 keysym, quint16 state) const {
                        reinterpret_cast<const char*>(&event));
     }
     xcb_flush(c);
+}
+
+bool X11Window::press(quint32 keysym, quint16 state) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return false;
+    }
+    const KeyMap map(c);
+    const auto key = map.find(keysym);
+    QList<xcb_keycode_t> held;
+    for (const auto& [mask, modifier] : {std::pair{quint16{1}, kShiftL}, {kControl, kControlL}}) {
+        const bool wanted = (state & mask) != 0 || (mask == 1 && key && key->second);
+        if (const auto code = map.find(modifier); wanted && code) {
+            held << code->first;
+        }
+    }
+    if (!key) {
+        return false;
+    }
+    bool ok = true;
+    for (const xcb_keycode_t code : held) {
+        ok = fake(c, XCB_KEY_PRESS, code) && ok;
+    }
+    ok = fake(c, XCB_KEY_PRESS, key->first) && fake(c, XCB_KEY_RELEASE, key->first) && ok;
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        ok = fake(c, XCB_KEY_RELEASE, *it) && ok;
+    }
+    return ok;
+}
+
+bool X11Window::type(const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e || !press(ch.unicode())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool X11Window::click(const QPoint& global) {
+    xcb_connection_t* c = connection();
+    return c != nullptr && fake(c, XCB_MOTION_NOTIFY, 0, global) && fake(c, XCB_BUTTON_PRESS, 1) &&
+           fake(c, XCB_BUTTON_RELEASE, 1);
 }
 
 void X11Window::requestClose() const {

@@ -39,6 +39,19 @@ public:
     // the manager sends the window WM_DELETE_WINDOW.
     void requestClose() const;
 
+    // The operator's keyboard and mouse, through the server's test extension:
+    // the server delivers them as it delivers real ones, to the window that
+    // holds the focus (or lies under the pointer), after its grabs and the
+    // window manager. False when the server lacks the extension.
+    // A key with this keysym, with Control held for kControl.
+    static constexpr quint16 kControl = 4;
+    static bool press(quint32 keysym, quint16 state = 0);
+    // Printable ASCII, one key a character, Shift held where the keyboard
+    // needs it.
+    static bool type(const QString& text);
+    // The first button, pressed and released at a point of the screen.
+    static bool click(const QPoint& global);
+
 private:
     WId window_;
 };

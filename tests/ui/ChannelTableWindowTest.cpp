@@ -3,6 +3,9 @@
 #include "WindowAccount.h"
 #include "channels/ChannelCsv.h"
 #include "run/MeterSession.h"
+#ifndef _WIN32
+#include "support/ParadoxFixture.h"
+#endif
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedTableDialogs.h"
 #include "support/SimulatedMeter.h"
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -29,6 +33,12 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+// pxlib's header declares no C linkage of its own.
+extern "C" {
+#ifndef _WIN32
+#include <paradox.h> // Debian has pxlib, which writes the legacy tables, for Linux only
+#endif
+}
 
 using namespace kiv;
 using kiv::test::control;
@@ -308,6 +318,135 @@ TEST(ChannelTableWindow, ChannelsAreAddedRemovedImportedAndExported) {
     EXPECT_EQ(w.dialogs.messages.size(), 0) << w.dialogs.texts().join(u'|').toStdString();
 }
 
+// The table from the keyboard: Tab and Shift+Tab leave the cells for the
+// buttons and come back; Space ticks in 写入 and opens no editor elsewhere;
+// Delete asks to remove the selected channels, no being the preset answer;
+// a renumbered channel keeps the current cell.
+TEST(ChannelTableWindow, TheKeyboardLeavesTheTableTicksDeletesAndFollowsARenumberedChannel) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QTableView* view = w.view();
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(w.window().model().index(0, Column::Channel));
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.button("tickDiffering"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+
+    view->setCurrentIndex(w.window().model().index(0, Column::NameAddress));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), view) << "an editor opened";
+    view->setCurrentIndex(w.window().model().index(0, Column::Ticked));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(w.ticked(0));
+    EXPECT_EQ(w.cell(0, Column::NameAddress), QStringLiteral("0100"));
+
+    view->setCurrentIndex(w.window().model().index(1, Column::NameAddress));
+    QTest::keyClick(view, Qt::Key_Delete);
+    w.dialogs.answerConfirms({true});
+    QTest::keyClick(view, Qt::Key_Delete);
+    ASSERT_EQ(w.dialogs.questions.size(), 2);
+    EXPECT_TRUE(w.dialogs.questions[0].startsWith(QStringLiteral("删除通道 2？")));
+    EXPECT_EQ(w.dialogs.yesPresets, (QList<bool>{false, false}));
+    EXPECT_EQ(w.stored("SELECT group_concat(td) FROM Kiv_ChanDisplay"), "1");
+
+    w.button("addChannel")->click();
+    w.type(0, Column::Channel, QStringLiteral("9"));
+    EXPECT_EQ(w.stored("SELECT group_concat(td) FROM Kiv_ChanDisplay"), "9,2");
+    const QModelIndex current = view->currentIndex();
+    EXPECT_EQ(current, w.window().model().index(1, Column::Channel));
+    EXPECT_EQ(w.cell(current.row(), Column::Channel), QStringLiteral("9"));
+    EXPECT_TRUE(view->selectionModel()->isSelected(current));
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+}
+
+#ifndef _WIN32
+// A Paradox table of an older installation replaces the table as it was
+// read, a channel on two rows and all, once every row was shown with it
+// noted; the window then marks the repeated channel. An address list must
+// give each channel one row.
+TEST(ChannelTableWindow, AParadoxTableReplacesTheTableAsReadRepeatedChannelsAndAll) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QTemporaryDir files;
+    const QString legacy = files.filePath("old.db");
+    ASSERT_TRUE(test::writeParadox(
+        legacy, test::channelColumns(pxfShort, 2),
+        {{5L, QByteArray("0500"), QByteArray("0540"), QByteArray("0580"), {}, {}},
+         {5L, QByteArray("0600"), QByteArray("0640"), QByteArray("0680"), {}, {}}}));
+    w.tableDialogs.files = {legacy};
+    w.tableDialogs.writes = {true};
+    w.button("importParadox")->click();
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    ASSERT_EQ(w.tableDialogs.shown.size(), 1);
+    EXPECT_EQ(w.tableDialogs.shown[0].rows.size(), 2);
+    EXPECT_TRUE(w.tableDialogs.shown[0].warnings.contains(
+        QStringLiteral("通道 5 占了 2 行（重复通道号），运行时用第一行的地址")));
+    EXPECT_EQ(w.stored("SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
+              "5:0500,5:0600");
+    EXPECT_TRUE(w.window().model().index(1, Column::Channel).data(Qt::BackgroundRole).isValid());
+
+    // The same rows as an address list are refused, and nothing changes.
+    const QString csv = files.filePath("list.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("td,nameaddr,unitaddr,puaddr\n5,0500,0540,0580\n5,0600,0640,0680\n");
+    list.close();
+    w.tableDialogs.files = {csv};
+    w.tableDialogs.writes = {true};
+    w.button("importCsv")->click();
+    ASSERT_EQ(w.dialogs.messages.size(), 1);
+    EXPECT_TRUE(w.dialogs.messages[0].text.contains(QStringLiteral("given again")))
+        << w.dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(w.tableDialogs.shown.size(), 1);
+    EXPECT_EQ(w.stored("SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
+              "5:0500,5:0600");
+}
+#endif
+
+// 撤销 takes back the last import or delete: the table comes back as it was,
+// and there is nothing more to take back. Ctrl+Z does the same.
+TEST(ChannelTableWindow, TheLastImportOrDeleteIsTakenBack) {
+    Window w;
+    ASSERT_TRUE(w.openActive());
+    QPushButton* undo = w.button("undoChange");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    const QByteArray all = "SELECT group_concat(td || ':' || nameaddr || ':' || hex(name)) FROM "
+                           "(SELECT * FROM Kiv_ChanDisplay ORDER BY td)";
+    const QByteArray before = w.stored(all);
+
+    w.view()->setCurrentIndex(w.window().model().index(1, Column::Channel));
+    w.dialogs.answerConfirms({true});
+    w.button("removeChannels")->click();
+    EXPECT_EQ(w.stored(all), "1:0100:");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->toolTip(), QStringLiteral("撤销：删除通道 2"));
+    undo->click();
+    EXPECT_EQ(w.stored(all), before);
+    EXPECT_EQ(w.cell(1, Column::StoredName), QStringLiteral("温度"));
+    EXPECT_FALSE(undo->isEnabled());
+
+    QTemporaryDir files;
+    const QString csv = files.filePath("list.csv");
+    QFile list(csv);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("td,nameaddr,unitaddr,puaddr\n5,0500,0540,0580\n");
+    list.close();
+    w.tableDialogs.files = {csv};
+    w.tableDialogs.writes = {true};
+    w.button("importCsv")->click();
+    EXPECT_EQ(w.stored(all), "5:0500:");
+    EXPECT_TRUE(undo->toolTip().startsWith(QStringLiteral("撤销：导入 %1").arg(csv)))
+        << undo->toolTip().toStdString();
+    w.view()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.view(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.stored(all), before);
+    EXPECT_EQ(w.window().model().rowCount(), 2);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+}
+
 TEST(ChannelTableWindow, FieldsThatOverlapAreMarkedAndListed) {
     Window w;
     ASSERT_TRUE(w.openActive());
@@ -414,8 +553,8 @@ TEST(ChannelTableWindow, TextsToWriteAreCheckedAsTyped) {
     }
 }
 
-// The preview of a text to write is the main window's for the same text and
-// model: dimmed until the channel is ticked, none for an LCD model.
+// The preview of a name or unit to write is the main window's for the same
+// text and model: dimmed until the channel is ticked, none for an LCD model.
 TEST(ChannelTableWindow, TextsToWriteArePreviewedAsTheMainWindowPreviewsThem) {
     Window w;
     test::chooseWorkingLine(w.form);
@@ -443,6 +582,18 @@ TEST(ChannelTableWindow, TextsToWriteArePreviewedAsTheMainWindowPreviewsThem) {
     EXPECT_EQ(w.window().model().index(1, Column::NameToWrite).data(Qt::ToolTipRole),
               w.form.namePreview()->toolTip());
     EXPECT_TRUE(w.preview(0, Column::NameToWrite).isNull());
+
+    // A print unit is four codes the meter prints, not dots it lights: its
+    // cell shows the codes, its tooltip each character's.
+    w.tick(1, false);
+    w.typeText(1, Column::PrintUnitToWrite, QStringLiteral("kg"));
+    const QModelIndex print = w.window().model().index(1, Column::PrintUnitToWrite);
+    EXPECT_TRUE(w.preview(1, Column::PrintUnitToWrite).isNull());
+    EXPECT_EQ(print.data(ChannelTableModel::PrintCodesRole).toString(),
+              QStringLiteral("6B 67 00 00"));
+    EXPECT_EQ(print.data(Qt::ToolTipRole).toString(),
+              QStringLiteral("仪表打印这些字符，发送的是它们的代码：6B 67 00 00\n“k” 6B，“g” 67；"
+                             "不足四个字节补 00"));
 
     control<QComboBox>(w.form, "showmodeccb")->setCurrentIndex(2);
     EXPECT_TRUE(w.preview(1, Column::NameToWrite).isNull());
@@ -515,7 +666,11 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
         }
     });
     w.button("writeTicked")->click();
-    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.texts().join(u'|').toStdString();
+    // The end told in a message, as in the status line.
+    ASSERT_EQ(w.dialogs.texts(),
+              QStringList{QStringLiteral("设备号 7：已写入 3 个通道，失败 0 个，未试 0 个。")});
+    EXPECT_EQ(w.dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(control<QLabel>(w.window(), "tableStatus")->text(), w.dialogs.texts()[0]);
     EXPECT_EQ(locked, (QList<bool>{false, false, false, false, false}));
 
     // 16 frames a name or unit, one a print unit, in the order of the channels.
@@ -595,10 +750,14 @@ TEST(ChannelTableWindow, AChannelThatFailsLeavesTheRestNotTried) {
             }
         });
         w.button("writeTicked")->click();
-        ASSERT_EQ(w.dialogs.messages.size(), 1) << c.what;
+        ASSERT_EQ(w.dialogs.messages.size(), 2) << c.what;
         EXPECT_TRUE(w.dialogs.messages[0].text.startsWith(c.message))
             << c.what << ": " << w.dialogs.messages[0].text.toStdString();
         EXPECT_FALSE(w.dialogs.messages[0].text.contains(QStringLiteral("退出程序"))) << c.what;
+        EXPECT_EQ(w.dialogs.messages[1].text,
+                  QStringLiteral("设备号 1：已写入 1 个通道，失败 1 个，未试 1 个。"))
+            << c.what;
+        EXPECT_EQ(w.dialogs.messages[1].icon, MessageIcon::Warning) << c.what;
         EXPECT_EQ(exits, 0) << c.what;
         EXPECT_TRUE(meter.waitForFrames(41)) << c.what;
         EXPECT_EQ(meter.frameLog().size(), 41) << c.what;

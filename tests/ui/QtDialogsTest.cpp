@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kiv;
@@ -142,24 +143,32 @@ TEST(QtDialogs, ThePromptIsWideEnoughForItsCaptionAndThePresetPath) {
     EXPECT_GE(dialogWidth, metrics.horizontalAdvance(caption));
 }
 
-TEST(QtDialogs, ConfirmIsTrueOnlyForYes) {
+TEST(QtDialogs, ConfirmIsTrueOnlyForYesAndEnterGivesItsPresetAnswer) {
     const struct {
-        const char* press; // nullptr: close the box
+        const char* press; // nullptr: close the box; "Enter": the preset answer
+        bool yesPreset;
         bool expected;
-    } cases[] = {{"是", true}, {"否", false}, {nullptr, false}};
+    } cases[] = {{"是", true, true},     {"否", true, false},     {nullptr, true, false},
+                 {"Enter", true, true},  {"Enter", false, false}, {"是", false, true},
+                 {nullptr, false, false}};
     for (const auto& c : cases) {
         QtDialogs dialogs;
         QStringList buttons;
         onNextModal([&](QWidget* w) {
             buttons = buttonTexts(w);
-            if (c.press != nullptr) {
-                buttonNamed(w, QString::fromUtf8(c.press))->click();
-            } else {
+            if (c.press == nullptr) {
                 w->close();
+            } else if (QByteArray(c.press) == "Enter") {
+                QTest::keyClick(w, Qt::Key_Return);
+            } else {
+                buttonNamed(w, QString::fromUtf8(c.press))->click();
             }
         });
-        EXPECT_EQ(dialogs.confirm(QStringLiteral("继续?"), QStringLiteral("Kiv")), c.expected)
-            << (c.press ? c.press : "closed");
+        const QString text = QStringLiteral("继续?");
+        const QString caption = QStringLiteral("Kiv");
+        EXPECT_EQ(c.yesPreset ? dialogs.confirm(text, caption) : dialogs.confirmNo(text, caption),
+                  c.expected)
+            << (c.press ? c.press : "closed") << " " << c.yesPreset;
         EXPECT_EQ(buttons, (QStringList{QStringLiteral("否"), QStringLiteral("是")}));
     }
 }

@@ -4,10 +4,12 @@
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
 #include "support/EventWait.h"
+#include "support/PtyPair.h"
 #include "support/SimulatedMeter.h"
 #include "support/SqlFile.h"
 #include "support/X11Window.h"
 #include "ui/ChannelTableWindow.h"
+#include "ui/FrameLogDialog.h"
 #include "ui/WindowProgram.h"
 
 #include <QApplication>
@@ -16,6 +18,9 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,6 +28,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -101,6 +107,11 @@ int offCentre(const std::optional<QRect>& frame, const std::optional<QRect>& on)
     return (frame->center() - on->center()).manhattanLength();
 }
 
+// How far a box centred on the table window may lie off its centre: the
+// manager gives the resizable window a grip along its bottom and a box none,
+// so the box's frame comes out a few pixels shorter than the placement takes.
+constexpr int kOnTheTableWindow = 4;
+
 // Reads a dialog as the X server holds it, then closes it.
 void readNextModal(QList<Seen>& into, const std::function<void()>& then = {}) {
     onNextModal([&into, then](QWidget* dialog) {
@@ -166,10 +177,19 @@ TEST(WindowOnX11, CaptionsReachTheWindowSystemExactly) {
     control<QPushButton>(form, "Btnopencom")->click();
     readNextModal(boxes);
     control<QLineEdit>(form, "sbhedit")->setText(QStringLiteral("1a"));
-    ASSERT_EQ(boxes.size(), 3);
+    // The port lost: the window's own caption, not the serial component's.
+    test::PtyPair line;
+    account.ports.set(TComPortNumber::pnCOM1, line.slavePath());
+    test::chooseWorkingLine(form);
+    control<QPushButton>(form, "Btnopencom")->click();
+    ASSERT_TRUE(program.session().portOpen());
+    readNextModal(boxes);
+    line.closeMaster();
+    ASSERT_TRUE(test::waitUntil([&] { return boxes.size() == 4; }));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("Kiv_仪表显示设置程序!"));
     EXPECT_EQ(boxes[2].caption, QStringLiteral("KIV仪表通讯软件"));
+    EXPECT_EQ(boxes[3].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     const std::optional<QRect> window = X11Window(form.winId()).frame();
     for (const Seen& s : boxes) {
         EXPECT_EQ(s.owner, form.winId());
@@ -420,7 +440,7 @@ TEST(WindowOnX11, TheTableWindowTakesItsEditsFromTheKeyboard) {
     const std::optional<QRect> beside = X11Window(tableWindow.winId()).frame();
     ASSERT_TRUE(main && beside);
     EXPECT_FALSE(main->intersects(*beside));
-    EXPECT_LE(offCentre(refused[0].frame, beside), 2);
+    EXPECT_LE(offCentre(refused[0].frame, beside), kOnTheTableWindow);
     EXPECT_EQ(test::queryBytes(table, "SELECT nameaddr FROM Kiv_ChanDisplay WHERE td = 3"), "0300");
 }
 
@@ -526,7 +546,12 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     for (const int row : {0, 1, 2}) {
         model.setTicked(row, true);
     }
-    control<QPushButton>(tableWindow, "writeTicked")->click();
+    const QStringList messages =
+        messagesDuring([&] { control<QPushButton>(tableWindow, "writeTicked")->click(); });
+    EXPECT_EQ(messages,
+              QStringList{QStringLiteral("设备号 1：已写入 3 个通道，失败 0 个，未试 0 个。")});
+    // The message gone from the screen: the table window has the focus again.
+    EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; }));
     using Status = ChannelTableModel::RowStatus;
     EXPECT_EQ((QList<Status>{model.status(0), model.status(1), model.status(2), model.status(3)}),
               (QList<Status>{Status::Written, Status::Written, Status::Written, Status::None}));
@@ -535,4 +560,215 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     view->setCurrentIndex(model.index(3, ChannelTableModel::NameToWrite));
     const QImage screen = saveScreen(tableWindow, "channel-table-xcb.png");
     EXPECT_EQ(screen.size(), tableWindow.frameGeometry().size());
+}
+
+namespace {
+
+constexpr quint32 kEscape = 0xff1b;
+
+// The table window of a program on the account, opened by Ctrl+T typed on
+// the keyboard and active, so that what is typed next goes to it.
+ChannelTableWindow* openTableByKeyboard(WindowProgram& program) {
+    TForm1& form = program.form();
+    if (!test::waitUntil([&] { return QApplication::activeWindow() == &form; }) ||
+        !X11Window::press('t', X11Window::kControl)) {
+        return nullptr;
+    }
+    ChannelTableWindow& tableWindow = form.channelTable();
+    return test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; })
+               ? &tableWindow
+               : nullptr;
+}
+
+// Clicks a button with the mouse.
+bool clickOn(const QWidget& button) {
+    return X11Window::click(button.mapToGlobal(button.rect().center()));
+}
+
+} // namespace
+
+// After the file dialog, the next dialog of the table window (the rows to
+// check, or the message that refuses the file) belongs to the table window
+// and takes the keyboard at once: Tab, Return and Escape typed on it do what
+// they say. Each opens centred on the table window.
+TEST(WindowOnX11, TheDialogAfterAFileDialogTakesTheKeyboard) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to give the dialogs their focus";
+    }
+    const QByteArray rows = "td,nameaddr,unitaddr,puaddr\n5,0500,0540,0580\n";
+    const struct {
+        const char* what;
+        QByteArray csv;
+        QList<quint32> keys;       // typed on the dialog once it has the focus
+        const char* focusAfterTab; // the object the first Tab moves onto; nullptr: no Tab
+        const char* channels;      // in the table afterwards
+    } cases[] = {
+        {"the rows, Tab onto 写入通道表 and Return", rows, {kTab, kReturn}, "writeRows", "5"},
+        {"the rows, Escape", rows, {kEscape}, nullptr, "1,2,3,4"},
+        {"a refused file, Return", rows + "5,0600,0640,0680\n", {kReturn}, nullptr, "1,2,3,4"},
+    };
+    for (const auto& c : cases) {
+        test::WindowAccount account(true);
+        addChannels(account);
+        QTemporaryDir files;
+        const QString csv = files.filePath(QStringLiteral("list.csv"));
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.csv) == c.csv.size());
+        file.close();
+        WindowProgram program(account.config());
+        ASSERT_TRUE(program.start());
+        ChannelTableWindow* tableWindow = openTableByKeyboard(program);
+        ASSERT_NE(tableWindow, nullptr) << c.what;
+
+        // The file named in the file dialog as typed, then the next dialog's keys.
+        QList<Seen> dialogs;
+        QStringList faults;
+        bool typedPath = false;
+        QList<quint32> keys = c.keys;
+        QDeadlineTimer focusCeiling(30s);
+        QTimer drive;
+        QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || keys.isEmpty() || QApplication::activeWindow() != modal) {
+                if (modal != nullptr && focusCeiling.hasExpired()) {
+                    faults << QStringLiteral("%1 never had the focus")
+                                  .arg(QString::fromLatin1(modal->metaObject()->className()));
+                    qobject_cast<QDialog*>(modal)->reject();
+                }
+                return;
+            }
+            if (qobject_cast<QFileDialog*>(modal) != nullptr) {
+                if (!typedPath) {
+                    typedPath = true;
+                    dialogs << seen(modal);
+                    X11Window::type(csv);
+                    X11Window::press(kReturn);
+                    focusCeiling = QDeadlineTimer(30s);
+                }
+                return;
+            }
+            if (dialogs.size() == 1) {
+                dialogs << seen(modal);
+            }
+            // One key at a time, each once the one before has done its part.
+            const QWidget* focus = QApplication::focusWidget();
+            if (keys.front() != kReturn || c.focusAfterTab == nullptr ||
+                (focus != nullptr && focus->objectName() == QLatin1String(c.focusAfterTab))) {
+                X11Window::press(keys.takeFirst());
+            } else if (focusCeiling.hasExpired()) {
+                faults << QStringLiteral("Tab left the focus on %1")
+                              .arg(focus != nullptr ? focus->objectName() : QString());
+                keys.clear();
+                qobject_cast<QDialog*>(modal)->reject();
+            }
+        });
+        drive.start(10);
+        ASSERT_TRUE(clickOn(*control<QPushButton>(*tableWindow, "importCsv"))) << c.what;
+        EXPECT_TRUE(test::waitUntil(
+            [&] { return keys.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 60s))
+            << c.what;
+        drive.stop();
+        EXPECT_TRUE(faults.isEmpty()) << c.what << ": " << faults.join(u'|').toStdString();
+        ASSERT_EQ(dialogs.size(), 2) << c.what;
+        const std::optional<QRect> beside = X11Window(tableWindow->winId()).frame();
+        for (const Seen& s : dialogs) {
+            EXPECT_EQ(s.owner, tableWindow->winId()) << c.what;
+            EXPECT_LE(offCentre(s.frame, beside), kOnTheTableWindow) << c.what;
+        }
+        EXPECT_EQ(test::queryBytes(account.folder() + "/Kiv_ChanDisplay.db",
+                                   "SELECT group_concat(td) FROM Kiv_ChanDisplay"),
+                  c.channels)
+            << c.what;
+    }
+}
+
+// The table window from the keyboard, as the server delivers it: Tab leaves
+// the cells for the buttons and Shift+Tab comes back; Space on an address
+// opens no editor; Delete asks about the selected channel, and Return takes
+// the preset answer, no, which keeps it.
+TEST(WindowOnX11, TheTableWindowsKeysReachTheButtonsAndDeleteAsksWithNo) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to give the windows their focus";
+    }
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    ChannelTableWindow* tableWindow = openTableByKeyboard(program);
+    ASSERT_NE(tableWindow, nullptr);
+    auto* view = control<QTableView>(*tableWindow, "channelTable");
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(tableWindow->model().index(1, ChannelTableModel::NameAddress));
+    const auto focusOn = [](const QWidget* w) {
+        return test::waitUntil([w] { return QApplication::focusWidget() == w; });
+    };
+    ASSERT_TRUE(X11Window::press(kTab));
+    EXPECT_TRUE(focusOn(control<QPushButton>(*tableWindow, "tickDiffering")));
+    ASSERT_TRUE(X11Window::press(kTab, 1));
+    EXPECT_TRUE(focusOn(view));
+
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && asked.isEmpty() && QApplication::activeWindow() == box) {
+            asked << box->text();
+            X11Window::press(kReturn);
+        }
+    });
+    answer.start(10);
+    ASSERT_TRUE(X11Window::press(' '));
+    ASSERT_TRUE(X11Window::press(0xffff)); // Delete
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return !asked.isEmpty() && QApplication::activeModalWidget() == nullptr; }, 30s));
+    answer.stop();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("删除通道 2？"))) << asked[0].toStdString();
+    EXPECT_EQ(test::queryBytes(account.folder() + "/Kiv_ChanDisplay.db",
+                               "SELECT group_concat(td || ':' || nameaddr) FROM Kiv_ChanDisplay"),
+              "1:0100,2:0200,3:0300,4:0400");
+    EXPECT_TRUE(focusOn(view)) << "an editor opened";
+}
+
+// The table window and the frame log open beside the main window, on the
+// screen, clear of it and of the wait label it shows below its controls
+// while a run sends. The test command runs this on a 1024 x 768 screen too.
+TEST(WindowOnX11, TheWindowsBesideTheMainWindowLeaveItsWaitLabelInView) {
+    REQUIRE_X11();
+    if (!X11Window::windowManagerRunning()) {
+        GTEST_SKIP() << "needs a window manager to frame the windows";
+    }
+    test::WindowAccount account(true);
+    addChannels(account);
+    WindowProgram program(account.config());
+    ASSERT_TRUE(program.start());
+    TForm1& form = program.form();
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &form; }));
+    ASSERT_TRUE(X11Window::press('l', X11Window::kControl));
+    QWidget& log = form.frameLog();
+    ASSERT_TRUE(test::waitUntil([&] { return log.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    form.openChannelTable();
+    ChannelTableWindow* tableWindow = &form.channelTable();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tableWindow));
+
+    const auto* label = control<QLabel>(form, "Label1");
+    ASSERT_NE(label, nullptr);
+    const QRect wait(label->mapToGlobal(QPoint(0, 0)), label->size());
+    const std::optional<QRect> main = X11Window(form.winId()).frame();
+    const QRect screen = form.screen()->availableGeometry();
+    ASSERT_TRUE(main);
+    for (QWidget* window : {static_cast<QWidget*>(tableWindow), &log}) {
+        const std::optional<QRect> frame = X11Window(window->winId()).frame();
+        ASSERT_TRUE(frame);
+        const std::string where = window->windowTitle().toStdString() + " at " +
+                                  std::to_string(frame->x()) + "," + std::to_string(frame->y()) +
+                                  " " + std::to_string(frame->width()) + "x" +
+                                  std::to_string(frame->height());
+        EXPECT_TRUE(screen.contains(*frame)) << where;
+        EXPECT_FALSE(frame->intersects(*main)) << where;
+        EXPECT_FALSE(frame->intersects(wait)) << where;
+    }
 }

@@ -29,7 +29,9 @@ QString sideOf(const QRect& frame, const QRect& window) {
 } // namespace
 
 // A window beside the main one goes to its right, else below, left or above
-// it, wherever its whole frame fits the screen; a dialog goes on its centre.
+// it, wherever its whole frame fits the screen clear of the main window as
+// it grows; else, smaller, where there is most room.
+// A dialog goes on its centre.
 TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomAndCentredOnIt) {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
         // A window manager frames a resizable window otherwise than the fixed
@@ -37,33 +39,39 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomAndCentredOnIt) {
         GTEST_SKIP() << "the offscreen platform's frames";
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize other(500, 300);
+    constexpr int kGrowth = 20;
     const struct {
         const char* where;
         QPoint at; // the window's frame, as a share of the screen's room
+        QSize size;
         const char* side;
+        bool whole; // else made smaller
     } cases[] = {
-        {"top left", {0, 0}, "right"},
-        {"top right", {100, 0}, "below"},
-        {"bottom right", {100, 100}, "left"},
+        {"top left", {0, 0}, {500, 300}, "right", true},
+        {"top right", {100, 0}, {500, 300}, "below", true},
+        {"bottom right", {100, 100}, {500, 300}, "left", true},
+        {"top left, too wide for the right", {0, 0}, {1000, 400}, "below", true},
+        {"top left, too large for any side", {0, 0}, {1000, 900}, "below", false},
     };
     for (const auto& c : cases) {
         QWidget window;
         window.setFixedSize(488, 218);
         window.move(screen.left() + (screen.width() - 490) * c.at.x() / 100,
-                    screen.top() + (screen.height() - 240) * c.at.y() / 100);
+                    screen.top() + (screen.height() - 240 - kGrowth) * c.at.y() / 100);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const WindowPlacement placement(window);
+        const WindowPlacement placement(window, kGrowth);
+        const QRect grown = window.frameGeometry().adjusted(0, 0, 0, kGrowth);
 
         QWidget beside;
-        beside.resize(other);
-        placement.place(beside, placement.beside(other));
+        beside.resize(c.size);
+        beside.setMinimumSize(200, 150);
+        placement.placeBeside(beside);
         beside.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside));
-        EXPECT_EQ(sideOf(beside.frameGeometry(), window.frameGeometry()), QString(c.side))
-            << c.where;
         const QRect b = beside.frameGeometry();
+        EXPECT_EQ(sideOf(b, grown), QString(c.side)) << c.where;
+        EXPECT_EQ(beside.size() == c.size, c.whole) << c.where;
         EXPECT_TRUE(screen.contains(b))
             << c.where << " " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
 

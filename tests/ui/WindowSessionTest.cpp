@@ -116,7 +116,8 @@ TEST(WindowSession, StartsQuietlyWhenTheTableIsThere) {
 }
 
 // Another folder, at the first start's choice, is the system's message and
-// prompt, as often as the folder holds no table.
+// prompt; a folder entered that holds no table leads back to the choice,
+// which names it, until one is found or the prompt cancelled.
 TEST(WindowSession, AnotherFolderAsksForItUntilItIsFoundOrCancelled) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows cuts the spaces at the end of a folder's name";
@@ -124,10 +125,11 @@ TEST(WindowSession, AnotherFolderAsksForItUntilItIsFoundOrCancelled) {
     Window w(false);
     QTemporaryDir other;
     Account::makeTable(other.path() + "/with spaces  ");
-    w.tableDialogs.choices = {TableDialogs::StartChoice::OtherFolder};
+    w.tableDialogs.choices = {TableDialogs::StartChoice::OtherFolder,
+                              TableDialogs::StartChoice::OtherFolder};
     w.dialogs.answerPrompts({other.path(), other.path() + "/with spaces  "});
     EXPECT_TRUE(w.start());
-    EXPECT_EQ(w.tableDialogs.startFolders, QStringList{w.account.folder()});
+    EXPECT_EQ(w.tableDialogs.startFolders, (QStringList{w.account.folder(), other.path()}));
     const QString message =
         QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
     EXPECT_EQ(w.dialogs.texts(), (QStringList{message, message}));
@@ -361,7 +363,7 @@ TEST(WindowSession, AHangUpClosesThePortAndTellsTheOperatorOnce) {
               QStringLiteral("串口已断开，端口已关闭。\nThe serial port COM1 (%1) was hung up (the "
                              "adapter was unplugged or the other end closed).")
                   .arg(meter.path()));
-    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("错误"));
+    EXPECT_EQ(w.dialogs.messages[0].caption, QStringLiteral("Kiv_仪表显示设置程序"));
     EXPECT_EQ(form.progressPosition(), 0);
     EXPECT_EQ(form.panelHeight(), 218);
     EXPECT_FALSE(w.dialogs.texts().contains(QStringLiteral("您的显示设置成功完成!")));

@@ -4,6 +4,7 @@
 # to check what only a window system shows: the captions it receives, its
 # close request, and the screen itself.
 #   tests/ui/on-x-server.sh PROGRAM [ARGS...]
+# KIVMETER_X_SCREEN sets the screen (1280x1024x24 unless set).
 set -euo pipefail
 (($# >= 1)) || { echo "usage: $0 PROGRAM [ARGS...]" >&2; exit 2; }
 for tool in Xvfb openbox xprop; do
@@ -23,7 +24,7 @@ trap cleanup EXIT
 # The server picks a free display itself and names it once it is ready, so
 # that servers started side by side never race for a number.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 ${KIVMETER_X_SCREEN:-1280x1024x24} -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 read -r -t 60 number <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$number"
