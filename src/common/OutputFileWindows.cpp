@@ -6,6 +6,7 @@
 
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdio>
 #include <io.h>
 
 namespace kiv {
@@ -16,6 +17,19 @@ namespace {
 }
 
 } // namespace
+
+// "-" is the standard output; Windows has no names that lead to the streams.
+std::optional<int> OutputFile::standardStream(const QString& path) {
+    return path == u'-' ? std::optional<int>(1) : std::nullopt;
+}
+
+QString OutputFile::shownName(const QString& path) {
+    return path == u'-' ? QStringLiteral("the standard output") : path;
+}
+
+QString OutputFile::writtenNote(const QString& path) {
+    return standardStream(path) ? QString() : QStringLiteral("wrote %1\n").arg(path);
+}
 
 int OutputFile::writeAll(int fd, const QByteArray& data) {
     const char* next = data.constData();
@@ -33,6 +47,9 @@ int OutputFile::writeAll(int fd, const QByteArray& data) {
 }
 
 void OutputFile::checkTarget(const QString& path) {
+    if (standardStream(path)) {
+        return;
+    }
     if (const auto why = FileKind::notRegular(path)) {
         refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
     }
@@ -41,6 +58,14 @@ void OutputFile::checkTarget(const QString& path) {
 // Qt's save file is the same pattern on this system: a temporary file beside
 // the target, flushed to the disk, then moved over it in one step.
 void OutputFile::write(const QString& path, const QByteArray& data) {
+    if (const auto fd = standardStream(path)) {
+        std::fflush(stdout);
+        if (const int error = writeAll(*fd, data); error != 0) {
+            refuse(QStringLiteral("%1 cannot be written: %2")
+                       .arg(shownName(path), SystemErrorText::of(error)));
+        }
+        return;
+    }
     checkTarget(path);
     QSaveFile file(path);
     file.setDirectWriteFallback(false);

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QSet>
+#include <algorithm>
 
 namespace kiv {
 namespace {
@@ -19,19 +20,6 @@ const QColor kOverlapColour(0xff, 0xe9, 0xa8);
 const QColor kWrittenColour(0xc8, 0xec, 0xc8);
 const QColor kSendingColour(0xc8, 0xdc, 0xf6);
 const QColor kNotTriedColour(0xe4, 0xe4, 0xe4);
-
-// The text of the field, of texts that may be const or not.
-template <class Texts> auto& textOf(Texts& texts, FieldKind field) {
-    switch (field) {
-    case FieldKind::Name:
-        return texts.name;
-    case FieldKind::Unit:
-        return texts.unit;
-    case FieldKind::PrintUnit:
-        break;
-    }
-    return texts.printUnit;
-}
 
 // The four bytes of the print unit's frame, as the meter gets them.
 QString code(std::uint8_t byte) {
@@ -128,10 +116,32 @@ QList<int> ChannelTableModel::rowsToWrite() const {
     return rows;
 }
 
+void ChannelTableModel::setWritten(std::optional<QHash<int, WrittenChannel>> written, int device,
+                                   std::optional<DisplayModel> model) {
+    written_ = std::move(written);
+    writtenDevice_ = device;
+    writtenModel_ = model;
+    if (sheet_.size() > 0) {
+        Q_EMIT dataChanged(index(0, StoredName), index(sheet_.size() - 1, StoredUnit));
+    }
+}
+
+const WrittenChannel* ChannelTableModel::writtenOf(int row) const {
+    if (!written_) {
+        return nullptr;
+    }
+    const auto it = written_->constFind(sheet_.row(row).td);
+    return it == written_->cend() ? nullptr : &*it;
+}
+
 int ChannelTableModel::tickDiffering() {
     int ticked = 0;
     for (int row = 0; row < sheet_.size(); ++row) {
-        const bool differs = texts(row).differsFrom(sheet_.row(row));
+        const TextsToWrite& t = texts(row);
+        const WrittenChannel* written = writtenOf(row);
+        const bool differs = !written_                  ? t.differsFrom(sheet_.row(row))
+                             : written && writtenModel_ ? t.differsFrom(*written, *writtenModel_)
+                                                        : t.hasText();
         if (differs != texts(row).ticked) {
             texts_[idOf(row)].ticked = differs;
             rowChanged(row);
@@ -221,9 +231,16 @@ QString ChannelTableModel::cellText(int row, int column) const {
     case Channel:
         return QString::number(r.td);
     case StoredName:
-        return Gb2312::decode(r.name);
-    case StoredUnit:
-        return Gb2312::decode(r.unit);
+    case StoredUnit: {
+        if (!written_) {
+            return Gb2312::decode(column == StoredName ? r.name : r.unit);
+        }
+        const WrittenChannel* written = writtenOf(row);
+        const std::optional<QByteArray>* text = written == nullptr     ? nullptr
+                                                : column == StoredName ? &written->texts.name
+                                                                       : &written->texts.unit;
+        return text != nullptr && *text ? Gb2312::decode(**text) : QString();
+    }
     default:
         return Gb2312::decode(ChannelSheet::address(r, *fieldOf(column)));
     }
@@ -231,6 +248,20 @@ QString ChannelTableModel::cellText(int row, int column) const {
 
 QStringList ChannelTableModel::cellNotes(int row, int column) const {
     QStringList notes;
+    if ((column == StoredName || column == StoredUnit) && written_) {
+        const WrittenChannel* written = writtenOf(row);
+        if (written == nullptr) {
+            notes << QStringLiteral("设备号 %1 的这个通道还没有写入记录").arg(writtenDevice_);
+        } else {
+            notes << QStringLiteral("设备号 %1 上次写入（%2，UTC %3）：打印单位 %4")
+                         .arg(writtenDevice_)
+                         .arg(written->model ? QString::fromLatin1(modelCode(*written->model))
+                                             : QStringLiteral("?"),
+                              std::max({written->nameAt, written->unitAt, written->printUnitAt}),
+                              written->texts.printUnit ? Gb2312::decode(*written->texts.printUnit)
+                                                       : QStringLiteral("无"));
+        }
+    }
     if (column == Channel && sheet_.sharesChannel(row)) {
         notes << QStringLiteral("重复通道号：另有一行也是通道 %1").arg(sheet_.row(row).td);
     }
@@ -250,7 +281,7 @@ bool ChannelTableModel::marked(int row, int column, bool* fault) const {
 }
 
 const PanelPreview::Look* ChannelTableModel::look(int row, FieldKind field) const {
-    const QByteArray& text = textOf(texts(row), field);
+    const QByteArray text = texts(row).text(field);
     if (text.isEmpty() || !panel_ || !isVfd(*panel_) || !fonts_) {
         return nullptr;
     }
@@ -265,7 +296,7 @@ const PanelPreview::Look* ChannelTableModel::look(int row, FieldKind field) cons
 
 QVariant ChannelTableModel::textData(int row, int column, int role) const {
     const FieldKind field = *textFieldOf(column);
-    const QByteArray& text = textOf(texts(row), field);
+    const QByteArray text = texts(row).text(field);
     const std::optional<FieldCheck::TextFault> fault =
         text.isEmpty() ? std::nullopt : FieldCheck::textFault(field, text);
     switch (role) {
@@ -429,11 +460,11 @@ bool ChannelTableModel::setText(int row, FieldKind field, const QString& text) {
     if (!bytes || bytes->size() > 4) {
         return false;
     }
-    QByteArray& kept = textOf(texts_[idOf(row)], field);
-    if (kept == *bytes) {
+    TextsToWrite& kept = texts_[idOf(row)];
+    if (kept.text(field) == *bytes) {
         return false;
     }
-    kept = *bytes;
+    kept.setText(field, *bytes);
     // What the last batch did no longer tells of these texts.
     outcomes_.remove(idOf(row));
     rowChanged(row);

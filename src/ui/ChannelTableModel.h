@@ -70,6 +70,12 @@ public:
     void setTicked(int row, bool ticked);
     // The rows a batch writes: ticked, with some text to write, in order.
     QList<int> rowsToWrite() const;
+    // What the record says the main window's meter holds, by channel, and
+    // its panel model: the stored columns show it, and tickDiffering
+    // compares with it, print unit and model included. Without it (a table
+    // without any record, or no device chosen) they show the channel table's.
+    void setWritten(std::optional<QHash<int, WrittenChannel>> written, int device,
+                    std::optional<DisplayModel> model);
     // Ticks every channel whose texts differ from the stored ones, and only
     // those; how many that is.
     int tickDiffering();
@@ -110,6 +116,8 @@ private:
     bool setText(int row, FieldKind field, const QString& text);
     void rowChanged(int row);
     QString cellText(int row, int column) const;
+    // The record's entry of the row's channel, when the record is shown and has one.
+    const WrittenChannel* writtenOf(int row) const;
     QStringList cellNotes(int row, int column) const;
     bool marked(int row, int column, bool* fault) const;
 
@@ -120,6 +128,9 @@ private:
     QHash<QPair<int, int>, QStringList> overlapsAt_;
     QHash<qint64, TextsToWrite> texts_;
     QHash<qint64, RowOutcome> outcomes_;
+    std::optional<QHash<int, WrittenChannel>> written_;
+    int writtenDevice_ = 0;
+    std::optional<DisplayModel> writtenModel_;
     std::optional<DisplayModel> panel_;
     QString panelEntry_;
     std::optional<FontFolder> fonts_;

@@ -12,6 +12,7 @@
 #include "common/KivError.h"
 #include "common/OutputFile.h"
 #include "common/TextRules.h"
+#include "common/WholeNumber.h"
 #include "run/Batch.h"
 #include "run/MeterSession.h"
 #include "run/RunInputs.h"
@@ -212,6 +213,7 @@ void ChannelTableWindow::reload() {
     const int td = had ? sheet().row(current.row()).td : 0;
     try {
         model_->setSheet(ChannelSheet(session_.storedChannels()));
+        showWritten();
     } catch (const KivError& e) {
         model_->setSheet(ChannelSheet());
         status_->setText(QStringLiteral("通道表读不出。\n%1").arg(e.message()));
@@ -289,10 +291,36 @@ void ChannelTableWindow::showWritable() {
 
 void ChannelTableWindow::setPanel(std::optional<DisplayModel> model, const QString& entry) {
     model_->setPanel(model, entry, session_.fontFolder());
+    showWritten();
+}
+
+void ChannelTableWindow::showWritten() {
+    // The record of the main window's meter, as the device box says now; the
+    // channel table's own columns for a table without any record.
+    const std::optional<int> device =
+        parseWholeNumber(trimControl(choices_.deviceNumberText()), 0, 255);
+    // A table that cannot be read (none yet) shows its own columns; its
+    // errors are told where the table itself is read.
+    QHash<int, WrittenChannel> written;
+    bool recorded = false;
+    try {
+        recorded = device && session_.hasWrittenRecord();
+        if (recorded) {
+            for (const WrittenChannel& c : session_.written(*device)) {
+                written.insert(c.channel, c);
+            }
+        }
+    } catch (const KivError&) {
+        recorded = false;
+    }
+    model_->setWritten(recorded ? std::optional(std::move(written)) : std::nullopt,
+                       device.value_or(0), choices_.model());
 }
 
 void ChannelTableWindow::tickDiffering() {
     guarded([this] {
+        // Compared with what the meter chosen now holds.
+        showWritten();
         const int ticked = model_->tickDiffering();
         status_->setText(ticked == 0
                              ? QStringLiteral("没有文字与已存的不同的通道。")
@@ -330,12 +358,7 @@ void ChannelTableWindow::writeTicked() {
             item.device = device;
             item.model = *model;
             item.channel = sheet().row(row).td;
-            const auto given = [](const QByteArray& text) {
-                return text.isEmpty() ? std::nullopt : std::optional<QByteArray>(text);
-            };
-            item.texts.name = given(texts.name);
-            item.texts.unit = given(texts.unit);
-            item.texts.printUnit = given(texts.printUnit);
+            item.texts = texts.texts;
             batch.items << item;
         }
         batchRows_ = rows;

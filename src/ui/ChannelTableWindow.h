@@ -64,6 +64,9 @@ public Q_SLOTS:
     void setLocked(bool locked);
     // The panel the texts to write are previewed for, as the main window chose it.
     void setPanel(std::optional<DisplayModel> model, const QString& entry);
+    // The stored columns show what the record says the main window's meter
+    // holds, as its device box says now.
+    void showWritten();
     // Ticks every channel whose texts to write differ from the stored ones.
     void tickDiffering();
     // Writes the ticked channels' texts in one batch.

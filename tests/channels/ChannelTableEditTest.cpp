@@ -139,8 +139,9 @@ TEST_F(ChannelTableEditTest, ATableOfAnotherToolIsEditedAsItStores) {
 // alone; any other change forgets it, and a table changed meanwhile by
 // another program takes nothing back.
 TEST_F(ChannelTableEditTest, AnImportOrADeleteIsTakenBackAsItWasStored) {
-    QFile::remove(path());
+    // Closed before it goes: Windows removes no file that is open.
     table.disconnect();
+    QFile::remove(path());
     execSql(path(), "CREATE TABLE Kiv_ChanDisplay (td, nameaddr, unitaddr, puaddr, name, unit);"
                     "INSERT INTO Kiv_ChanDisplay VALUES (' 4 ', 1000, NULL, '1080', x'C9CF', 'y');"
                     "INSERT INTO Kiv_ChanDisplay VALUES (5, '0500', '0540', '0580', NULL, '');"

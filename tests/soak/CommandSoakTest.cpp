@@ -15,6 +15,7 @@
 #include "support/SqlFile.h"
 #include "support/SyntheticFonts.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -370,8 +371,11 @@ public:
         const int n = std::max(2, QThread::idealThreadCount());
         for (int i = 0; i < n; ++i) {
             auto& p = hogs_.emplace_back(std::make_unique<QProcess>());
-            p->start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            // Each ends with the test, also when the test is killed.
+            p->start(
+                QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("while kill -0 %1 2>/dev/null; do :; done")
+                                           .arg(QCoreApplication::applicationPid())});
         }
     }
     ~CpuHog() {

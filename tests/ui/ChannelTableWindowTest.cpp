@@ -712,6 +712,13 @@ TEST(ChannelTableWindow, OnePressWritesTheTickedChannelsToTheMainWindowsMeter) {
     EXPECT_TRUE(control<QPushButton>(w.form, "btnpop")->isEnabled());
     EXPECT_TRUE(control<QPushButton>(w.form, "Btnopencom")->isEnabled());
     EXPECT_TRUE(w.session.portOpen());
+    // The record of device 7 now holds what was written, the print unit too:
+    // nothing differs, but a print unit changed does.
+    w.button("tickDiffering")->click();
+    EXPECT_TRUE(w.window().model().rowsToWrite().isEmpty());
+    w.setText(1, Column::PrintUnitToWrite, QStringLiteral("g"));
+    w.button("tickDiffering")->click();
+    EXPECT_EQ(w.window().model().rowsToWrite(), (QList<int>{1}));
 }
 
 // A channel whose meter stops answering, or whose line is lost, fails with

@@ -3,6 +3,7 @@
 #include "common/UniqueFd.h"
 
 #include <QObject>
+#include <csignal>
 #include <cstddef>
 #include <memory>
 
@@ -21,6 +22,12 @@ class StopSignals : public QObject {
     Q_OBJECT
 public:
     enum class LostOutput { Ignored, Stops };
+    // The number that stands for a lost standard output: SIGPIPE, where there is one.
+#ifdef SIGPIPE
+    static constexpr int kLostOutput = SIGPIPE;
+#else
+    static constexpr int kLostOutput = 13;
+#endif
 
     explicit StopSignals(LostOutput lostOutput = LostOutput::Ignored, QObject* parent = nullptr);
     ~StopSignals() override;

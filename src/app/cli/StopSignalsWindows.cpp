@@ -89,7 +89,9 @@ QString StopSignals::name(int signalNumber) {
     return signalNumber == SIGINT    ? QStringLiteral("SIGINT")
            : signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
            : signalNumber == kHangUp ? QStringLiteral("SIGHUP")
-                                     : QStringLiteral("signal %1").arg(signalNumber);
+           : signalNumber == kLostOutput
+               ? QStringLiteral("a lost standard output, as nothing reads it any more")
+               : QStringLiteral("signal %1").arg(signalNumber);
 }
 
 int StopSignals::pending() const {

@@ -171,7 +171,9 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
     }
     // A reader of the standard output that goes away (`| head`) is told and
     // stops the runs as a stop signal does; never a death without a word.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     session_ = std::make_unique<MeterSession>(dialogs_, configFrom(o));
     if (!ports_.devicePath().isEmpty()) {
         session_->setPortPath(ports_.devicePath());
@@ -277,7 +279,7 @@ bool TerminalRun::takeStop() {
         session_->stop();
     } else if (stoppedBy_ == 0 && stopSignals_ && TerminalStreams::outputLost()) {
         // Lost while SIGPIPE was still ignored, before the table was open.
-        stoppedBy_ = SIGPIPE;
+        stoppedBy_ = StopSignals::kLostOutput;
         session_->stop();
     }
     return stoppedBy_ != 0;

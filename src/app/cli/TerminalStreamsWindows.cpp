@@ -21,6 +21,11 @@ void TerminalStreams::writeRaw(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
 }
 
+// A pipe whose reader went away fails the write with EINVAL or EPIPE.
+bool TerminalStreams::outputLost() {
+    return std::ferror(stdout) != 0 && (errno == EPIPE || errno == EINVAL);
+}
+
 int TerminalStreams::finish(const QString& command, int status) {
     errno = 0;
     bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
