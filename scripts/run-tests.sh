@@ -79,6 +79,8 @@ fi
 # includes name their folders. clang-tidy takes too long for the test command:
 # scripts/tidy.sh runs it.
 stage "format and include graph" "$root/scripts/check-format.sh"
+# Every text in both languages' catalogues, translated.
+stage "translations: Chinese and English" "$root/scripts/check-translations.sh"
 if [[ ${KIVMETER_SANITIZE_TESTS:-1} != 0 ]]; then
     if stage "build with sanitizers and fuzzers: build-asan/" "$root/scripts/build-tests.sh" sanitizer; then
         stage "tests under the sanitizers: build-asan/" \

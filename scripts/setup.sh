@@ -23,6 +23,8 @@ packages=(
     xfonts-intl-chinese console-data # the sources of the generated glyph files
     fonts-wqy-microhei               # a Chinese font for the window's labels
     fonts-dejavu-extra               # narrow Latin and ℃ for the window's text fields
+    qt6-l10n-tools                   # lrelease, which builds the catalogues of the two languages
+    qt6-translations-l10n            # Qt's own dialogs in the operator's language
 )
 # dpkg-shlibdeps (dpkg-dev) computes the package's dependencies; CPack finds
 # the binaries to give it with file(1), which minimal systems lack.

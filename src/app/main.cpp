@@ -1,6 +1,7 @@
 #include "app/cli/TerminalEncoding.h"
 #include "app/cli/TerminalStreams.h"
 #include "app/commands/Commands.h"
+#include "app/settings/Language.h"
 #ifdef _WIN32
 #include "app/cli/WindowsConsole.h"
 #endif
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
                 arguments.push_back(nullptr);
                 int count = argc - 1;
                 QCoreApplication app(count, arguments.data());
+                kiv::Language::install(kiv::Language::ofProcess());
                 kiv::TerminalStreams streams;
                 const int status = c.run(argc - 1, argv + 1);
                 return streams.finish(QString::fromLatin1(c.name), status);
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
         }
     }
     QCoreApplication app(argc, argv);
+    kiv::Language::install(kiv::Language::ofProcess());
     kiv::TerminalStreams streams;
     const auto finish = [&](int status) { return streams.finish({}, status); };
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -4,6 +4,7 @@
 #include "app/cli/ExitStatus.h"
 #include "app/cli/PlatformStart.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/Language.h"
 #include "common/KivError.h"
 #include "common/TextRules.h"
 #include "ui/QtDialogs.h"
@@ -27,6 +28,7 @@ int windowMode(int argc, char** argv) {
         const PlatformStart watch;
         app = std::make_unique<QApplication>(argc, argv);
     }
+    Language::install(Language::ofProcess());
     RunConfig config;
     try {
         config = AppSettings().runConfig();
