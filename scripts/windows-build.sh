@@ -33,7 +33,7 @@ took() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     libz-mingw-w64-dev \
     qt6-base-dev qt6-base-dev-tools libgl-dev libsqlite3-dev zlib1g-dev libgtest-dev \
-    xfonts-intl-chinese console-data
+    xfonts-intl-chinese console-data qt6-l10n-tools qt6-translations-l10n
 
 # The source versions are those of Debian's own packages on this machine, so
 # that the Windows build runs the same SQLite and Qt as the Linux one and
@@ -185,7 +185,7 @@ version=$(sed -n 's/^project(kivmeter VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 name=kivmeter-$version-win64
 stage=$out/package/$name
 say "packaging $name"
-rm -rf "$out/package" && mkdir -p "$stage/platforms" "$stage/styles" "$stage/fonts"
+rm -rf "$out/package" && mkdir -p "$stage/platforms" "$stage/styles" "$stage/fonts" "$stage/translations"
 gcc_dlls=$(dirname "$($triple-g++-posix -print-libgcc-file-name)")
 cp "$out/bin/kivmeter.exe" "$stage/"
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$sqlite/bin/sqlite3.dll" \
@@ -194,6 +194,10 @@ cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$sqlite/
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$out/share/kivmeter/fonts/"* "$stage/fonts/"
+# The two languages' catalogues, kivmeter's and Qt's own (Debian's, for the same Qt).
+cp "$out/share/kivmeter/translations/"*.qm "$stage/translations/"
+cp /usr/share/qt6/translations/qtbase_zh_CN.qm /usr/share/qt6/translations/qtbase_en.qm \
+    "$stage/translations/"
 $triple-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/*/*.dll
 # Text files with Windows's line ends, so that Notepad shows them as written.
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
