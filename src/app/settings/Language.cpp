@@ -27,8 +27,7 @@ std::optional<Language::Choice> named(const QString& text) {
 
 } // namespace
 
-Language::Choice Language::choose(const QByteArray& override,
-                                  const std::optional<QString>& setting,
+Language::Choice Language::choose(const QByteArray& override, const std::optional<QString>& setting,
                                   const QByteArray& lcAll, const QByteArray& lcMessages,
                                   const QByteArray& lang) {
     if (const auto c = named(QString::fromLatin1(override))) {
@@ -40,9 +39,7 @@ Language::Choice Language::choose(const QByteArray& override,
         }
     }
     // The first that is set, as the C library takes them.
-    const QByteArray locale = !lcAll.isEmpty()        ? lcAll
-                              : !lcMessages.isEmpty() ? lcMessages
-                                                      : lang;
+    const QByteArray locale = !lcAll.isEmpty() ? lcAll : !lcMessages.isEmpty() ? lcMessages : lang;
     const QByteArray name = locale.toLower();
     if (name.isEmpty() || name == "c" || name == "posix" || name.startsWith("c.")) {
         return Choice::Own;
@@ -55,7 +52,8 @@ Language::Choice Language::ofProcess() {
     const QString file = UserFiles::settingsFile();
     // Only a regular file is read: the settings' own check tells of the rest.
     if (QFileInfo::exists(file) && !FileKind::notRegular(file)) {
-        const QVariant value = QSettings(file, QSettings::IniFormat).value(QStringLiteral("language"));
+        const QVariant value =
+            QSettings(file, QSettings::IniFormat).value(QStringLiteral("language"));
         if (value.isValid()) {
             setting = value.toString();
         }
