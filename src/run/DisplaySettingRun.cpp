@@ -45,9 +45,10 @@ int progressStepFor(bool name, bool unit, bool printUnit) {
 } // namespace
 
 DisplaySettingRun::DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table,
-                                     GlyphTransfer& transfer)
+                                     GlyphTransfer& transfer, CommFramePort& port,
+                                     RecordingFramePort& dryPort)
     : dialogs_(dialogs), comm_(comm), table_(table), transfer_(transfer), write_(table, transfer),
-      port_(comm) {}
+      port_(port), dryPort_(dryPort) {}
 
 void DisplaySettingRun::error(const QString& text) {
     dialogs_.message(text, kMessageCaption, MessageIcon::Error);

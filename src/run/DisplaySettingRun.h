@@ -31,7 +31,9 @@ class DisplaySettingRun {
 public:
     using Outcome = RunOutcome;
 
-    DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer);
+    // The ports are the session's, shared with its batches.
+    DisplaySettingRun(Dialogs& dialogs, TComm& comm, ChannelTable& table, GlyphTransfer& transfer,
+                      CommFramePort& port, RecordingFramePort& dryPort);
 
     // Errors of the channel table (a bad address or a table that cannot be
     // written among them, found before any frame), the port or a number
@@ -66,8 +68,8 @@ private:
     ChannelTable& table_;
     GlyphTransfer& transfer_;
     ChannelWrite write_;
-    CommFramePort port_;
-    RecordingFramePort dryPort_;
+    CommFramePort& port_;
+    RecordingFramePort& dryPort_;
     bool sending_ = false;
 };
 

@@ -17,16 +17,18 @@ struct MeterSession::Parts {
     Parts(Dialogs& dialogs, const RunConfig& config, std::unique_ptr<SerialDeviceFactory> devices)
         : dialogs(dialogs), comm(dialogs, std::move(devices), config.portMap),
           table(config.defaultDatabaseFolder),
-          transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
-          run(dialogs, comm, table, transfer),
-          batch(dialogs, comm, table, transfer, run.framePort(), run.dryRunPort()),
-          portCommand(dialogs, comm) {}
+          transfer(dialogs, noDevice, FontFolder(config.fontFolder)), port(comm),
+          run(dialogs, comm, table, transfer, port, dryPort),
+          batch(dialogs, comm, table, transfer, port, dryPort), portCommand(dialogs, comm) {}
 
     Dialogs& dialogs;
     FixedDeviceNumber noDevice{QStringLiteral("0")};
     TComm comm;
     ChannelTable table;
     GlyphTransfer transfer;
+    // The line of every run and batch, and the one of their dry runs.
+    CommFramePort port;
+    RecordingFramePort dryPort;
     DisplaySettingRun run;
     BatchRun batch;
     PortCommand portCommand;

@@ -26,7 +26,7 @@ RunWorld::RunWorld(sim::MeterOptions meterOptions, FramePacing pacing)
     : meter(std::move(meterOptions)), config(configFor(fonts, database, pacing)),
       comm(dialogs, SerialDeviceFactory::system(), config.portMap), table(config.databaseFolder),
       transfer(dialogs, noDevice, FontFolder(config.fontFolder)),
-      run(dialogs, comm, table, transfer) {
+      run(dialogs, comm, table, transfer, port, dryPort) {
     run.framePort().setPacing(config.pacing);
     inputs.chosenModel = DisplayModel::r_vfd;
     inputs.channel = QStringLiteral("1");

@@ -74,6 +74,8 @@ public:
     TComm comm;
     ChannelTable table;
     GlyphTransfer transfer;
+    CommFramePort port{comm};
+    RecordingFramePort dryPort;
     DisplaySettingRun run;
     // r_vfd, channel 1, device 1, no field.
     FixedRunInputs inputs;

@@ -135,6 +135,7 @@ int TerminalRun::statusOf(RunOutcome outcome) {
         return kExitNoReply;
     case RunOutcome::NotStored:
         return kExitTableError;
+    case RunOutcome::GlyphFailed:
     case RunOutcome::Stopped:
     case RunOutcome::Busy:
         break;
