@@ -6,6 +6,7 @@
 #include "common/Iconv.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace kiv {
@@ -27,19 +28,25 @@ std::optional<QByteArray> argumentToGb2312(const char* raw, const QString& encod
             text = QString::fromUtf8(step.output);
         }
     } catch (const KivError&) {
-        error = QStringLiteral("unknown text encoding %1").arg(TerminalEncoding::quote(encoding));
+        error = QCoreApplication::translate("ArgumentText", "unknown text encoding %1")
+                    .arg(TerminalEncoding::quote(encoding));
         return std::nullopt;
     }
     if (!text) {
+        const QString name = QString::fromLatin1(from);
         error =
-            QStringLiteral("the text (hex %1) is not valid %2")
-                .arg(ShownText::hex(bytes), locale ? QStringLiteral("in the locale's encoding, %1")
-                                                         .arg(QString::fromLatin1(from))
-                                                   : QString::fromLatin1(from));
+            locale
+                ? QCoreApplication::translate("ArgumentText",
+                                              "the text (hex %1) is not valid in the locale's "
+                                              "encoding, %2")
+                      .arg(ShownText::hex(bytes), name)
+                : QCoreApplication::translate("ArgumentText", "the text (hex %1) is not valid %2")
+                      .arg(ShownText::hex(bytes), name);
         return std::nullopt;
     }
     if (const auto bad = Gb2312::firstUnencodable(*text)) {
-        error = QStringLiteral("the character %1 is not in GB2312").arg(Gb2312::codePoint(*bad));
+        error = QCoreApplication::translate("ArgumentText", "the character %1 is not in GB2312")
+                    .arg(Gb2312::codePoint(*bad));
         return std::nullopt;
     }
     return Gb2312::encode(*text);

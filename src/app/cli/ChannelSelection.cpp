@@ -4,6 +4,7 @@
 #include "TerminalEncoding.h"
 #include "common/WholeNumber.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kiv {
@@ -11,9 +12,10 @@ namespace kiv {
 ChannelSelection ChannelSelection::parse(const QString& text) {
     ChannelSelection selection;
     const auto refuse = [&] {
-        return UsageError(
-            QStringLiteral("--channels takes channel numbers and ranges such as 1,2,5-8, not %1")
-                .arg(TerminalEncoding::quote(text)));
+        return UsageError(QCoreApplication::translate("ChannelSelection",
+                                                      "--channels takes channel numbers and "
+                                                      "ranges such as 1,2,5-8, not %1")
+                              .arg(TerminalEncoding::quote(text)));
     };
     const QStringList parts = text.split(u',', Qt::SkipEmptyParts);
     if (parts.isEmpty()) {
@@ -47,8 +49,11 @@ QStringList ChannelSelection::missing(const QList<int>& channels) const {
         if (from > to) {
             return;
         }
-        lines << (from == to ? QStringLiteral("channel %1").arg(from)
-                             : QStringLiteral("channels %1-%2").arg(from).arg(to));
+        lines << (from == to
+                      ? QCoreApplication::translate("ChannelSelection", "channel %1").arg(from)
+                      : QCoreApplication::translate("ChannelSelection", "channels %1-%2")
+                            .arg(from)
+                            .arg(to));
     };
     for (const auto& [first, last] : ranges_) {
         // Walks the table's channels within the range, not the range itself.

@@ -2,6 +2,7 @@
 
 #include "TerminalEncoding.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -40,9 +41,10 @@ CommandOptions::CommandOptions(QString command, const QString& usage, const QStr
     : command_(std::move(command)), usage_(usage) {
     parser_.setApplicationDescription(description);
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    parser_.addOption(
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help and exit")});
-    parser_.addOption({QStringLiteral("version"), QStringLiteral("show the version and exit")});
+    parser_.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                       QCoreApplication::translate("CommandOptions", "show this help and exit")});
+    parser_.addOption({QStringLiteral("version"),
+                       QCoreApplication::translate("CommandOptions", "show the version and exit")});
 }
 
 void CommandOptions::add(const QString& name, const QString& help, const QString& valueName,
@@ -59,17 +61,18 @@ std::optional<int> CommandOptions::parse(const QStringList& arguments) {
     if (!parser_.parse(QStringList{QStringLiteral("kivmeter ") + command_} + arguments)) {
         if (!parser_.unknownOptionNames().isEmpty()) {
             // Qt's own text would quote the name as it is, whatever its bytes.
-            throw UsageError(QStringLiteral("Unknown option %1.")
+            throw UsageError(QCoreApplication::translate("CommandOptions", "Unknown option %1.")
                                  .arg(TerminalEncoding::quote(typedOption(
                                      arguments, parser_.unknownOptionNames().first()))));
         }
         throw UsageError(parser_.errorText());
     }
     if (parser_.isSet(QStringLiteral("help"))) {
-        // Qt's own usage line knows nothing of the options a command needs.
+        // Qt's own usage line (in Qt's language) knows nothing of the options a command needs.
         QString help = parser_.helpText();
-        help.replace(QRegularExpression(QStringLiteral("^Usage: [^\n]*")),
-                     QStringLiteral("Usage: kivmeter %1 %2").arg(command_, usage_));
+        help.replace(QRegularExpression(QStringLiteral("^[^\n]*")),
+                     QCoreApplication::translate("CommandOptions", "Usage: kivmeter %1 %2")
+                         .arg(command_, usage_));
         QTextStream(stdout) << help;
         return 0;
     }
@@ -79,7 +82,7 @@ std::optional<int> CommandOptions::parse(const QStringList& arguments) {
     }
     if (!positionals_ && !parser_.positionalArguments().isEmpty()) {
         throw UsageError(
-            QStringLiteral("unexpected argument %1")
+            QCoreApplication::translate("CommandOptions", "unexpected argument %1")
                 .arg(TerminalEncoding::quote(parser_.positionalArguments().constFirst())));
     }
     return std::nullopt;
@@ -87,15 +90,17 @@ std::optional<int> CommandOptions::parse(const QStringList& arguments) {
 
 void CommandOptions::require(const QString& name) const {
     if (!parser_.isSet(name)) {
-        throw UsageError(QStringLiteral("--%1 is required").arg(name));
+        throw UsageError(
+            QCoreApplication::translate("CommandOptions", "--%1 is required").arg(name));
     }
 }
 
 QString CommandOptions::fileName(const QString& name) const {
     const QString value = parser_.value(name);
     if (value.isEmpty()) {
-        throw UsageError(
-            QStringLiteral("--%1 is given an empty name, which names no file").arg(name));
+        throw UsageError(QCoreApplication::translate(
+                             "CommandOptions", "--%1 is given an empty name, which names no file")
+                             .arg(name));
     }
     return value;
 }
@@ -103,7 +108,8 @@ QString CommandOptions::fileName(const QString& name) const {
 int CommandOptions::wholeNumber(const QString& name, int low, int high) const {
     const auto value = parseWholeNumber(parser_.value(name), low, high);
     if (!value) {
-        throw UsageError(QStringLiteral("--%1 takes a whole number from %2 to %3, not %4")
+        throw UsageError(QCoreApplication::translate(
+                             "CommandOptions", "--%1 takes a whole number from %2 to %3, not %4")
                              .arg(name)
                              .arg(low)
                              .arg(high)
@@ -121,11 +127,18 @@ DisplayModel CommandOptions::model(const QString& name, Models taken) const {
     }
     const auto chosen = modelFromCode(parser_.value(name).toLatin1());
     if (chosen && !isVfd(*chosen) && taken == Models::Vfd) {
-        throw UsageError(QStringLiteral("--%1 is r_vfd or c_vfd (the LCD panels are not supported "
-                                        "yet)")
+        throw UsageError(QCoreApplication::translate("CommandOptions",
+                                                     "--%1 is r_vfd or c_vfd (the LCD panels are "
+                                                     "not supported yet)")
                              .arg(name));
     }
     return oneOf(name, choices);
+}
+
+UsageError CommandOptions::notOneOf(const QString& name, const QStringList& names) const {
+    return UsageError(
+        QCoreApplication::translate("CommandOptions", "--%1 must be one of %2, not %3")
+            .arg(name, names.join(QStringLiteral(", ")), quoted(name)));
 }
 
 QString CommandOptions::quoted(const QString& name) const {
@@ -134,7 +147,10 @@ QString CommandOptions::quoted(const QString& name) const {
 
 void CommandOptions::refuse(const QString& command, const QString& text) {
     QTextStream(stderr) << "kivmeter " << command << ": " << text << "\n"
-                        << "Try 'kivmeter " << command << " --help' for more information.\n";
+                        << QCoreApplication::translate(
+                               "CommandOptions", "Try 'kivmeter %1 --help' for more information.")
+                               .arg(command)
+                        << "\n";
 }
 
 int CommandOptions::run(const QString& command, const std::function<int()>& body) {

@@ -69,8 +69,7 @@ public:
             }
             names << text;
         }
-        throw UsageError(QStringLiteral("--%1 must be one of %2, not %3")
-                             .arg(name, names.join(QStringLiteral(", ")), quoted(name)));
+        throw notOneOf(name, names);
     }
 
     // Runs a command's body: a UsageError is written as the command's refusal
@@ -84,6 +83,8 @@ public:
     QString quoted(const QString& name) const;
 
 private:
+    UsageError notOneOf(const QString& name, const QStringList& names) const;
+
     QString command_;
     QString usage_;
     QCommandLineParser parser_;

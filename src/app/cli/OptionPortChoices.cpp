@@ -4,28 +4,40 @@
 #include "serial/PortMap.h"
 #include "serial/SerialSettings.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 void OptionPortChoices::addOptions(CommandOptions& o) {
     o.add(QStringLiteral("port"),
-          QStringLiteral("the meter's port: COM1 to COM16 (see `kivmeter ports`) or a device path"),
+          QCoreApplication::translate(
+              "OptionPortChoices",
+              "the meter's port: COM1 to COM16 (see `kivmeter ports`) or a device path"),
           QStringLiteral("COMn|PATH"));
-    o.add(QStringLiteral("baud"), QStringLiteral("line speed (9600)"), QStringLiteral("N"),
-          QStringLiteral("9600"));
+    o.add(QStringLiteral("baud"),
+          QCoreApplication::translate("OptionPortChoices", "line speed (9600)"),
+          QStringLiteral("N"), QStringLiteral("9600"));
     addFramingOptions(o);
-    o.add(QStringLiteral("flow"), QStringLiteral("none, rtson or rtscts (none)"),
+    o.add(QStringLiteral("flow"),
+          QCoreApplication::translate("OptionPortChoices", "none, rtson or rtscts (none)"),
           QStringLiteral("F"), QStringLiteral("none"));
-    o.add(QStringLiteral("xonxoff"), QStringLiteral("XON/XOFF flow control"));
-    o.add(QStringLiteral("dtr"), QStringLiteral("raise DTR once the port is open"));
-    o.add(QStringLiteral("rts"), QStringLiteral("raise RTS once the port is open"));
+    o.add(QStringLiteral("xonxoff"),
+          QCoreApplication::translate("OptionPortChoices", "XON/XOFF flow control"));
+    o.add(QStringLiteral("dtr"),
+          QCoreApplication::translate("OptionPortChoices", "raise DTR once the port is open"));
+    o.add(QStringLiteral("rts"),
+          QCoreApplication::translate("OptionPortChoices", "raise RTS once the port is open"));
 }
 
 void OptionPortChoices::addFramingOptions(CommandOptions& o) {
-    o.add(QStringLiteral("data-bits"), QStringLiteral("5, 6, 7 or 8 (8)"), QStringLiteral("N"),
+    o.add(QStringLiteral("data-bits"),
+          QCoreApplication::translate("OptionPortChoices", "5, 6, 7 or 8 (8)"), QStringLiteral("N"),
           QStringLiteral("8"));
-    o.add(QStringLiteral("parity"), QStringLiteral("none, odd, even, mark or space (none)"),
+    o.add(QStringLiteral("parity"),
+          QCoreApplication::translate("OptionPortChoices", "none, odd, even, mark or space (none)"),
           QStringLiteral("P"), QStringLiteral("none"));
-    o.add(QStringLiteral("stop-bits"), QStringLiteral("1, 1.5 or 2 (1)"), QStringLiteral("N"),
+    o.add(QStringLiteral("stop-bits"),
+          QCoreApplication::translate("OptionPortChoices", "1, 1.5 or 2 (1)"), QStringLiteral("N"),
           QStringLiteral("1"));
 }
 
@@ -65,8 +77,10 @@ OptionPortChoices::OptionPortChoices(const CommandOptions& o, bool portRequired)
         // ./m as well as /dev/ttyUSB0: any name with a folder in it.
         devicePath_ = port;
     } else {
-        throw UsageError(QStringLiteral("--port is COM1 to COM16 or a device path, not %1")
-                             .arg(o.quoted(QStringLiteral("port"))));
+        throw UsageError(
+            QCoreApplication::translate("OptionPortChoices",
+                                        "--port is COM1 to COM16 or a device path, not %1")
+                .arg(o.quoted(QStringLiteral("port"))));
     }
     QList<std::pair<QString, TBaudRate>> rates;
     for (int i = 0; i < kBaudRateCount; ++i) {

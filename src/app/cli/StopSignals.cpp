@@ -2,6 +2,7 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
@@ -41,13 +42,15 @@ StopSignals::StopSignals(LostOutput lostOutput, QObject* parent)
       watched_(std::size(kStopSignals) - (lostOutput == LostOutput::Stops ? 0 : 1)) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-        throw KivError(QStringLiteral("Cannot make the pipe for stop signals."));
+        throw KivError(
+            QCoreApplication::translate("StopSignals", "Cannot make the pipe for stop signals."));
     }
     readEnd_.reset(fds[0]);
     writeEnd_.reset(fds[1]);
     int none = -1;
     if (!gWriteEnd.compare_exchange_strong(none, writeEnd_.get())) {
-        throw KivError(QStringLiteral("Stop signals are already watched."));
+        throw KivError(
+            QCoreApplication::translate("StopSignals", "Stop signals are already watched."));
     }
     struct sigaction action {};
     action.sa_handler = onStopSignal;
@@ -73,8 +76,10 @@ QString StopSignals::name(int signalNumber) {
            : signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
            : signalNumber == SIGHUP  ? QStringLiteral("SIGHUP")
            : signalNumber == SIGPIPE
-               ? QStringLiteral("SIGPIPE, as nothing reads the standard output any more")
-               : QStringLiteral("signal %1").arg(signalNumber);
+               ? QCoreApplication::translate("StopSignals",
+                                             "SIGPIPE, as nothing reads the standard output any "
+                                             "more")
+               : QCoreApplication::translate("StopSignals", "signal %1").arg(signalNumber);
 }
 
 int StopSignals::pending() const {

@@ -2,6 +2,7 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -69,7 +70,8 @@ StopSignals::StopSignals(LostOutput, QObject* parent) : QObject(parent) {
     {
         const std::lock_guard<std::mutex> lock(gLock);
         if (gWatcher != nullptr) {
-            throw KivError(QStringLiteral("Stop signals are already watched."));
+            throw KivError(
+                QCoreApplication::translate("StopSignals", "Stop signals are already watched."));
         }
         gWatcher = this;
     }
@@ -90,8 +92,9 @@ QString StopSignals::name(int signalNumber) {
            : signalNumber == SIGTERM ? QStringLiteral("SIGTERM")
            : signalNumber == kHangUp ? QStringLiteral("SIGHUP")
            : signalNumber == kLostOutput
-               ? QStringLiteral("a lost standard output, as nothing reads it any more")
-               : QStringLiteral("signal %1").arg(signalNumber);
+               ? QCoreApplication::translate("StopSignals",
+                                             "a lost standard output, as nothing reads it any more")
+               : QCoreApplication::translate("StopSignals", "signal %1").arg(signalNumber);
 }
 
 int StopSignals::pending() const {

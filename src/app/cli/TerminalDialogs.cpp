@@ -3,6 +3,7 @@
 #include "TerminalEncoding.h"
 #include "TerminalLine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
@@ -67,7 +68,9 @@ bool TerminalDialogs::confirm(const QString& text, const QString& caption) {
     QTextStream out(stderr);
     out << caption << ": " << text << Qt::endl;
     if (isatty(STDIN_FILENO) == 0) {
-        out << "(no terminal to answer on: taken as no)" << Qt::endl;
+        out << QCoreApplication::translate("TerminalDialogs",
+                                           "(no terminal to answer on: taken as no)")
+            << Qt::endl;
         return false;
     }
     out << "[y/N] " << Qt::flush;

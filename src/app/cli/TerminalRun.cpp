@@ -66,7 +66,7 @@ QString frameLine(qsizetype number, const QByteArray& frame) {
     QString line = QStringLiteral("%1  %2").arg(number, 5).arg(QString::fromLatin1(text));
     if (const auto parsed = WriteFrame::read(frame)) {
         line +=
-            QStringLiteral("  device %1, address %2, data %3")
+            QCoreApplication::translate("TerminalRun", "  device %1, address %2, data %3")
                 .arg(QStringLiteral("%1").arg(parsed->device, 2, 16, QLatin1Char('0')).toUpper(),
                      QStringLiteral("%1").arg(parsed->address, 4, 16, QLatin1Char('0')).toUpper(),
                      QString::fromLatin1(
@@ -81,44 +81,58 @@ QString frameLine(qsizetype number, const QByteArray& frame) {
 
 void TerminalRun::addOptions(CommandOptions& o) {
     OptionPortChoices::addOptions(o);
-    o.add(QStringLiteral("model"), QStringLiteral("panel model: r_vfd, c_vfd, r_lcd or c_lcd"),
+    o.add(QStringLiteral("model"),
+          QCoreApplication::translate("TerminalRun", "panel model: r_vfd, c_vfd, r_lcd or c_lcd"),
           QStringLiteral("MODEL"));
-    o.add(QStringLiteral("device"), QStringLiteral("the meter's device number, 0 to 255"),
+    o.add(QStringLiteral("device"),
+          QCoreApplication::translate("TerminalRun", "the meter's device number, 0 to 255"),
           QStringLiteral("N"));
     o.add(QStringLiteral("db-folder"),
-          QStringLiteral("folder holding Kiv_ChanDisplay.db (default: %1)")
+          QCoreApplication::translate("TerminalRun",
+                                      "folder holding Kiv_ChanDisplay.db (default: %1)")
               .arg(UserFiles::databaseFolder()),
           QStringLiteral("DIR"));
-    o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
+    o.add(QStringLiteral("font-dir"),
+          QCoreApplication::translate("TerminalRun", "folder holding hzk16 and asc16"),
           QStringLiteral("DIR"));
     o.add(QStringLiteral("frame-wait-ms"),
-          QStringLiteral("fixed pace: the wait after every frame before its reply is looked at; "
-                         "reply pace: the longest a reply may take (%1, 1 to %2)")
+          QCoreApplication::translate(
+              "TerminalRun",
+              "fixed pace: the wait after every frame before its reply is looked at; "
+              "reply pace: the longest a reply may take (%1, 1 to %2)")
               .arg(FramePacing::kMeterPaceMs)
               .arg(AppSettings::kFrameWait.high),
           QStringLiteral("MS"));
     o.add(QStringLiteral("pace"),
-          QStringLiteral("fixed: the whole frame wait after every frame, the meter's pace; "
-                         "reply: the next frame as soon as the meter's reply is complete (fixed)"),
+          QCoreApplication::translate(
+              "TerminalRun",
+              "fixed: the whole frame wait after every frame, the meter's pace; "
+              "reply: the next frame as soon as the meter's reply is complete (fixed)"),
           QStringLiteral("PACE"));
     o.add(QStringLiteral("min-gap-ms"),
-          QStringLiteral("at least this long from a reply to the next frame, for meters that "
-                         "store slowly (0)"),
+          QCoreApplication::translate(
+              "TerminalRun", "at least this long from a reply to the next frame, for meters that "
+                             "store slowly (0)"),
           QStringLiteral("MS"));
     o.add(QStringLiteral("retries"),
-          QStringLiteral("send a frame without a complete reply again, identical, up to N times, "
-                         "once the line has been quiet; 0 ends the run at the first unanswered "
-                         "frame (0, 0 to %1)")
+          QCoreApplication::translate(
+              "TerminalRun",
+              "send a frame without a complete reply again, identical, up to N times, "
+              "once the line has been quiet; 0 ends the run at the first unanswered "
+              "frame (0, 0 to %1)")
               .arg(AppSettings::kRetries.high),
           QStringLiteral("N"));
     o.add(QStringLiteral("dry-run"),
-          QStringLiteral("check everything as for a real run, open no port, store nothing, and "
-                         "show every frame that would go out"));
+          QCoreApplication::translate(
+              "TerminalRun", "check everything as for a real run, open no port, store nothing, and "
+                             "show every frame that would go out"));
     o.add(QStringLiteral("frames"),
-          QStringLiteral("with --dry-run, also write the frames to FILE, one per line"),
+          QCoreApplication::translate(
+              "TerminalRun", "with --dry-run, also write the frames to FILE, one per line"),
           QStringLiteral("FILE"));
     o.add(QStringLiteral("trace"),
-          QStringLiteral("show every frame and reply on stderr with their times, every try"));
+          QCoreApplication::translate(
+              "TerminalRun", "show every frame and reply on stderr with their times, every try"));
 }
 
 int TerminalRun::statusOf(RunOutcome outcome) {
@@ -160,7 +174,8 @@ TerminalRun::TerminalRun(const CommandOptions& o, Choices choices)
     }
     if (o.isSet(QStringLiteral("frames"))) {
         if (!dryRun_) {
-            throw UsageError(QStringLiteral("--frames goes with --dry-run"));
+            throw UsageError(
+                QCoreApplication::translate("TerminalRun", "--frames goes with --dry-run"));
         }
         framesFile_ = o.fileName(QStringLiteral("frames"));
         try {
@@ -238,8 +253,10 @@ int TerminalRun::openPort() {
         }
         if (openFailed) {
             // Advice only a terminal can follow; the window's report stops at the device and why.
-            QTextStream(stderr)
-                << "'kivmeter ports' shows the port map and the serial devices present" << Qt::endl;
+            QTextStream(stderr) << QCoreApplication::translate(
+                                       "TerminalRun", "'kivmeter ports' shows the port map and "
+                                                      "the serial devices present")
+                                << Qt::endl;
         }
         if (status) {
             return *status;
@@ -253,11 +270,14 @@ int TerminalRun::openPort() {
 }
 
 void TerminalRun::reportStop(bool fieldUnderWay) const {
-    QTextStream(stderr) << stopText()
-                        << (fieldUnderWay ? ": the port is closed, nothing more was sent and the "
-                                            "field in progress was not stored"
-                            : sentAny_    ? ": the port is closed and nothing more was sent"
-                                          : ": the port is closed and nothing was sent")
+    const char* what =
+        fieldUnderWay ? QT_TRANSLATE_NOOP("TerminalRun", "%1: the port is closed, nothing more "
+                                                         "was sent and the field in progress "
+                                                         "was not stored")
+        : sentAny_
+            ? QT_TRANSLATE_NOOP("TerminalRun", "%1: the port is closed and nothing more was sent")
+            : QT_TRANSLATE_NOOP("TerminalRun", "%1: the port is closed and nothing was sent");
+    QTextStream(stderr) << QCoreApplication::translate("TerminalRun", what).arg(stopText())
                         << Qt::endl;
 }
 
@@ -328,7 +348,8 @@ std::optional<int> TerminalRun::guardedSend(const std::function<void()>& send, F
 }
 
 QString TerminalRun::stopText() const {
-    return QStringLiteral("stopped by %1").arg(StopSignals::name(stoppedBy_));
+    return QCoreApplication::translate("TerminalRun", "stopped by %1")
+        .arg(StopSignals::name(stoppedBy_));
 }
 
 int TerminalRun::runOnce(FixedRunInputs inputs) {
@@ -365,7 +386,7 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
     QObject::disconnect(traced);
     if (dryRun_) {
         if (status == kExitOk && stoppedBy_ == 0) {
-            showFrames(QStringLiteral("channel %1 of device %2 on %3:")
+            showFrames(QCoreApplication::translate("TerminalRun", "channel %1 of device %2 on %3:")
                            .arg(inputs.channel, inputs.device,
                                 QLatin1String(
                                     modelCode(inputs.chosenModel.value_or(DisplayModel::r_vfd)))),
@@ -377,11 +398,13 @@ int TerminalRun::runOnce(FixedRunInputs inputs) {
         if (plannedFrames_ == 0) {
             plannedFrames_ = inputs.frames();
         }
-        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+        tellProgress(QCoreApplication::translate("TerminalRun", "channel %1 of device %2: %3")
                          .arg(inputs.channel, inputs.device, fieldsText(inputs.texts)),
-                     status == kExitOk ? QStringLiteral("written")
-                     : stoppedBy_ != 0 ? QStringLiteral("stopped, not stored")
-                                       : QStringLiteral("not written (status %1)").arg(status));
+                     status == kExitOk ? QCoreApplication::translate("TerminalRun", "written")
+                     : stoppedBy_ != 0
+                         ? QCoreApplication::translate("TerminalRun", "stopped, not stored")
+                         : QCoreApplication::translate("TerminalRun", "not written (status %1)")
+                               .arg(status));
     }
     if (stoppedBy_ != 0 && status == kExitFailed) {
         reportStop(!first.stoppedFirst);
@@ -410,13 +433,14 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
         }
         const BatchItem& item = batch.items.at(index);
         framesDone_ += r.frames;
-        tellProgress(QStringLiteral("channel %1 of device %2: %3")
+        tellProgress(QCoreApplication::translate("TerminalRun", "channel %1 of device %2: %3")
                          .arg(item.channel)
                          .arg(item.device)
                          .arg(fieldsText(item.texts)),
                      r.status == BatchItemResult::Status::Written
-                         ? QStringLiteral("written")
-                         : QStringLiteral("not written (status %1)").arg(statusOf(r.outcome)));
+                         ? QCoreApplication::translate("TerminalRun", "written")
+                         : QCoreApplication::translate("TerminalRun", "not written (status %1)")
+                               .arg(statusOf(r.outcome)));
     });
     QTextStream err(stderr);
     const QMetaObject::Connection traced = QObject::connect(
@@ -454,12 +478,13 @@ int TerminalRun::runBatch(const Batch& batch, BatchResult& result) {
 
 QString TerminalRun::fieldsText(const ChannelTexts& texts) {
     QStringList fields;
-    for (const auto& [label, text] :
-         {std::pair{"name", &texts.name}, std::pair{"unit", &texts.unit},
-          std::pair{"print unit", &texts.printUnit}}) {
+    for (const auto& [field, text] :
+         {std::pair{QT_TRANSLATE_NOOP("TerminalRun", "name %1"), &texts.name},
+          std::pair{QT_TRANSLATE_NOOP("TerminalRun", "unit %1"), &texts.unit},
+          std::pair{QT_TRANSLATE_NOOP("TerminalRun", "print unit %1"), &texts.printUnit}}) {
         if (*text) {
-            fields << QStringLiteral("%1 %2").arg(QLatin1String(label),
-                                                  ShownText::bytes(**text, u'"'));
+            fields << QCoreApplication::translate("TerminalRun", field)
+                          .arg(ShownText::bytes(**text, u'"'));
         }
     }
     return fields.join(QStringLiteral(", "));
@@ -470,13 +495,13 @@ void TerminalRun::tellProgress(const QString& channel, const QString& result) {
         return;
     }
     const int total = std::max(plannedFrames_, framesDone_);
-    QTextStream(stderr) << channel << " " << result << "; " << framesDone_ << " of " << total
-                        << " frames, about "
-                        << QString::number(TerminalRunView::secondsLeft(
-                                               session_->pacing(), framesDone_, total - framesDone_,
-                                               sendingFor_.elapsed()),
-                                           'f', 1)
-                        << " s left" << Qt::endl;
+    const double left = TerminalRunView::secondsLeft(session_->pacing(), framesDone_,
+                                                     total - framesDone_, sendingFor_.elapsed());
+    QTextStream(stderr) << QCoreApplication::translate("TerminalRun",
+                                                       "%1 %2; %3 of %4 frames, about %5 s left")
+                               .arg(channel, result, QString::number(framesDone_),
+                                    QString::number(total), QString::number(left, 'f', 1))
+                        << Qt::endl;
 }
 
 void TerminalRun::countFrames() {
@@ -490,13 +515,21 @@ QString TerminalRun::retriedText() const {
         return {};
     }
     // Where the count came from, so that a setting forgotten in kivmeter.ini is seen.
-    return QStringLiteral("%1 of %2 %3 %4 sent again (%5)")
+    const char* text =
+        framesSent_ == 1
+            ? (retriedFrames_ == 1
+                   ? QT_TRANSLATE_NOOP("TerminalRun", "%1 of %2 frame was sent again (%3)")
+                   : QT_TRANSLATE_NOOP("TerminalRun", "%1 of %2 frame were sent again (%3)"))
+            : (retriedFrames_ == 1
+                   ? QT_TRANSLATE_NOOP("TerminalRun", "%1 of %2 frames was sent again (%3)")
+                   : QT_TRANSLATE_NOOP("TerminalRun", "%1 of %2 frames were sent again (%3)"));
+    return QCoreApplication::translate("TerminalRun", text)
         .arg(retriedFrames_)
         .arg(framesSent_)
-        .arg(framesSent_ == 1 ? QStringLiteral("frame") : QStringLiteral("frames"))
-        .arg(retriedFrames_ == 1 ? QStringLiteral("was") : QStringLiteral("were"))
-        .arg(retriesFromOption_ ? QStringLiteral("--retries %1").arg(retries)
-                                : QStringLiteral("retries=%1 in kivmeter.ini").arg(retries));
+        .arg(retriesFromOption_
+                 ? QStringLiteral("--retries %1").arg(retries)
+                 : QCoreApplication::translate("TerminalRun", "retries=%1 in kivmeter.ini")
+                       .arg(retries));
 }
 
 void TerminalRun::showFrames(const QString& heading, const QList<QByteArray>& frames) {
@@ -514,18 +547,25 @@ int TerminalRun::finish(int status) {
     }
     // A run refused before its first frame lists none, and says so itself.
     if (status == kExitOk || !dryFrames_.isEmpty()) {
-        QTextStream(stdout) << "dry run: " << dryFrames_.size()
-                            << (dryFrames_.size() == 1 ? " frame" : " frames")
-                            << " would go out; no port was opened and nothing was stored\n";
+        const char* text =
+            dryFrames_.size() == 1
+                ? QT_TRANSLATE_NOOP("TerminalRun", "dry run: %1 frame would go out; no port was "
+                                                   "opened and nothing was stored")
+                : QT_TRANSLATE_NOOP("TerminalRun", "dry run: %1 frames would go out; no port was "
+                                                   "opened and nothing was stored");
+        QTextStream(stdout)
+            << QCoreApplication::translate("TerminalRun", text).arg(dryFrames_.size()) << "\n";
     }
     if (framesFile_.isEmpty()) {
         return status;
     }
     if (status != kExitOk) {
         // The file keeps the frames of a run that would pass, or what it held.
-        QTextStream(stderr) << "--frames " << OutputFile::shownName(framesFile_)
-                            << ": nothing was written, since the dry run did not pass (status "
-                            << status << ")" << Qt::endl;
+        QTextStream(stderr) << QCoreApplication::translate(
+                                   "TerminalRun", "--frames %1: nothing was written, since the "
+                                                  "dry run did not pass (status %2)")
+                                   .arg(OutputFile::shownName(framesFile_), QString::number(status))
+                            << Qt::endl;
         return status;
     }
     QByteArray lines;

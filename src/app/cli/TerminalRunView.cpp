@@ -2,6 +2,7 @@
 
 #include "TerminalLine.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <unistd.h>
@@ -66,7 +67,7 @@ void TerminalRunView::draw() {
     constexpr int kWidth = 32;
     const int filled = std::min(kWidth, framesDone_ * kWidth / std::max(1, totalFrames_));
     line_.draw(
-        QStringLiteral("[%1%2] frame %3/%4, about %5 s left ")
+        QCoreApplication::translate("TerminalRunView", "[%1%2] frame %3/%4, about %5 s left ")
             .arg(QString(filled, u'#'), QString(kWidth - filled, u'.'))
             .arg(framesDone_)
             .arg(totalFrames_)

@@ -4,6 +4,7 @@
 #include "common/OutputFile.h"
 #include "common/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cerrno>
 #include <unistd.h>
@@ -128,10 +129,16 @@ int TerminalStreams::finish(const QString& command, int status) {
     }
     const QString program =
         command.isEmpty() ? QStringLiteral("kivmeter") : QStringLiteral("kivmeter ") + command;
-    QTextStream(stderr) << program << ": 标准输出写入失败!\nthe standard output cannot be written"
-                        << (error != 0 ? QStringLiteral(": ") + SystemErrorText::of(error)
-                                       : QString())
-                        << Qt::endl;
+    QTextStream(stderr)
+        << (error != 0 ? QCoreApplication::translate(
+                             "TerminalStreams",
+                             "%1: 标准输出写入失败!\nthe standard output cannot be written: %2")
+                             .arg(program, SystemErrorText::of(error))
+                       : QCoreApplication::translate(
+                             "TerminalStreams",
+                             "%1: 标准输出写入失败!\nthe standard output cannot be written")
+                             .arg(program))
+        << Qt::endl;
     return status == 0 ? 1 : status;
 }
 

@@ -6,6 +6,7 @@
 #include "common/KivError.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace kiv {
@@ -21,7 +22,8 @@ AppSettings::AppSettings(QString settingsFile, const QProcessEnvironment& enviro
 FramePacing AppSettings::pacing() const {
     // QSettings would open a FIFO and wait for a writer, for ever.
     if (const auto why = FileKind::notRegular(settingsFile_)) {
-        throw KivError(QStringLiteral("设置文件不能读取!\n%1").arg(*why));
+        throw KivError(
+            QCoreApplication::translate("AppSettings", "设置文件不能读取!\n%1").arg(*why));
     }
     const QSettings file(settingsFile_, QSettings::IniFormat);
     const auto fromFile = [&](const char* key) -> std::optional<QString> {
@@ -32,10 +34,16 @@ FramePacing AppSettings::pacing() const {
         return KivError(
             QStringLiteral("%1 = %2: %3").arg(source, ShownText::text(value, u'"'), rule));
     };
-    const QString inFile = QStringLiteral(" in %1").arg(settingsFile_);
-    const QString waitRule = QStringLiteral("the frame wait takes whole milliseconds from %1 to %2")
-                                 .arg(kFrameWait.low)
-                                 .arg(kFrameWait.high);
+    // A key of the settings file, as a fault names where it came from.
+    const auto inFile = [&](const char* key) {
+        return QCoreApplication::translate("AppSettings", "%1 in %2")
+            .arg(QLatin1String(key), settingsFile_);
+    };
+    const QString waitRule =
+        QCoreApplication::translate("AppSettings",
+                                    "the frame wait takes whole milliseconds from %1 to %2")
+            .arg(kFrameWait.low)
+            .arg(kFrameWait.high);
 
     FramePacing pacing;
     if (environment_.contains(QStringLiteral("KIVMETER_FRAME_WAIT_MS"))) {
@@ -48,23 +56,24 @@ FramePacing AppSettings::pacing() const {
     } else if (const auto text = fromFile("frameWaitMs")) {
         const auto wait = kFrameWait.parse(*text);
         if (!wait) {
-            throw fault(QStringLiteral("frameWaitMs") + inFile, *text, waitRule);
+            throw fault(inFile("frameWaitMs"), *text, waitRule);
         }
         pacing.frameWaitMs = *wait;
     }
     if (const auto text = fromFile("pace")) {
         const auto pace = paceFromName(*text);
         if (!pace) {
-            throw fault(QStringLiteral("pace") + inFile, *text,
-                        QStringLiteral("the pace is fixed or reply"));
+            throw fault(inFile("pace"), *text,
+                        QCoreApplication::translate("AppSettings", "the pace is fixed or reply"));
         }
         pacing.pace = *pace;
     }
     if (const auto text = fromFile("minGapMs")) {
         const auto gap = kLeastGap.parse(*text);
         if (!gap) {
-            throw fault(QStringLiteral("minGapMs") + inFile, *text,
-                        QStringLiteral("the least gap takes whole milliseconds from %1 to %2")
+            throw fault(inFile("minGapMs"), *text,
+                        QCoreApplication::translate(
+                            "AppSettings", "the least gap takes whole milliseconds from %1 to %2")
                             .arg(kLeastGap.low)
                             .arg(kLeastGap.high));
         }
@@ -73,8 +82,9 @@ FramePacing AppSettings::pacing() const {
     if (const auto text = fromFile("retries")) {
         const auto retries = kRetries.parse(*text);
         if (!retries) {
-            throw fault(QStringLiteral("retries") + inFile, *text,
-                        QStringLiteral("a frame is sent again from %1 to %2 times")
+            throw fault(inFile("retries"), *text,
+                        QCoreApplication::translate("AppSettings",
+                                                    "a frame is sent again from %1 to %2 times")
                             .arg(kRetries.low)
                             .arg(kRetries.high));
         }

@@ -3,6 +3,7 @@
 #include "common/FileKind.h"
 #include "common/KivError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,14 +16,16 @@ namespace {
 // would put a plain file in place of a device.
 void checkRegular(const QString& iniFile) {
     if (const auto why = FileKind::notRegular(iniFile)) {
-        throw KivError(QStringLiteral("端口映射文件不能使用!\n%1").arg(*why));
+        throw KivError(
+            QCoreApplication::translate("PortsFile", "端口映射文件不能使用!\n%1").arg(*why));
     }
 }
 
 void checkWritten(QSettings& settings, const QString& iniFile) {
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        throw KivError(QStringLiteral("Cannot write the port map %1").arg(iniFile));
+        throw KivError(
+            QCoreApplication::translate("PortsFile", "Cannot write the port map %1").arg(iniFile));
     }
 }
 
