@@ -109,6 +109,10 @@
         <source>device %1, channel %2 is given again; row %3 has it already (each channel of a meter takes one row)</source>
         <translation>device %1, channel %2 is given again; row %3 has it already (each channel of a meter takes one row)</translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>BitmapImage</name>
@@ -158,6 +162,10 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
     <message>
         <source> The fields after it were not sent.</source>
         <translation> The fields after it were not sent.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -281,6 +289,10 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
         <source>C9CF and C8F3 remapped as the old font files need</source>
         <translation>C9CF and C8F3 remapped as the old font files need</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FrameTrace</name>
@@ -371,6 +383,14 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
     <message>
         <source>%1  &lt; %2  (after the reply, dropped)</source>
         <translation>%1  &lt; %2  (after the reply, dropped)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@
         <source>device %1, channel %2 is given again; row %3 has it already (each channel of a meter takes one row)</source>
         <translation>设备 %1 的通道 %2 重复出现；第 %3 行已经有它（一台仪表的每个通道只占一行）</translation>
     </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>BitmapImage</name>
@@ -158,6 +162,10 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
     <message>
         <source> The fields after it were not sent.</source>
         <translation>其后的字段没有发送。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -281,6 +289,10 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
         <source>C9CF and C8F3 remapped as the old font files need</source>
         <translation>C9CF 和 C8F3 按旧字库文件的需要重新映射</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>FrameTrace</name>
@@ -371,6 +383,14 @@ Channel %1: the display %2 was sent to the meter, but storing it changed no row 
     <message>
         <source>%1  &lt; %2  (after the reply, dropped)</source>
         <translation>%1  &lt; %2  (应答之后，已丢弃)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

@@ -178,7 +178,8 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
             }
         }
         if (!reasons.isEmpty()) {
-            sheet.faults_.append({record.line, reasons.join(QStringLiteral("; "))});
+            sheet.faults_.append(
+                {record.line, reasons.join(QCoreApplication::translate("BatchSheet", "; "))});
             row.refused = true;
         }
         if (channelNumber) {

@@ -77,10 +77,10 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
     for (const FieldKind field : ChannelAddress::kFields) {
         if (const auto& text = texts.of(field)) {
             if (const auto fault = FieldCheck::textFault(field, *text)) {
-                faults.append(
-                    {FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
-                     QStringLiteral("%1: %2").arg(fieldAndText(field, *text), fault->detail),
-                     fault->detail});
+                faults.append({FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
+                               QCoreApplication::translate("ChannelWrite", "%1: %2")
+                                   .arg(fieldAndText(field, *text), fault->detail),
+                               fault->detail});
                 passed[index(field)] = false;
             }
         }
@@ -116,7 +116,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
                     transfer_.cellGlyphFault(cellCharacter(*text, step), step.kind)) {
                 // One fault a field: a damaged font file would say it for every cell.
                 faults.append({FieldFault::Kind::Glyph, field, *fault,
-                               QStringLiteral("%1: %2").arg(fieldAndText(field, *text), *fault),
+                               QCoreApplication::translate("ChannelWrite", "%1: %2")
+                                   .arg(fieldAndText(field, *text), *fault),
                                *fault});
                 break;
             }

@@ -87,18 +87,22 @@ QStringList frameTraceLines(const FrameExchange& e) {
                         : QCoreApplication::translate(
                               "FrameTrace", "not counted: the port closed after %1 bytes came"))
                     .arg(n);
-            return e.ended == ReplyEnd::LineGone ? came : came + QStringLiteral(" (%1)").arg(why);
+            return e.ended == ReplyEnd::LineGone
+                       ? came
+                       : QCoreApplication::translate("FrameTrace", "%1 (%2)").arg(came, why);
         }
         if (e.lineLost) {
             return QCoreApplication::translate("FrameTrace",
                                                "no answer (nothing came), the port closed");
         }
-        return QStringLiteral("%1, %2").arg(
-            e.answered ? QCoreApplication::translate("FrameTrace", "answered (%1 bytes)").arg(n)
-            : n == 0   ? QCoreApplication::translate("FrameTrace", "no answer (nothing came)")
-                       : QCoreApplication::translate("FrameTrace", "no answer (%1 byte, too short)")
+        return QCoreApplication::translate("FrameTrace", "%1, %2")
+            .arg(e.answered
+                     ? QCoreApplication::translate("FrameTrace", "answered (%1 bytes)").arg(n)
+                 : n == 0
+                     ? QCoreApplication::translate("FrameTrace", "no answer (nothing came)")
+                     : QCoreApplication::translate("FrameTrace", "no answer (%1 byte, too short)")
                            .arg(n),
-            why);
+                 why);
     }();
     for (const ReplyPiece& piece : e.late) {
         lines << QCoreApplication::translate(

@@ -102,11 +102,12 @@ bool FontFolder::complete() const {
 }
 
 QString FontFolder::recordOrderSummary() const {
-    return (order_ == RecordOrder::Own
-                ? QCoreApplication::translate("FontFolder", "every code reads its own record")
-                : QCoreApplication::translate(
-                      "FontFolder", "C9CF and C8F3 remapped as the old font files need")) +
-           QStringLiteral(" (%1)").arg(reason_);
+    const QString order =
+        order_ == RecordOrder::Own
+            ? QCoreApplication::translate("FontFolder", "every code reads its own record")
+            : QCoreApplication::translate("FontFolder",
+                                          "C9CF and C8F3 remapped as the old font files need");
+    return QCoreApplication::translate("FontFolder", "%1 (%2)").arg(order, reason_);
 }
 
 } // namespace kiv
