@@ -12,6 +12,7 @@
 #include "glyph/frame/RunAborted.h"
 #include "glyph/frame/WriteFrame.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -24,8 +25,9 @@ QString withDetail(const QString& message, const QString& detail) {
     return detail.isEmpty() ? message : message + u'\n' + detail;
 }
 
-const QString kOutOfRange = QStringLiteral("输入数值超越范围！");
-const QString kNoReply = QStringLiteral(
+constexpr char kOutOfRange[] = QT_TRANSLATE_NOOP("GlyphTransfer", "输入数值超越范围！");
+constexpr char kNoReply[] = QT_TRANSLATE_NOOP(
+    "GlyphTransfer",
     "出错!请检查设备号和串口配置是否正确，仪表是否已经和计算机连接完好!按确定键退出程序重新配置!");
 
 // The address steps between the frames of a cell.
@@ -59,7 +61,7 @@ void GlyphTransfer::showError(const QString& text) {
 bool GlyphTransfer::FormatHexWord(std::int32_t value, QByteArray& result) {
     auto text = hexWordText(value);
     if (!text) {
-        showError(kOutOfRange);
+        showError(QCoreApplication::translate("GlyphTransfer", kOutOfRange));
         return false;
     }
     result = *text;
@@ -80,7 +82,7 @@ void GlyphTransfer::BuildWriteFrame(const QByteArray& addressText,
     // frame; a text that is no number raises here and leaves only the "@".
     const int device = toInteger(deviceNumber_->deviceNumberText());
     if (!WriteFrame::build(frame, device, addressText, data)) {
-        showError(kOutOfRange);
+        showError(QCoreApplication::translate("GlyphTransfer", kOutOfRange));
     }
 }
 
@@ -89,15 +91,17 @@ GlyphTransfer::readHanzi(const QByteArray& characterText,
                          std::array<std::uint8_t, WorkBuffer::kHanziSize>& record) const {
     const FontFile file = FontFile::open(fonts_.hanziFile());
     if (!file.isOpen()) {
-        return withDetail(QStringLiteral("无法打开汉字点阵文件!"), file.problem());
+        return withDetail(QCoreApplication::translate("GlyphTransfer", "无法打开汉字点阵文件!"),
+                          file.problem());
     }
     const auto lead = static_cast<std::uint8_t>(characterText.size() > 0 ? characterText[0] : 0);
     const auto trail = static_cast<std::uint8_t>(characterText.size() > 1 ? characterText[1] : 0);
     if (lead == 10 || lead == 255) {
-        return QStringLiteral("取汉字时出错!!");
+        return QCoreApplication::translate("GlyphTransfer", "取汉字时出错!!");
     }
     if (!file.read(hanziReadPosition(lead, trail, fonts_.recordOrder()), record)) {
-        return QStringLiteral("无法读取汉字点阵!汉字点阵文件可能被破坏!");
+        return QCoreApplication::translate("GlyphTransfer",
+                                           "无法读取汉字点阵!汉字点阵文件可能被破坏!");
     }
     return std::nullopt;
 }
@@ -107,10 +111,12 @@ GlyphTransfer::readAscii(std::uint8_t code,
                          std::array<std::uint8_t, WorkBuffer::kAsciiSize>& record) const {
     const FontFile file = FontFile::open(fonts_.asciiFile());
     if (!file.isOpen()) {
-        return withDetail(QStringLiteral("无法打开英文点阵文件!"), file.problem());
+        return withDetail(QCoreApplication::translate("GlyphTransfer", "无法打开英文点阵文件!"),
+                          file.problem());
     }
     if (!file.read(std::int64_t{code} * kAsciiRecordSize, record)) {
-        return QStringLiteral("无法读取字母点阵!汉字点阵文件可能被破坏!");
+        return QCoreApplication::translate("GlyphTransfer",
+                                           "无法读取字母点阵!汉字点阵文件可能被破坏!");
     }
     return std::nullopt;
 }
@@ -233,10 +239,12 @@ void GlyphTransfer::transmitFrame() {
         throw RunAborted(RunAborted::Reason::LineLost);
     case FrameOutcome::End::Late:
         showError(noReplyText() + u'\n' +
-                  QStringLiteral("The meter answered %1 ms after the frame had left the port, "
-                                 "later than the frame wait of %2 ms: it is slower than the "
-                                 "wait, so the frame was not sent again. Give a longer frame "
-                                 "wait (--frame-wait-ms, frameWaitMs in kivmeter.ini).")
+                  QCoreApplication::translate(
+                      "GlyphTransfer",
+                      "The meter answered %1 ms after the frame had left the port, "
+                      "later than the frame wait of %2 ms: it is slower than the "
+                      "wait, so the frame was not sent again. Give a longer frame "
+                      "wait (--frame-wait-ms, frameWaitMs in kivmeter.ini).")
                       .arg(outcome.lateMs)
                       .arg(outcome.waitMs));
         break;
@@ -252,7 +260,7 @@ void GlyphTransfer::transmitFrame() {
 }
 
 QString GlyphTransfer::noReplyText() const {
-    return noReply_.isEmpty() ? kNoReply : noReply_;
+    return noReply_.isEmpty() ? QCoreApplication::translate("GlyphTransfer", kNoReply) : noReply_;
 }
 
 void GlyphTransfer::ArrangeHanziGlyph(DisplayModel model, GlyphDirection direction) {

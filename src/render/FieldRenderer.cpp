@@ -2,6 +2,8 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 namespace {
 
@@ -50,8 +52,9 @@ Bitmap renderField(std::span<const std::uint8_t, 64> bytes, DisplayModel model, 
             drawRows(out, bytes, static_cast<std::size_t>(16 * strip), 8 * strip);
         }
     } else {
-        throw KivError(QStringLiteral("There is no picture of the panel model \"%1\"; "
-                                      "only r_vfd and c_vfd are written.")
+        throw KivError(QCoreApplication::translate("FieldRenderer",
+                                                   "There is no picture of the panel model \"%1\"; "
+                                                   "only r_vfd and c_vfd are written.")
                            .arg(QString::fromLatin1(modelCode(model))));
     }
     return out;

@@ -16,6 +16,7 @@
 #include "glyph/frame/RunAborted.h"
 #include "serial/TComm1.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <functional>
 #include <optional>
@@ -73,23 +74,28 @@ QList<BatchFault> BatchRun::check(const Batch& batch, QList<ChannelAddresses>& a
         };
         // Every reason of the item, whichever comes first.
         if (item.device < 0 || item.device > 255) {
-            fault(BatchFault::Kind::Refused,
-                  QStringLiteral("the device number %1 is not from 0 to 255").arg(item.device));
+            fault(
+                BatchFault::Kind::Refused,
+                QCoreApplication::translate("BatchRun", "the device number %1 is not from 0 to 255")
+                    .arg(item.device));
         }
         if (!isVfd(item.model)) {
             fault(BatchFault::Kind::Refused,
-                  QStringLiteral("%1 is an LCD panel, which is not supported yet")
+                  QCoreApplication::translate("BatchRun",
+                                              "%1 is an LCD panel, which is not supported yet")
                       .arg(QLatin1String(modelCode(item.model))));
         }
         if (!item.texts.any()) {
-            fault(BatchFault::Kind::Refused, QStringLiteral("nothing to write"));
+            fault(BatchFault::Kind::Refused,
+                  QCoreApplication::translate("BatchRun", "nothing to write"));
         }
         const QString channel = QString::number(item.channel);
         const bool inTable = table_.CheckChannel(channel);
         if (!inTable) {
-            fault(BatchFault::Kind::Refused,
-                  QStringLiteral("channel %1 is not in the channel table %2")
-                      .arg(channel, table_.tablePath()));
+            fault(
+                BatchFault::Kind::Refused,
+                QCoreApplication::translate("BatchRun", "channel %1 is not in the channel table %2")
+                    .arg(channel, table_.tablePath()));
         }
         for (const FieldFault& f : write_.fieldFaults(channel, item.model, item.texts,
                                                       inTable ? &addresses[i] : nullptr)) {
@@ -123,7 +129,8 @@ BatchResult BatchRun::send(const Batch& batch, BatchView& view, Delivery deliver
     const bool dry = delivery == Delivery::DryRun;
     if (!dry) {
         if (!comm_.PortOpen()) {
-            dialogs_.message(QStringLiteral("串口未打开！"), kMessageCaption, MessageIcon::Error);
+            dialogs_.message(QCoreApplication::translate("BatchRun", "串口未打开！"),
+                             kMessageCaption, MessageIcon::Error);
             result.end = BatchResult::End::PortClosed;
             return result;
         }

@@ -7,6 +7,7 @@
 #include "common/TextRules.h"
 #include "common/WholeNumber.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -29,12 +30,16 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
     const CsvText text = CsvText::decode(bytes, source);
     const QList<CsvText::Record> all = CsvText::records(text.text(), source);
     if (all.isEmpty()) {
-        throw KivError(QStringLiteral("%1 is empty: it needs a header line such as %2")
+        throw KivError(QCoreApplication::translate("BatchSheet",
+                                                   "%1 is empty: it needs a header line such as %2")
                            .arg(source, kColumns.join(u',')));
     }
     const int headerLine = all.first().line;
     const auto headerFault = [&](const QString& what) {
-        return KivError(QStringLiteral("%1, line %2: %3").arg(source).arg(headerLine).arg(what));
+        return KivError(QCoreApplication::translate("BatchSheet", "%1, line %2: %3")
+                            .arg(source)
+                            .arg(headerLine)
+                            .arg(what));
     };
     QStringList header;
     for (const QString& h : all.first().fields) {
@@ -42,31 +47,38 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
     }
     for (const QString& h : header) {
         if (!kColumns.contains(h)) {
-            throw headerFault(QStringLiteral("unknown column %1 (the columns are %2)")
-                                  .arg(ShownText::text(h), kColumns.join(u',')));
+            throw headerFault(
+                QCoreApplication::translate("BatchSheet", "unknown column %1 (the columns are %2)")
+                    .arg(ShownText::text(h), kColumns.join(u',')));
         }
         if (header.count(h) > 1) {
-            throw headerFault(QStringLiteral("the column %1 is given twice").arg(h));
+            throw headerFault(
+                QCoreApplication::translate("BatchSheet", "the column %1 is given twice").arg(h));
         }
     }
     if (!header.contains(QStringLiteral("channel"))) {
-        throw headerFault(QStringLiteral("the header lacks the column channel"));
+        throw headerFault(
+            QCoreApplication::translate("BatchSheet", "the header lacks the column channel"));
     }
     if (!header.contains(QStringLiteral("device")) && !defaults.device) {
-        throw headerFault(QStringLiteral("the header lacks the column device, and no default "
-                                         "device number was given (--device)"));
+        throw headerFault(QCoreApplication::translate(
+            "BatchSheet", "the header lacks the column device, and no default "
+                          "device number was given (--device)"));
     }
     if (!header.contains(QStringLiteral("model")) && !defaults.model) {
-        throw headerFault(QStringLiteral("the header lacks the column model, and no default panel "
-                                         "model was given (--model)"));
+        throw headerFault(QCoreApplication::translate(
+            "BatchSheet", "the header lacks the column model, and no default panel "
+                          "model was given (--model)"));
     }
     if (std::none_of(kTexts.begin(), kTexts.end(),
                      [&](const QString& t) { return header.contains(t); })) {
-        throw headerFault(QStringLiteral("the header has none of the columns name, unit and "
-                                         "print_unit: there is nothing to write"));
+        throw headerFault(QCoreApplication::translate(
+            "BatchSheet", "the header has none of the columns name, unit and "
+                          "print_unit: there is nothing to write"));
     }
     if (all.size() == 1) {
-        throw KivError(QStringLiteral("%1 has a header and no rows").arg(source));
+        throw KivError(
+            QCoreApplication::translate("BatchSheet", "%1 has a header and no rows").arg(source));
     }
 
     BatchSheet sheet;
@@ -80,9 +92,11 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         const CsvText::Record& record = all[r];
         QStringList reasons;
         if (record.fields.size() != header.size()) {
-            sheet.faults_.append({record.line, QStringLiteral("%1 fields where the header has %2")
-                                                   .arg(record.fields.size())
-                                                   .arg(header.size())});
+            sheet.faults_.append(
+                {record.line,
+                 QCoreApplication::translate("BatchSheet", "%1 fields where the header has %2")
+                     .arg(record.fields.size())
+                     .arg(header.size())});
             continue;
         }
         const auto cell = [&](const QString& column) {
@@ -96,7 +110,8 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         if (channelNumber) {
             row.item.channel = *channelNumber;
         } else {
-            reasons << QStringLiteral("the channel %1 is not a whole number from 0 to %2")
+            reasons << QCoreApplication::translate(
+                           "BatchSheet", "the channel %1 is not a whole number from 0 to %2")
                            .arg(ShownText::text(channel))
                            .arg(kLastChannel);
         }
@@ -109,9 +124,11 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         } else {
             deviceKnown = false;
             reasons << (device.isEmpty()
-                            ? QStringLiteral("no device number (and no --device)")
-                            : QStringLiteral("the device number %1 is not a whole number from 0 "
-                                             "to 255")
+                            ? QCoreApplication::translate("BatchSheet",
+                                                          "no device number (and no --device)")
+                            : QCoreApplication::translate(
+                                  "BatchSheet", "the device number %1 is not a whole number from 0 "
+                                                "to 255")
                                   .arg(ShownText::text(device)));
         }
         const QString model = trimControl(cell(QStringLiteral("model")));
@@ -121,10 +138,13 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
                    code && model.toLatin1() == modelCode(*code)) {
             row.item.model = *code;
         } else {
-            reasons << (model.isEmpty() ? QStringLiteral("no panel model (and no --model)")
-                                        : QStringLiteral("the panel model %1 is none of r_vfd, "
-                                                         "c_vfd, r_lcd and c_lcd")
-                                              .arg(ShownText::text(model)));
+            reasons << (model.isEmpty()
+                            ? QCoreApplication::translate("BatchSheet",
+                                                          "no panel model (and no --model)")
+                            : QCoreApplication::translate("BatchSheet",
+                                                          "the panel model %1 is none of r_vfd, "
+                                                          "c_vfd, r_lcd and c_lcd")
+                                  .arg(ShownText::text(model)));
         }
         for (const QString& column : kTexts) {
             const QString value = cell(column);
@@ -133,7 +153,8 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
             }
             const auto encoded = Gb2312::encode(value);
             if (!encoded) {
-                reasons << QStringLiteral("the %1 %2: the character %3 is not in GB2312")
+                reasons << QCoreApplication::translate(
+                               "BatchSheet", "the %1 %2: the character %3 is not in GB2312")
                                .arg(column, ShownText::text(value, u'"'),
                                     Gb2312::codePoint(*Gb2312::firstUnencodable(value)));
                 continue;
@@ -146,8 +167,9 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
         if (deviceKnown && channelNumber) {
             const std::pair key{row.item.device, row.item.channel};
             if (const auto first = lineOf.constFind(key); first != lineOf.cend()) {
-                reasons << QStringLiteral("device %1, channel %2 is given again; row %3 has it "
-                                          "already (each channel of a meter takes one row)")
+                reasons << QCoreApplication::translate(
+                               "BatchSheet", "device %1, channel %2 is given again; row %3 has it "
+                                             "already (each channel of a meter takes one row)")
                                .arg(row.item.device)
                                .arg(row.item.channel)
                                .arg(*first);
@@ -156,7 +178,8 @@ BatchSheet BatchSheet::parse(const QByteArray& bytes, const QString& source,
             }
         }
         if (!reasons.isEmpty()) {
-            sheet.faults_.append({record.line, reasons.join(QStringLiteral("; "))});
+            sheet.faults_.append(
+                {record.line, reasons.join(QCoreApplication::translate("BatchSheet", "; "))});
             row.refused = true;
         }
         if (channelNumber) {

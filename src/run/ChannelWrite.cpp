@@ -10,6 +10,8 @@
 #include "glyph/GlyphTransfer.h"
 #include "glyph/frame/RunAborted.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 namespace {
 
@@ -29,7 +31,7 @@ RunOutcome outcomeOf(RunAborted::Reason reason) {
 
 // "the name "温度"", as a fault's reason names the field and its text.
 QString fieldAndText(FieldKind field, const QByteArray& text) {
-    return QStringLiteral("the %1 %2")
+    return QCoreApplication::translate("ChannelWrite", "the %1 %2")
         .arg(FieldCheck::fieldName(field), ShownText::bytes(text, u'"'));
 }
 
@@ -42,20 +44,25 @@ std::optional<ChoiceFault> ChannelWrite::choiceFault(std::optional<DisplayModel>
                                                      const std::function<bool()>& channelExists,
                                                      const QString& deviceNumberText) {
     if (!model) {
-        return ChoiceFault{RunOutcome::Refused, QStringLiteral("出错!仪表类型不正确"),
+        return ChoiceFault{RunOutcome::Refused,
+                           QCoreApplication::translate("ChannelWrite", "出错!仪表类型不正确"),
                            MessageIcon::Error};
     }
     if (!isVfd(*model)) {
-        return ChoiceFault{RunOutcome::Unsupported,
-                           QStringLiteral("本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!"),
-                           MessageIcon::Information};
+        return ChoiceFault{
+            RunOutcome::Unsupported,
+            QCoreApplication::translate("ChannelWrite",
+                                        "本程序暂不支持LCD仪表的显示设置，请选择VFD仪表类型!"),
+            MessageIcon::Information};
     }
     if (channelExists && !channelExists()) {
-        return ChoiceFault{RunOutcome::Refused, QStringLiteral("本仪表不存在此通道!"),
+        return ChoiceFault{RunOutcome::Refused,
+                           QCoreApplication::translate("ChannelWrite", "本仪表不存在此通道!"),
                            MessageIcon::Error};
     }
     if (deviceNumberText.isEmpty()) {
-        return ChoiceFault{RunOutcome::Refused, QStringLiteral("请输入设备号!"),
+        return ChoiceFault{RunOutcome::Refused,
+                           QCoreApplication::translate("ChannelWrite", "请输入设备号!"),
                            MessageIcon::Error};
     }
     return std::nullopt;
@@ -70,10 +77,10 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
     for (const FieldKind field : ChannelAddress::kFields) {
         if (const auto& text = texts.of(field)) {
             if (const auto fault = FieldCheck::textFault(field, *text)) {
-                faults.append(
-                    {FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
-                     QStringLiteral("%1: %2").arg(fieldAndText(field, *text), fault->detail),
-                     fault->detail});
+                faults.append({FieldFault::Kind::Text, field, FieldCheck::runMessage(field, *fault),
+                               QCoreApplication::translate("ChannelWrite", "%1: %2")
+                                   .arg(fieldAndText(field, *text), fault->detail),
+                               fault->detail});
                 passed[index(field)] = false;
             }
         }
@@ -86,13 +93,16 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
             continue;
         }
         if (const auto fault = FieldCheck::addressFault(field, addresses->of(field))) {
-            faults.append({FieldFault::Kind::Address, field,
-                           QStringLiteral("通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
-                                          "Channel %1 of the channel table %2: %3")
-                               .arg(channel, table_.tablePath(), *fault),
-                           QStringLiteral("channel %1 of the channel table %2: %3")
-                               .arg(channel, table_.tablePath(), *fault),
-                           *fault});
+            faults.append(
+                {FieldFault::Kind::Address, field,
+                 QCoreApplication::translate("ChannelWrite",
+                                             "通道设置数据库中的地址不正确，请检查通道设置数据库!\n"
+                                             "Channel %1 of the channel table %2: %3")
+                     .arg(channel, table_.tablePath(), *fault),
+                 QCoreApplication::translate("ChannelWrite",
+                                             "channel %1 of the channel table %2: %3")
+                     .arg(channel, table_.tablePath(), *fault),
+                 *fault});
             passed[index(field)] = false;
         }
     }
@@ -106,7 +116,8 @@ QList<FieldFault> ChannelWrite::fieldFaults(const QString& channel, DisplayModel
                     transfer_.cellGlyphFault(cellCharacter(*text, step), step.kind)) {
                 // One fault a field: a damaged font file would say it for every cell.
                 faults.append({FieldFault::Kind::Glyph, field, *fault,
-                               QStringLiteral("%1: %2").arg(fieldAndText(field, *text), *fault),
+                               QCoreApplication::translate("ChannelWrite", "%1: %2")
+                                   .arg(fieldAndText(field, *text), *fault),
                                *fault});
                 break;
             }
@@ -175,13 +186,17 @@ ChannelWriteResult ChannelWrite::send(const QString& channel, DisplayModel model
 
 QString ChannelWrite::notStoredMessage(const QString& channel, FieldKind field,
                                        const QString& table, bool fieldsAfter) {
-    return QStringLiteral("通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
-                          "请检查通道设置数据库!\nChannel %1: the display %2 was sent to the "
-                          "meter, but storing it changed no row of the channel table %3: another "
-                          "program deleted the channel's row or changed its channel number "
-                          "during the run.%4")
+    return QCoreApplication::translate(
+               "ChannelWrite",
+               "通道设置数据库中已没有此通道，显示设置已发送到仪表，但未能保存，"
+               "请检查通道设置数据库!\nChannel %1: the display %2 was sent to the "
+               "meter, but storing it changed no row of the channel table %3: another "
+               "program deleted the channel's row or changed its channel number "
+               "during the run.%4")
         .arg(channel, FieldCheck::fieldName(field), table,
-             fieldsAfter ? QStringLiteral(" The fields after it were not sent.") : QString());
+             fieldsAfter ? QCoreApplication::translate("ChannelWrite",
+                                                       " The fields after it were not sent.")
+                         : QString());
 }
 
 } // namespace kiv

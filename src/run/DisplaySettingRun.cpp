@@ -12,6 +12,7 @@
 #include "glyph/frame/RunAborted.h"
 #include "serial/TComm1.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <optional>
 
@@ -82,7 +83,7 @@ DisplaySettingRun::Outcome DisplaySettingRun::send(const RunInputs& inputs, RunV
     view.setProgressPosition(0);
     if (!dry) {
         if (!comm_.PortOpen()) {
-            error(QStringLiteral("串口未打开！"));
+            error(QCoreApplication::translate("DisplaySettingRun", "串口未打开！"));
             return Outcome::PortClosed;
         }
         comm_.setInputLen(0);
@@ -181,9 +182,10 @@ DisplaySettingRun::Outcome DisplaySettingRun::sendPlan(const RunInputs& inputs, 
         view.setProgressPosition(0);
         return any ? Outcome::Done : Outcome::NothingChosen;
     }
-    dialogs_.message(any ? QStringLiteral("您的显示设置成功完成!")
-                         : QStringLiteral("请选择要在仪表显示的项目!"),
-                     kMessageCaption, MessageIcon::Information);
+    dialogs_.message(
+        any ? QCoreApplication::translate("DisplaySettingRun", "您的显示设置成功完成!")
+            : QCoreApplication::translate("DisplaySettingRun", "请选择要在仪表显示的项目!"),
+        kMessageCaption, MessageIcon::Information);
     view.setProgressPosition(0);
     return any ? Outcome::Done : Outcome::NothingChosen;
 }

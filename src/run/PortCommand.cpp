@@ -4,10 +4,12 @@
 #include "common/Dialogs.h"
 #include "serial/TComm1.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 namespace {
 
-const QString kCaption = QStringLiteral("Kiv_仪表显示设置程序!");
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("PortCommand", "Kiv_仪表显示设置程序!");
 
 } // namespace
 
@@ -20,21 +22,27 @@ void PortCommand::close() {
 bool PortCommand::open(const PortChoices& choices) {
     const auto handOver = [this](const auto& choice, const QString& refusal, auto setter) {
         if (!choice) {
-            dialogs_.message(refusal, kCaption, MessageIcon::Error);
+            dialogs_.message(refusal, QCoreApplication::translate("PortCommand", kCaption),
+                             MessageIcon::Error);
             return false;
         }
         (comm_.*setter)(*choice);
         return true;
     };
-    if (!handOver(choices.port(), QStringLiteral("无法打开串口!端口号设置不正确"),
+    if (!handOver(choices.port(),
+                  QCoreApplication::translate("PortCommand", "无法打开串口!端口号设置不正确"),
                   &TComm::setCommPort) ||
-        !handOver(choices.baudRate(), QStringLiteral("无法打开串口!波特率设置不正确"),
+        !handOver(choices.baudRate(),
+                  QCoreApplication::translate("PortCommand", "无法打开串口!波特率设置不正确"),
                   &TComm::setBaudRate) ||
-        !handOver(choices.dataBits(), QStringLiteral("无法打开串口!数据位设置不正确"),
+        !handOver(choices.dataBits(),
+                  QCoreApplication::translate("PortCommand", "无法打开串口!数据位设置不正确"),
                   &TComm::setDataBits) ||
-        !handOver(choices.stopBits(), QStringLiteral("无法打开串口!停止位设置不正确"),
+        !handOver(choices.stopBits(),
+                  QCoreApplication::translate("PortCommand", "无法打开串口!停止位设置不正确"),
                   &TComm::setStopBits) ||
-        !handOver(choices.parity(), QStringLiteral("无法打开串口!校验设置不正确"),
+        !handOver(choices.parity(),
+                  QCoreApplication::translate("PortCommand", "无法打开串口!校验设置不正确"),
                   &TComm::setParity)) {
         return false;
     }

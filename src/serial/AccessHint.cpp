@@ -1,5 +1,6 @@
 #include "AccessHint.h"
 
+#include <QCoreApplication>
 #include <grp.h>
 #include <sys/stat.h>
 
@@ -7,9 +8,10 @@ namespace kiv {
 namespace {
 
 QString administratorHint(const QString& details) {
-    return QStringLiteral("No group that a user can join may read and write the device%1: ask "
-                          "the administrator for access, for example a udev rule that gives it "
-                          "to the group dialout with mode 0660")
+    return QCoreApplication::translate(
+               "AccessHint", "No group that a user can join may read and write the device%1: ask "
+                             "the administrator for access, for example a udev rule that gives it "
+                             "to the group dialout with mode 0660")
         .arg(details);
 }
 
@@ -29,13 +31,15 @@ QString AccessHint::forOwnership(mode_t mode, gid_t gid, const QString& groupNam
     const QString group = groupName.isEmpty() ? QString::number(gid) : groupName;
     const bool groupMayUse = (mode & S_IRGRP) != 0 && (mode & S_IWGRP) != 0;
     if (groupMayUse && gid != 0) {
-        return QStringLiteral("The user must be in the group that owns the device, '%1': sudo "
-                              "usermod -aG %1 $USER, then log in again")
+        return QCoreApplication::translate(
+                   "AccessHint", "The user must be in the group that owns the device, '%1': sudo "
+                                 "usermod -aG %1 $USER, then log in again")
             .arg(group);
     }
-    return administratorHint(QStringLiteral(" (it belongs to group '%1', mode %2)")
-                                 .arg(group)
-                                 .arg(mode & 07777, 4, 8, QLatin1Char('0')));
+    return administratorHint(
+        QCoreApplication::translate("AccessHint", " (it belongs to group '%1', mode %2)")
+            .arg(group)
+            .arg(mode & 07777, 4, 8, QLatin1Char('0')));
 }
 
 } // namespace kiv

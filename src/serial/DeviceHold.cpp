@@ -2,6 +2,7 @@
 
 #include "common/UniqueFd.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <cerrno>
@@ -49,21 +50,24 @@ std::optional<QString> DeviceHold::heldBy(const QString& path) {
         return std::nullopt;
     }
     if (const long pid = lockHolder(st); pid > 0) {
-        return QStringLiteral("in use by another program (process %1 holds its lock)").arg(pid);
+        return QCoreApplication::translate("DeviceHold",
+                                           "in use by another program (process %1 holds its lock)")
+            .arg(pid);
     }
     if (!isPseudoTerminal(st)) {
         return std::nullopt;
     }
     UniqueFd fd(::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        return errno == EBUSY
-                   ? std::optional(QStringLiteral("in use by another program (held exclusively)"))
-                   : std::nullopt;
+        return errno == EBUSY ? std::optional(QCoreApplication::translate(
+                                    "DeviceHold", "in use by another program (held exclusively)"))
+                              : std::nullopt;
     }
     int exclusive = 0;
     if (::ioctl(fd.get(), TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
         // Only a privileged user gets this far.
-        return QStringLiteral("in use by another program (held exclusively)");
+        return QCoreApplication::translate("DeviceHold",
+                                           "in use by another program (held exclusively)");
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "SerialDeviceError.h"
 #include "common/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 // termios2 comes from the kernel's headers, which cannot be mixed with <termios.h>.
@@ -32,18 +33,22 @@ QString systemText(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
-        throw SerialDeviceError(Reason::PermissionDenied,
-                                QStringLiteral("permission denied. ") +
-                                    AccessHint::forDevice(QFile::encodeName(path)));
+        throw SerialDeviceError(
+            Reason::PermissionDenied,
+            QCoreApplication::translate("PosixSerialDevice", "permission denied. %1")
+                .arg(AccessHint::forDevice(QFile::encodeName(path))));
     case ENOENT:
     case ENXIO:
     case ENODEV:
-        throw SerialDeviceError(Reason::NoDevice,
-                                QStringLiteral("no such device (is the adapter plugged in?)"));
+        throw SerialDeviceError(
+            Reason::NoDevice,
+            QCoreApplication::translate("PosixSerialDevice",
+                                        "no such device (is the adapter plugged in?)"));
     case EBUSY:
     case EWOULDBLOCK:
-        throw SerialDeviceError(Reason::Busy,
-                                QStringLiteral("the device is in use by another program"));
+        throw SerialDeviceError(
+            Reason::Busy, QCoreApplication::translate("PosixSerialDevice",
+                                                      "the device is in use by another program"));
     default:
         throw SerialDeviceError(Reason::Other, systemText(error));
     }
@@ -154,24 +159,30 @@ void PosixSerialDevice::setupQueues(std::size_t, std::size_t) {
     // file is no serial line at all.
     struct termios2 t {};
     if (::ioctl(fd_.get(), TCGETS2, &t) != 0) {
-        throw SerialDeviceError(Reason::NotSerial,
-                                QStringLiteral("the device is not a serial line"));
+        throw SerialDeviceError(
+            Reason::NotSerial,
+            QCoreApplication::translate("PosixSerialDevice", "the device is not a serial line"));
     }
 }
 
 void PosixSerialDevice::apply(const SerialSettings& s) {
     if (s.stopBits == TStopBits::SB1_5 && s.dataBits != 5) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                QStringLiteral("1.5 stop bits are possible only with 5 data bits"));
+        throw SerialDeviceError(
+            Reason::SettingNotTaken,
+            QCoreApplication::translate("PosixSerialDevice",
+                                        "1.5 stop bits are possible only with 5 data bits"));
     }
     if (s.stopBits == TStopBits::SB2 && s.dataBits == 5) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                QStringLiteral("2 stop bits are not possible with 5 data bits"));
+        throw SerialDeviceError(
+            Reason::SettingNotTaken,
+            QCoreApplication::translate("PosixSerialDevice",
+                                        "2 stop bits are not possible with 5 data bits"));
     }
     struct termios2 t {};
     if (::ioctl(fd_.get(), TCGETS2, &t) != 0) {
-        throw SerialDeviceError(Reason::NotSerial,
-                                QStringLiteral("the device is not a serial line"));
+        throw SerialDeviceError(
+            Reason::NotSerial,
+            QCoreApplication::translate("PosixSerialDevice", "the device is not a serial line"));
     }
     // Raw bytes both ways; the control characters (XON, XOFF among them) stay as read.
     t.c_iflag = s.xonXoff ? (IXON | IXOFF) : 0;
@@ -195,9 +206,11 @@ void PosixSerialDevice::apply(const SerialSettings& s) {
     t.c_cc[VMIN] = 0;
     t.c_cc[VTIME] = 0;
     if (::ioctl(fd_.get(), TCSETS2, &t) != 0) {
-        throw SerialDeviceError(Reason::SettingNotTaken,
-                                QStringLiteral("the device does not take the line settings: %1")
-                                    .arg(systemText(errno)));
+        throw SerialDeviceError(
+            Reason::SettingNotTaken,
+            QCoreApplication::translate("PosixSerialDevice",
+                                        "the device does not take the line settings: %1")
+                .arg(systemText(errno)));
     }
     setDtr(s.dtr);
     setRts(s.rts != RtsLine::Low);

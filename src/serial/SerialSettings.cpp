@@ -1,5 +1,6 @@
 #include "SerialSettings.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace kiv {
@@ -25,15 +26,19 @@ bool rateClose(std::uint32_t asked, std::uint32_t got) {
 }
 
 QString notTaken(const QString& asked, const QString& kept) {
-    return QStringLiteral("the device does not take %1 (it keeps %2)").arg(asked, kept);
+    return QCoreApplication::translate("SerialSettings",
+                                       "the device does not take %1 (it keeps %2)")
+        .arg(asked, kept);
 }
 
 QString rtsText(bool handshake) {
-    return handshake ? QStringLiteral("RTS/CTS handshake") : QStringLiteral("no RTS/CTS handshake");
+    return handshake ? QCoreApplication::translate("SerialSettings", "RTS/CTS handshake")
+                     : QCoreApplication::translate("SerialSettings", "no RTS/CTS handshake");
 }
 
 QString xonText(bool on) {
-    return on ? QStringLiteral("XON/XOFF") : QStringLiteral("no XON/XOFF");
+    return on ? QStringLiteral("XON/XOFF")
+              : QCoreApplication::translate("SerialSettings", "no XON/XOFF");
 }
 
 } // namespace
@@ -117,21 +122,21 @@ std::uint32_t dcbFlags(const SerialSettings& settings) {
 }
 
 QString describeDataBits(int dataBits) {
-    return QStringLiteral("%1 data bits").arg(dataBits);
+    return QCoreApplication::translate("SerialSettings", "%1 data bits").arg(dataBits);
 }
 
 QString describeParity(TParity parity) {
     switch (parity) {
     case TParity::None:
-        return QStringLiteral("no parity");
+        return QCoreApplication::translate("SerialSettings", "no parity");
     case TParity::Odd:
-        return QStringLiteral("odd parity");
+        return QCoreApplication::translate("SerialSettings", "odd parity");
     case TParity::Even:
-        return QStringLiteral("even parity");
+        return QCoreApplication::translate("SerialSettings", "even parity");
     case TParity::Mark:
-        return QStringLiteral("mark parity");
+        return QCoreApplication::translate("SerialSettings", "mark parity");
     case TParity::Space:
-        return QStringLiteral("space parity");
+        return QCoreApplication::translate("SerialSettings", "space parity");
     }
     return {};
 }
@@ -139,11 +144,11 @@ QString describeParity(TParity parity) {
 QString describeStopBits(TStopBits stopBits) {
     switch (stopBits) {
     case TStopBits::SB1:
-        return QStringLiteral("1 stop bit");
+        return QCoreApplication::translate("SerialSettings", "1 stop bit");
     case TStopBits::SB1_5:
-        return QStringLiteral("1.5 stop bits");
+        return QCoreApplication::translate("SerialSettings", "1.5 stop bits");
     case TStopBits::SB2:
-        return QStringLiteral("2 stop bits");
+        return QCoreApplication::translate("SerialSettings", "2 stop bits");
     }
     return {};
 }

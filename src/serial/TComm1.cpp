@@ -5,6 +5,7 @@
 #include "common/ErrorGuard.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
 
@@ -12,9 +13,13 @@ namespace kiv {
 
 namespace {
 
-const QString kErrorCaption = QStringLiteral("错误");
-const QString kNotOpen = QStringLiteral("COM Port is not opened yet!");
-const QString kOpenError = QStringLiteral("Error opening serial port");
+constexpr char kErrorCaption[] = QT_TRANSLATE_NOOP("TComm", "错误");
+constexpr char kNotOpen[] = QT_TRANSLATE_NOOP("TComm", "COM Port is not opened yet!");
+constexpr char kOpenError[] = QT_TRANSLATE_NOOP("TComm", "Error opening serial port");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("TComm", text);
+}
 
 } // namespace
 
@@ -97,8 +102,8 @@ void TComm::setPortOpen(bool open) {
         return;
     }
     if (device_) {
-        dialogs_.message(QStringLiteral("COM Port has been opened!"), kErrorCaption,
-                         MessageIcon::Error);
+        dialogs_.message(QCoreApplication::translate("TComm", "COM Port has been opened!"),
+                         translated(kErrorCaption), MessageIcon::Error);
         return;
     }
     OpenPort();
@@ -123,13 +128,13 @@ void TComm::OpenPort() {
     try {
         device = devices_->open(path);
     } catch (const SerialDeviceError& e) {
-        throw failure(kOpenError, e);
+        throw failure(translated(kOpenError), e);
     }
     try {
         device->setupQueues(kBufferSize, kBufferSize);
     } catch (const SerialDeviceError& e) {
         device.reset();
-        throw failure(QStringLiteral("Cannot setup comm buffer"), e);
+        throw failure(QCoreApplication::translate("TComm", "Cannot setup comm buffer"), e);
     }
     device->discard(SerialQueue::Both);
     device_ = std::move(device);
@@ -141,7 +146,7 @@ void TComm::OpenPort() {
         // A line that does not run as asked is no open port: the operator must
         // not believe the meter is reached with settings it never got.
         device_.reset();
-        throw failure(kOpenError, e);
+        throw failure(translated(kOpenError), e);
     }
     armInputWatch();
 }
@@ -178,8 +183,8 @@ template <typename T> void TComm::changeSetting(T CommSettings::*member, T value
         } catch (const SerialDeviceError&) {
             // The line keeps whatever the driver made of it; the error below says why.
         }
-        throw ECommError(
-            QStringLiteral("Cannot apply port settings: %1: %2").arg(openLabel_, e.message()));
+        throw ECommError(QCoreApplication::translate("TComm", "Cannot apply port settings: %1: %2")
+                             .arg(openLabel_, e.message()));
     }
 }
 
@@ -225,7 +230,7 @@ void TComm::setRTSEnabled(bool value) {
 
 void TComm::requireOpen() const {
     if (!device_) {
-        throw ECommError(kNotOpen);
+        throw ECommError(translated(kNotOpen));
     }
 }
 
@@ -289,7 +294,7 @@ void TComm::setDataCount(std::uint32_t value) {
 
 bool TComm::SendBytes(const std::uint8_t* bytes, int lastIndex) {
     if (!device_) {
-        dialogs_.message(kNotOpen, kErrorCaption, MessageIcon::Error);
+        dialogs_.message(translated(kNotOpen), translated(kErrorCaption), MessageIcon::Error);
         return false;
     }
     const QDeadlineTimer deadline(writeTimeout_);
@@ -325,8 +330,9 @@ void TComm::handleHangUp() {
     if (onHangUp_) {
         onHangUp_(*this);
     }
-    dialogs_.message(QStringLiteral("串口已断开，端口已关闭。\nThe serial port %1 was hung up (the "
-                                    "adapter was unplugged or the other end closed).")
+    dialogs_.message(QCoreApplication::translate(
+                         "TComm", "串口已断开，端口已关闭。\nThe serial port %1 was hung up (the "
+                                  "adapter was unplugged or the other end closed).")
                          .arg(label),
                      kMessageCaption, MessageIcon::Error);
 }

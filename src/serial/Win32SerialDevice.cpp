@@ -2,6 +2,8 @@
 
 #include "SerialDeviceError.h"
 
+#include <QCoreApplication>
+
 #include <cstddef>
 #include <cstring>
 
@@ -38,9 +40,9 @@ QString systemText(DWORD code) {
                                        FORMAT_MESSAGE_IGNORE_INSERTS,
                                    nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString out = n > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(n)).trimmed()
-                        : QStringLiteral("system error");
+                        : QCoreApplication::translate("Win32SerialDevice", "system error");
     LocalFree(text);
-    return QStringLiteral("%1 (error %2)").arg(out).arg(code);
+    return QCoreApplication::translate("Win32SerialDevice", "%1 (error %2)").arg(out).arg(code);
 }
 
 } // namespace
@@ -71,12 +73,14 @@ Win32SerialDevice::Win32SerialDevice(const QString& path, Win32Comm& calls)
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        throw SerialDeviceError(Reason::NoDevice,
-                                QStringLiteral("no such port (is the adapter plugged in?)"));
+        throw SerialDeviceError(Reason::NoDevice, QCoreApplication::translate(
+                                                      "Win32SerialDevice",
+                                                      "no such port (is the adapter plugged in?)"));
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-        throw SerialDeviceError(Reason::Busy,
-                                QStringLiteral("the port is in use by another program"));
+        throw SerialDeviceError(
+            Reason::Busy, QCoreApplication::translate("Win32SerialDevice",
+                                                      "the port is in use by another program"));
     default:
         throw SerialDeviceError(Reason::Other, systemText(error));
     }
@@ -94,7 +98,8 @@ void Win32SerialDevice::setupQueues(std::size_t input, std::size_t output) {
     if (!calls_.SetupComm(handle_, static_cast<DWORD>(input), static_cast<DWORD>(output))) {
         throw SerialDeviceError(
             Reason::NotSerial,
-            QStringLiteral("the device is not a serial port: %1").arg(lastErrorText()));
+            QCoreApplication::translate("Win32SerialDevice", "the device is not a serial port: %1")
+                .arg(lastErrorText()));
     }
     // A read returns at once with what has come; a write waits until its
     // deadline at most, which each write sets.
@@ -102,7 +107,8 @@ void Win32SerialDevice::setupQueues(std::size_t input, std::size_t output) {
     if (!calls_.SetCommTimeouts(handle_, &timeouts)) {
         throw SerialDeviceError(
             Reason::NotSerial,
-            QStringLiteral("the port takes no time-outs: %1").arg(lastErrorText()));
+            QCoreApplication::translate("Win32SerialDevice", "the port takes no time-outs: %1")
+                .arg(lastErrorText()));
     }
     writeTimeoutMs_ = kWaitForever;
 }
@@ -121,8 +127,9 @@ void Win32SerialDevice::apply(const SerialSettings& s) {
     dcb.DCBlength = sizeof dcb;
     if (!calls_.GetCommState(handle_, &dcb)) {
         throw SerialDeviceError(
-            Reason::NotSerial,
-            QStringLiteral("the port's settings cannot be read: %1").arg(lastErrorText()));
+            Reason::NotSerial, QCoreApplication::translate("Win32SerialDevice",
+                                                           "the port's settings cannot be read: %1")
+                                   .arg(lastErrorText()));
     }
     // The queue limits and the XON, XOFF, error, end and event characters stay as read.
     dcb.BaudRate = s.baudRate;
@@ -133,7 +140,9 @@ void Win32SerialDevice::apply(const SerialSettings& s) {
     if (!calls_.SetCommState(handle_, &dcb)) {
         throw SerialDeviceError(
             Reason::SettingNotTaken,
-            QStringLiteral("the device does not take the line settings: %1").arg(lastErrorText()));
+            QCoreApplication::translate("Win32SerialDevice",
+                                        "the device does not take the line settings: %1")
+                .arg(lastErrorText()));
     }
     if (const auto why = firstSettingNotKept(s, readBack())) {
         throw SerialDeviceError(Reason::SettingNotTaken, *why);

@@ -2,6 +2,8 @@
 
 #include "common/ReadOnlyFile.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 FontFile::FontFile(UniqueFd fd, QString problem)
@@ -13,7 +15,9 @@ FontFile FontFile::open(const QString& path) {
         return FontFile(UniqueFd(), {});
     }
     if (!ReadOnlyFile::isRegular(fd.get())) {
-        return FontFile(UniqueFd(), QStringLiteral("%1 is not a regular file").arg(path));
+        return FontFile(
+            UniqueFd(),
+            QCoreApplication::translate("FontFile", "%1 is not a regular file").arg(path));
     }
     return FontFile(std::move(fd), {});
 }

@@ -5,6 +5,7 @@
 #include "common/ShownText.h"
 #include "common/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +33,12 @@ DescriptionText readDescription(const QString& path) {
         if (error == ENOENT) {
             return {};
         }
-        return {std::nullopt,
-                QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
+        return {std::nullopt, QCoreApplication::translate("FontFolder", "%1 cannot be read: %2")
+                                  .arg(name, SystemErrorText::of(error))};
     }
     if (!ReadOnlyFile::isRegular(fd.get())) {
-        return {std::nullopt, QStringLiteral("%1 is not a regular file").arg(name)};
+        return {std::nullopt,
+                QCoreApplication::translate("FontFolder", "%1 is not a regular file").arg(name)};
     }
     QByteArray text;
     char chunk[4096];
@@ -44,16 +46,17 @@ DescriptionText readDescription(const QString& path) {
         const std::int64_t n = ReadOnlyFile::readAt(fd.get(), text.size(), chunk, sizeof chunk);
         if (n < 0) {
             const int error = errno;
-            return {std::nullopt,
-                    QStringLiteral("%1 cannot be read: %2").arg(name, SystemErrorText::of(error))};
+            return {std::nullopt, QCoreApplication::translate("FontFolder", "%1 cannot be read: %2")
+                                      .arg(name, SystemErrorText::of(error))};
         }
         if (n == 0) {
             return {text, {}};
         }
         text.append(chunk, static_cast<qsizetype>(n));
     }
-    return {std::nullopt,
-            QStringLiteral("%1 is larger than %2 KiB").arg(name).arg(kDescriptionLimit / 1024)};
+    return {std::nullopt, QCoreApplication::translate("FontFolder", "%1 is larger than %2 KiB")
+                              .arg(name)
+                              .arg(kDescriptionLimit / 1024)};
 }
 
 } // namespace
@@ -62,21 +65,24 @@ FontFolder::FontFolder(QString path) : path_(std::move(path)) {
     const QString name = FontDescription::fileName();
     const DescriptionText read = readDescription(descriptionFile());
     if (!read.text) {
-        reason_ = read.problem.isEmpty() ? QStringLiteral("no %1").arg(name) : read.problem;
+        reason_ = read.problem.isEmpty()
+                      ? QCoreApplication::translate("FontFolder", "no %1").arg(name)
+                      : read.problem;
         return;
     }
     const auto records = FontDescription::parse(*read.text).value(FontDescription::recordsKey());
     if (!records) {
-        reason_ = QStringLiteral("%1 gives no records").arg(name);
+        reason_ = QCoreApplication::translate("FontFolder", "%1 gives no records").arg(name);
     } else if (records->compare(QStringLiteral("own"), Qt::CaseInsensitive) == 0) {
         order_ = RecordOrder::Own;
-        reason_ = QStringLiteral("%1: records = own").arg(name);
+        reason_ = QCoreApplication::translate("FontFolder", "%1: records = own").arg(name);
     } else if (records->compare(QStringLiteral("remapped"), Qt::CaseInsensitive) == 0) {
-        reason_ = QStringLiteral("%1: records = remapped").arg(name);
+        reason_ = QCoreApplication::translate("FontFolder", "%1: records = remapped").arg(name);
     } else {
         // Anything unclear keeps the order that the old files, which came
         // without a description, rely on.
-        reason_ = QStringLiteral("%1: records = %2 is neither own nor remapped")
+        reason_ = QCoreApplication::translate("FontFolder",
+                                              "%1: records = %2 is neither own nor remapped")
                       .arg(name, ShownText::text(*records, u'"'));
     }
 }
@@ -96,10 +102,12 @@ bool FontFolder::complete() const {
 }
 
 QString FontFolder::recordOrderSummary() const {
-    return (order_ == RecordOrder::Own
-                ? QStringLiteral("every code reads its own record")
-                : QStringLiteral("C9CF and C8F3 remapped as the old font files need")) +
-           QStringLiteral(" (%1)").arg(reason_);
+    const QString order =
+        order_ == RecordOrder::Own
+            ? QCoreApplication::translate("FontFolder", "every code reads its own record")
+            : QCoreApplication::translate("FontFolder",
+                                          "C9CF and C8F3 remapped as the old font files need");
+    return QCoreApplication::translate("FontFolder", "%1 (%2)").arg(order, reason_);
 }
 
 } // namespace kiv

@@ -3,6 +3,8 @@
 #include "common/KivError.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 int hexDigitValue(std::int64_t n, int k) {
@@ -42,7 +44,8 @@ void requireAddressText(const QByteArray& addressText) {
     if (addressText.size() < 4) {
         // Only a malformed channel-table entry can be this short; reading past it
         // would send whatever follows in memory, so the run stops here instead.
-        throw KivError(QStringLiteral("通道表中的地址%1不足四位，请检查通道设置数据库!")
+        throw KivError(QCoreApplication::translate(
+                           "HexText", "通道表中的地址%1不足四位，请检查通道设置数据库!")
                            .arg(ShownText::bytes(addressText, u'"')));
     }
 }

@@ -2,11 +2,15 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 QImage BitmapImage::of(const Bitmap& bitmap, int scale) {
     if (scale < 1 || scale > 64) {
-        throw KivError(QStringLiteral("A picture scale runs from 1 to 64, not %1.").arg(scale));
+        throw KivError(
+            QCoreApplication::translate("BitmapImage", "A picture scale runs from 1 to 64, not %1.")
+                .arg(scale));
     }
     QImage image(bitmap.width() * scale, bitmap.height() * scale, QImage::Format_RGB32);
     const bool seams = scale >= 4;
