@@ -221,8 +221,9 @@ void CommFramePort::finish(FrameExchange& record) {
 }
 
 FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
-    // Taken for the whole frame: a pace changed meanwhile counts from the next one.
-    const FramePacing pacing = pacing_;
+    // The tries are counted for the whole frame; a wait changed meanwhile
+    // counts from the next try.
+    FramePacing pacing = pacing_;
     const int tries = std::max(0, pacing.retries) + 1;
     FrameOutcome outcome;
     if (!comm_.PortOpen()) {
@@ -237,6 +238,10 @@ FrameOutcome CommFramePort::exchange(QByteArrayView frame) {
     qint64 firstLeftAt = 0;
     ++framesSent_;
     for (int attempt = 1; attempt <= tries; ++attempt) {
+        if (attempt > 1) {
+            pacing = pacing_;
+            pacing.retries = tries - 1;
+        }
         FrameExchange record;
         record.attempt = attempt;
         record.tries = tries;
