@@ -14,9 +14,9 @@ WindowLanguage::WindowLanguage(Language::Choice choice) : choice_(choice) {
     // The catalogue the build released, and Qt's from the system, as the program finds them.
     const QString built =
         qEnvironmentVariable("KIVMETER_BUILD_DIR") + QStringLiteral("/share/kivmeter/translations");
-    loaded_ = own_.load(QStringLiteral("kivmeter_") + code, built) &&
-              qt_.load(QStringLiteral("qtbase_") + code,
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    loaded_ = own_.load(QStringLiteral("kivmeter_") + code, built);
+    qtLoaded_ = qt_.load(QStringLiteral("qtbase_") + code,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QCoreApplication::installTranslator(&qt_);
     QCoreApplication::installTranslator(&own_);
 }

@@ -20,8 +20,11 @@ public:
     // The language KIVMETER_LANG names (zh, en), the program's own texts without it.
     static Language::Choice ofEnvironment();
 
-    // Both catalogues were found and loaded (nothing to load for Own).
+    // The program's catalogue was found and loaded (nothing to load for Own).
     bool loaded() const { return loaded_; }
+    // Qt's own was too: Debian's qt6-translations-l10n has them, the Windows
+    // build none of its own.
+    bool qtLoaded() const { return qtLoaded_; }
     // What a picture taken in the language adds to its name: "-zh", "-en" or nothing.
     QString suffix() const;
 
@@ -30,6 +33,7 @@ private:
     QTranslator qt_;
     QTranslator own_;
     bool loaded_ = true;
+    bool qtLoaded_ = true;
 };
 
 } // namespace kiv::test
