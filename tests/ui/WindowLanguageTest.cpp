@@ -250,6 +250,10 @@ QStringList cutShort(TForm1& form) {
 // group caption and list entry shows whole, the wait label (which the panel
 // shows while a run sends) too, and the port button as it reads open.
 TEST(WindowLanguage, EveryTextOfTheMainWindowShowsWholeAtItsFixedSize) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the offscreen platform of the Windows build draws with other fonts than "
+                    "the window's: its text widths are not the window's";
+#endif
     for (const Choice choice : {Choice::Own, Choice::Chinese, Choice::English}) {
         const test::WindowLanguage language(choice);
         ASSERT_TRUE(language.loaded()) << nameOf(choice);
