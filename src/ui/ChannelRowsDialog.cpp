@@ -3,6 +3,7 @@
 #include "ChannelTableModel.h"
 #include "channels/StoredChannel.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,7 @@ constexpr int kRowsShown = 16;
 ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow>& rows,
                                      const QStringList& warnings, QWidget* parent)
     : QDialog(parent), model_(new ChannelTableModel(this)), table_(new QTableView(this)) {
-    setWindowTitle(QStringLiteral("通道表"));
+    setWindowTitle(QCoreApplication::translate("ChannelRowsDialog", "通道表"));
     QList<StoredChannel> stored;
     for (const ChannelRow& row : rows) {
         stored.append({0, row});
@@ -47,7 +48,10 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
     layout->addWidget(table_);
 
     if (!warnings.isEmpty()) {
-        auto* notes = new QPlainTextEdit(QStringLiteral("注意：\n") + warnings.join(u'\n'), this);
+        auto* notes =
+            new QPlainTextEdit(QCoreApplication::translate("ChannelRowsDialog", "注意：\n%1")
+                                   .arg(warnings.join(u'\n')),
+                               this);
         notes->setObjectName(QStringLiteral("rowsWarnings"));
         notes->setReadOnly(true);
         notes->setTabChangesFocus(true);
@@ -57,9 +61,11 @@ ChannelRowsDialog::ChannelRowsDialog(const QString& text, const QList<ChannelRow
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* write =
-        buttons->addButton(QStringLiteral("写入通道表"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QCoreApplication::translate("ChannelRowsDialog", "写入通道表"),
+                           QDialogButtonBox::AcceptRole);
     write->setObjectName(QStringLiteral("writeRows"));
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QCoreApplication::translate("ChannelRowsDialog", "取消"),
+                       QDialogButtonBox::RejectRole);
     write->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QSet>
 #include <algorithm>
@@ -39,9 +40,14 @@ QString printUnitTip(const QByteArray& text) {
     for (const char c : text) {
         characters << QStringLiteral("“%1” %2").arg(QChar::fromLatin1(c), code(c));
     }
-    return QStringLiteral("仪表打印这些字符，发送的是它们的代码：%1\n%2%3")
-        .arg(printCodes(text), characters.join(QStringLiteral("，")),
-             text.size() < 4 ? QStringLiteral("；不足四个字节补 00") : QString());
+    return QCoreApplication::translate("ChannelTableModel",
+                                       "仪表打印这些字符，发送的是它们的代码：%1\n%2%3")
+        .arg(printCodes(text),
+             characters.join(
+                 QCoreApplication::translate("ChannelTableModel", "，", "between characters")),
+             text.size() < 4
+                 ? QCoreApplication::translate("ChannelTableModel", "；不足四个字节补 00")
+                 : QString());
 }
 
 } // namespace
@@ -251,19 +257,24 @@ QStringList ChannelTableModel::cellNotes(int row, int column) const {
     if ((column == StoredName || column == StoredUnit) && written_) {
         const WrittenChannel* written = writtenOf(row);
         if (written == nullptr) {
-            notes << QStringLiteral("设备号 %1 的这个通道还没有写入记录").arg(writtenDevice_);
+            notes << QCoreApplication::translate("ChannelTableModel",
+                                                 "设备号 %1 的这个通道还没有写入记录")
+                         .arg(writtenDevice_);
         } else {
-            notes << QStringLiteral("设备号 %1 上次写入（%2，UTC %3）：打印单位 %4")
+            notes << QCoreApplication::translate("ChannelTableModel",
+                                                 "设备号 %1 上次写入（%2，UTC %3）：打印单位 %4")
                          .arg(writtenDevice_)
                          .arg(written->model ? QString::fromLatin1(modelCode(*written->model))
                                              : QStringLiteral("?"),
                               std::max({written->nameAt, written->unitAt, written->printUnitAt}),
-                              written->texts.printUnit ? Gb2312::decode(*written->texts.printUnit)
-                                                       : QStringLiteral("无"));
+                              written->texts.printUnit
+                                  ? Gb2312::decode(*written->texts.printUnit)
+                                  : QCoreApplication::translate("ChannelTableModel", "无"));
         }
     }
     if (column == Channel && sheet_.sharesChannel(row)) {
-        notes << QStringLiteral("重复通道号：另有一行也是通道 %1").arg(sheet_.row(row).td);
+        notes << QCoreApplication::translate("ChannelTableModel", "重复通道号：另有一行也是通道 %1")
+                     .arg(sheet_.row(row).td);
     }
     if (const auto field = fieldOf(column)) {
         if (const auto fault = sheet_.addressFault(row, *field)) {
@@ -413,27 +424,27 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
     }
     switch (section) {
     case Channel:
-        return QStringLiteral("通道");
+        return QCoreApplication::translate("ChannelTableModel", "通道");
     case NameAddress:
-        return QStringLiteral("名称地址");
+        return QCoreApplication::translate("ChannelTableModel", "名称地址");
     case UnitAddress:
-        return QStringLiteral("单位地址");
+        return QCoreApplication::translate("ChannelTableModel", "单位地址");
     case PrintUnitAddress:
-        return QStringLiteral("打印单位地址");
+        return QCoreApplication::translate("ChannelTableModel", "打印单位地址");
     case StoredName:
-        return QStringLiteral("已存显示名称");
+        return QCoreApplication::translate("ChannelTableModel", "已存显示名称");
     case StoredUnit:
-        return QStringLiteral("已存显示单位");
+        return QCoreApplication::translate("ChannelTableModel", "已存显示单位");
     case Ticked:
-        return QStringLiteral("写入");
+        return QCoreApplication::translate("ChannelTableModel", "写入");
     case NameToWrite:
-        return QStringLiteral("显示名称");
+        return QCoreApplication::translate("ChannelTableModel", "显示名称");
     case UnitToWrite:
-        return QStringLiteral("显示单位");
+        return QCoreApplication::translate("ChannelTableModel", "显示单位");
     case PrintUnitToWrite:
-        return QStringLiteral("打印单位");
+        return QCoreApplication::translate("ChannelTableModel", "打印单位");
     case Status:
-        return QStringLiteral("状态");
+        return QCoreApplication::translate("ChannelTableModel", "状态");
     default:
         return {};
     }

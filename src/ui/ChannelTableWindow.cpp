@@ -18,6 +18,7 @@
 #include "run/RunInputs.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,33 +38,41 @@ namespace {
 
 // Low enough to fit below the main window, grown for a run, on a 1024 x 768 screen.
 constexpr int kHeight = 440;
-const QString kHint = QStringLiteral(
+const char* const kHint = QT_TRANSLATE_NOOP(
+    "ChannelTableWindow",
     "双击地址或通道号可修改，每次修改立即写入通道表。在显示名称、显示单位、打印单位中填写要写入"
     "仪表的文字，勾选通道后按“写入勾选的通道”。");
 
-QString channelList(const QList<int>& channels) {
+QString channelList(const QList<int>& channels, const QString& separator) {
     QStringList texts;
     for (const int td : channels) {
         texts << QString::number(td);
     }
-    return texts.join(QStringLiteral("、"));
+    return texts.join(separator);
+}
+
+// Channel numbers as the operator's language lists them.
+QString channelList(const QList<int>& channels) {
+    return channelList(channels, QCoreApplication::translate("ChannelTableWindow", "、",
+                                                             "between channel numbers"));
 }
 
 // Why a channel was not written, in the operator's words.
 QString outcomeText(RunOutcome outcome) {
     switch (outcome) {
     case RunOutcome::NoReply:
-        return QStringLiteral("仪表没有应答");
+        return QCoreApplication::translate("ChannelTableWindow", "仪表没有应答");
     case RunOutcome::PortClosed:
-        return QStringLiteral("串口已断开");
+        return QCoreApplication::translate("ChannelTableWindow", "串口已断开");
     case RunOutcome::Stopped:
-        return QStringLiteral("写入中途停止");
+        return QCoreApplication::translate("ChannelTableWindow", "写入中途停止");
     case RunOutcome::GlyphFailed:
-        return QStringLiteral("点阵文件读不出字形");
+        return QCoreApplication::translate("ChannelTableWindow", "点阵文件读不出字形");
     case RunOutcome::NotStored:
-        return QStringLiteral("已发送到仪表，但未能保存到通道表");
+        return QCoreApplication::translate("ChannelTableWindow",
+                                           "已发送到仪表，但未能保存到通道表");
     default:
-        return QStringLiteral("未写入");
+        return QCoreApplication::translate("ChannelTableWindow", "未写入");
     }
 }
 
@@ -79,7 +88,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
       writeTicked_(new QPushButton(this)), progress_(new QProgressBar(this)),
       hint_(new FieldHint(this)) {
     setObjectName(QStringLiteral("channelTableWindow"));
-    setWindowTitle(QStringLiteral("通道表"));
+    setWindowTitle(QCoreApplication::translate("ChannelTableWindow", "通道表"));
     model_->setEditor([this](int row, ChannelTableModel::Column column, const QString& text) {
         return edit(row, column, text);
     });
@@ -112,7 +121,7 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
     status_->setObjectName(QStringLiteral("tableStatus"));
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
-    status_->setText(kHint);
+    status_->setText(QCoreApplication::translate("ChannelTableWindow", kHint));
 
     const auto button = [this](const char* name, const QString& text,
                                void (ChannelTableWindow::*slot)(), bool changes) {
@@ -126,17 +135,22 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
         }
         return b;
     };
-    button("addChannel", QStringLiteral("添加通道"), &ChannelTableWindow::addChannel, true);
-    button("removeChannels", QStringLiteral("删除通道"), &ChannelTableWindow::removeChannels, true);
-    button("importCsv", QStringLiteral("导入地址表…"), &ChannelTableWindow::importCsv, true);
-    button("importParadox", QStringLiteral("导入旧版通道表…"), &ChannelTableWindow::importParadox,
-           true);
-    undo_ = button("undoChange", QStringLiteral("撤销"), &ChannelTableWindow::undoChange, false);
+    button("addChannel", QCoreApplication::translate("ChannelTableWindow", "添加通道"),
+           &ChannelTableWindow::addChannel, true);
+    button("removeChannels", QCoreApplication::translate("ChannelTableWindow", "删除通道"),
+           &ChannelTableWindow::removeChannels, true);
+    button("importCsv", QCoreApplication::translate("ChannelTableWindow", "导入地址表…"),
+           &ChannelTableWindow::importCsv, true);
+    button("importParadox", QCoreApplication::translate("ChannelTableWindow", "导入旧版通道表…"),
+           &ChannelTableWindow::importParadox, true);
+    undo_ = button("undoChange", QCoreApplication::translate("ChannelTableWindow", "撤销"),
+                   &ChannelTableWindow::undoChange, false);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
             &ChannelTableWindow::undoChange);
-    button("exportCsv", QStringLiteral("导出 CSV…"), &ChannelTableWindow::exportCsv, false);
+    button("exportCsv", QCoreApplication::translate("ChannelTableWindow", "导出 CSV…"),
+           &ChannelTableWindow::exportCsv, false);
     buttonRow_->addStretch();
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("ChannelTableWindow", "关闭"), this);
     close->setObjectName(QStringLiteral("closeTable"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -145,14 +159,15 @@ ChannelTableWindow::ChannelTableWindow(MeterSession& session, Dialogs& dialogs,
             &QWidget::close);
 
     tickDiffering_->setObjectName(QStringLiteral("tickDiffering"));
-    tickDiffering_->setText(QStringLiteral("勾选有改动的通道"));
-    tickDiffering_->setToolTip(
-        QStringLiteral("勾选要写入的文字与已存显示名称、显示单位不同的每个通道（填了打印单位的"
-                       "通道都算：通道表不存打印单位）"));
+    tickDiffering_->setText(QCoreApplication::translate("ChannelTableWindow", "勾选有改动的通道"));
+    tickDiffering_->setToolTip(QCoreApplication::translate(
+        "ChannelTableWindow",
+        "勾选要写入的文字与已存显示名称、显示单位不同的每个通道（填了打印单位的"
+        "通道都算：通道表不存打印单位）"));
     tickDiffering_->setAutoDefault(false);
     connect(tickDiffering_, &QPushButton::clicked, this, &ChannelTableWindow::tickDiffering);
     writeTicked_->setObjectName(QStringLiteral("writeTicked"));
-    writeTicked_->setText(QStringLiteral("写入勾选的通道"));
+    writeTicked_->setText(QCoreApplication::translate("ChannelTableWindow", "写入勾选的通道"));
     writeTicked_->setAutoDefault(false);
     connect(writeTicked_, &QPushButton::clicked, this, &ChannelTableWindow::writeTicked);
     progress_->setObjectName(QStringLiteral("batchProgress"));
@@ -216,7 +231,8 @@ void ChannelTableWindow::reload() {
         showWritten();
     } catch (const KivError& e) {
         model_->setSheet(ChannelSheet());
-        status_->setText(QStringLiteral("通道表读不出。\n%1").arg(e.message()));
+        status_->setText(QCoreApplication::translate("ChannelTableWindow", "通道表读不出。\n%1")
+                             .arg(e.message()));
     }
     if (had) {
         const auto& rows = sheet().rows();
@@ -251,20 +267,26 @@ void ChannelTableWindow::showUndo() {
         // A table that cannot be read keeps nothing to take back.
     }
     undo_->setEnabled(!locked_ && what.has_value());
-    undo_->setToolTip(what ? QStringLiteral("撤销：%1")
-                                 .arg(what->isEmpty() ? QStringLiteral("上次导入或删除") : *what)
-                           : QStringLiteral("没有可以撤销的导入或删除"));
+    undo_->setToolTip(
+        what ? QCoreApplication::translate("ChannelTableWindow", "撤销：%1")
+                   .arg(what->isEmpty()
+                            ? QCoreApplication::translate("ChannelTableWindow", "上次导入或删除")
+                            : *what)
+             : QCoreApplication::translate("ChannelTableWindow", "没有可以撤销的导入或删除"));
 }
 
 void ChannelTableWindow::showNotes() {
     const QStringList notes = model_->notes();
     notes_->setVisible(!notes.isEmpty());
-    notes_->setPlainText(notes.isEmpty() ? QString()
-                                         : QStringLiteral("注意：\n") + notes.join(u'\n'));
+    notes_->setPlainText(notes.isEmpty()
+                             ? QString()
+                             : QCoreApplication::translate("ChannelTableWindow", "注意：\n%1")
+                                   .arg(notes.join(u'\n')));
 }
 
 void ChannelTableWindow::setLocked(bool locked) {
-    lock(locked, QStringLiteral("正在执行设置，通道表暂不能修改。"));
+    lock(locked,
+         QCoreApplication::translate("ChannelTableWindow", "正在执行设置，通道表暂不能修改。"));
 }
 
 void ChannelTableWindow::lock(bool locked, const QString& why) {
@@ -279,7 +301,7 @@ void ChannelTableWindow::lock(bool locked, const QString& why) {
     const QModelIndex current = table_->currentIndex();
     model_->setLocked(locked);
     table_->setCurrentIndex(model_->index(current.row(), current.column()));
-    status_->setText(locked ? why : kHint);
+    status_->setText(locked ? why : QCoreApplication::translate("ChannelTableWindow", kHint));
     showWritable();
     showUndo();
 }
@@ -322,9 +344,12 @@ void ChannelTableWindow::tickDiffering() {
         // Compared with what the meter chosen now holds.
         showWritten();
         const int ticked = model_->tickDiffering();
-        status_->setText(ticked == 0
-                             ? QStringLiteral("没有文字与已存的不同的通道。")
-                             : QStringLiteral("已勾选 %1 个文字与已存的不同的通道。").arg(ticked));
+        status_->setText(
+            ticked == 0
+                ? QCoreApplication::translate("ChannelTableWindow", "没有文字与已存的不同的通道。")
+                : QCoreApplication::translate("ChannelTableWindow",
+                                              "已勾选 %1 个文字与已存的不同的通道。")
+                      .arg(ticked));
     });
 }
 
@@ -348,7 +373,8 @@ void ChannelTableWindow::writeTicked() {
         batch.keepGoing = true;
         // The window stays to show what was written: the system's message,
         // which says OK ends the program, would not be true here.
-        batch.noReplyMessage = QStringLiteral(
+        batch.noReplyMessage = QCoreApplication::translate(
+            "ChannelTableWindow",
             "出错!通道 %1 没有应答，批量写入已在此通道停止，其后的通道未写入。请检查设备号（%2）"
             "和串口配置是否正确，仪表是否已经和计算机连接完好!"
             "程序不会退出，已写入的通道见通道表。");
@@ -393,19 +419,26 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
             const int row = batchRows_[i];
             if (reasons.contains(i)) {
                 const QString why = reasons[i].join(u'\n');
-                model_->setStatus(row, ChannelTableModel::RowStatus::Failed,
-                                  QStringLiteral("未发送：%1").arg(why));
-                lines << QStringLiteral("通道 %1：%2").arg(sheet().row(row).td).arg(why);
+                model_->setStatus(
+                    row, ChannelTableModel::RowStatus::Failed,
+                    QCoreApplication::translate("ChannelTableWindow", "未发送：%1").arg(why));
+                lines << QCoreApplication::translate("ChannelTableWindow", "通道 %1：%2")
+                             .arg(sheet().row(row).td)
+                             .arg(why);
             } else {
-                model_->setStatus(row, ChannelTableModel::RowStatus::NotTried,
-                                  QStringLiteral("未发送：别的通道有错"));
+                model_->setStatus(
+                    row, ChannelTableModel::RowStatus::NotTried,
+                    QCoreApplication::translate("ChannelTableWindow", "未发送：别的通道有错"));
             }
         }
-        const QString text = QStringLiteral("勾选的通道中有 %1 个不能写入，什么都没有发送。\n%2")
-                                 .arg(reasons.size())
-                                 .arg(lines.join(u'\n'));
-        status_->setText(
-            QStringLiteral("什么都没有发送：有 %1 个通道不能写入。").arg(reasons.size()));
+        const QString text =
+            QCoreApplication::translate("ChannelTableWindow",
+                                        "勾选的通道中有 %1 个不能写入，什么都没有发送。\n%2")
+                .arg(reasons.size())
+                .arg(lines.join(u'\n'));
+        status_->setText(QCoreApplication::translate("ChannelTableWindow",
+                                                     "什么都没有发送：有 %1 个通道不能写入。")
+                             .arg(reasons.size()));
         dialogs_.message(text, kMessageCaption, MessageIcon::Error);
         return;
     }
@@ -424,11 +457,13 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
                   (item.status == BatchItemResult::Status::NotTried && item.cause < 0);
     }
     const int notTried = static_cast<int>(result.items.size()) - written - failed;
-    const QString text = QStringLiteral("设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
-                             .arg(device)
-                             .arg(written)
-                             .arg(failed)
-                             .arg(notTried);
+    const QString text =
+        QCoreApplication::translate("ChannelTableWindow",
+                                    "设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+            .arg(device)
+            .arg(written)
+            .arg(failed)
+            .arg(notTried);
     status_->setText(text);
     // A stop is the operator's own doing, and the windows are closing.
     if (!stopped) {
@@ -440,8 +475,9 @@ void ChannelTableWindow::showBatchEnd(const BatchResult& result, int device) {
 
 void ChannelTableWindow::setSending(bool sending) {
     batchSending_ = sending;
-    lock(sending,
-         QStringLiteral("正在写入勾选的通道，通道表暂不能修改；关闭本窗口可在两帧之间停止。"));
+    lock(sending, QCoreApplication::translate(
+                      "ChannelTableWindow",
+                      "正在写入勾选的通道，通道表暂不能修改；关闭本窗口可在两帧之间停止。"));
     Q_EMIT batchSendingChanged(sending);
 }
 
@@ -455,7 +491,8 @@ void ChannelTableWindow::itemStarted(int index) {
     if (row < 0) {
         return;
     }
-    model_->setStatus(row, ChannelTableModel::RowStatus::Sending, QStringLiteral("正在写入…"));
+    model_->setStatus(row, ChannelTableModel::RowStatus::Sending,
+                      QCoreApplication::translate("ChannelTableWindow", "正在写入…"));
     table_->scrollTo(model_->index(row, ChannelTableModel::Status));
 }
 
@@ -466,17 +503,19 @@ void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
     }
     switch (result.status) {
     case BatchItemResult::Status::Written: {
-        const QString retried = result.retriedFrames > 0
-                                    ? QStringLiteral("（%1 帧重发）").arg(result.retriedFrames)
-                                    : QString();
-        model_->setStatus(row, ChannelTableModel::RowStatus::Written,
-                          QStringLiteral("已写入") + retried);
+        model_->setStatus(
+            row, ChannelTableModel::RowStatus::Written,
+            result.retriedFrames > 0
+                ? QCoreApplication::translate("ChannelTableWindow", "已写入（%1 帧重发）")
+                      .arg(result.retriedFrames)
+                : QCoreApplication::translate("ChannelTableWindow", "已写入"));
         // Written: the next batch leaves it out unless it is ticked again.
         model_->setTicked(row, false);
         return;
     }
     case BatchItemResult::Status::Failed: {
-        QString text = QStringLiteral("失败：%1").arg(outcomeText(result.outcome));
+        QString text = QCoreApplication::translate("ChannelTableWindow", "失败：%1")
+                           .arg(outcomeText(result.outcome));
         if (!result.detail.isEmpty()) {
             text += u'\n' + result.detail;
         }
@@ -485,11 +524,12 @@ void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
     }
     case BatchItemResult::Status::NotTried: {
         const int cause = batchRows_.value(result.cause, -1);
-        model_->setStatus(row, ChannelTableModel::RowStatus::NotTried,
-                          cause < 0 ? QStringLiteral("未试：写入已停止")
-                                    : QStringLiteral("未试：写通道 %1 时%2")
-                                          .arg(sheet().row(cause).td)
-                                          .arg(outcomeText(result.outcome)));
+        model_->setStatus(
+            row, ChannelTableModel::RowStatus::NotTried,
+            cause < 0 ? QCoreApplication::translate("ChannelTableWindow", "未试：写入已停止")
+                      : QCoreApplication::translate("ChannelTableWindow", "未试：写通道 %1 时%2")
+                            .arg(sheet().row(cause).td)
+                            .arg(outcomeText(result.outcome)));
         return;
     }
     }
@@ -523,9 +563,12 @@ bool ChannelTableWindow::write(const ChannelChange& change, const QString& done)
     try {
         session_.changeChannels(change);
     } catch (const KivError& e) {
-        dialogs_.message(QStringLiteral("通道表未能写入，表中没有任何改动。\n%1").arg(e.message()),
+        dialogs_.message(QCoreApplication::translate("ChannelTableWindow",
+                                                     "通道表未能写入，表中没有任何改动。\n%1")
+                             .arg(e.message()),
                          kMessageCaption, MessageIcon::Error);
-        status_->setText(QStringLiteral("未写入：%1").arg(e.message()));
+        status_->setText(
+            QCoreApplication::translate("ChannelTableWindow", "未写入：%1").arg(e.message()));
         reload();
         return false;
     }
@@ -560,7 +603,9 @@ bool ChannelTableWindow::edit(int row, ChannelTableModel::Column column, const Q
                     return;
                 }
                 if (!change.isEmpty()) {
-                    write(change, QStringLiteral("通道 %1 已修改并写入通道表。").arg(td));
+                    write(change, QCoreApplication::translate("ChannelTableWindow",
+                                                              "通道 %1 已修改并写入通道表。")
+                                      .arg(td));
                 }
             });
         },
@@ -572,7 +617,9 @@ void ChannelTableWindow::addChannel() {
     guarded([this] {
         const ChannelChange change = sheet().addChannel();
         const int td = change.added.front().td;
-        if (write(change, QStringLiteral("已添加通道 %1，请填写它的地址。").arg(td))) {
+        if (write(change, QCoreApplication::translate("ChannelTableWindow",
+                                                      "已添加通道 %1，请填写它的地址。")
+                              .arg(td))) {
             const int row = sheet().indexOf(td);
             table_->setCurrentIndex(model_->index(row, ChannelTableModel::NameAddress));
             table_->setFocus(Qt::OtherFocusReason);
@@ -595,8 +642,9 @@ void ChannelTableWindow::removeChannels() {
             rows << table_->currentIndex().row();
         }
         if (rows.isEmpty()) {
-            dialogs_.message(QStringLiteral("请先选中要删除的通道。"), kMessageCaption,
-                             MessageIcon::Information);
+            dialogs_.message(
+                QCoreApplication::translate("ChannelTableWindow", "请先选中要删除的通道。"),
+                kMessageCaption, MessageIcon::Information);
             return;
         }
         std::sort(rows.begin(), rows.end());
@@ -604,18 +652,25 @@ void ChannelTableWindow::removeChannels() {
         for (const int row : rows) {
             channels << sheet().row(row).td;
         }
-        if (!dialogs_.confirmNo(
-                QStringLiteral("删除通道 %1？它的地址和已存的显示名称、显示单位都从"
-                               "通道表中删去。\nRemove channel(s) %2 from the "
-                               "channel table?")
-                    .arg(channelList(channels),
-                         channelList(channels).replace(QStringLiteral("、"), QStringLiteral(", "))),
-                kMessageCaption)) {
+        // The program's own question names the channels twice, in Chinese and
+        // then in English; a translation names them once, in its own words.
+        QString question =
+            QCoreApplication::translate("ChannelTableWindow",
+                                        "删除通道 %1？它的地址和已存的显示名称、显示单位都从"
+                                        "通道表中删去。\nRemove channel(s) %2 from the "
+                                        "channel table?")
+                .arg(channelList(channels));
+        if (question.contains(u"%2")) {
+            question = question.arg(channelList(channels, QStringLiteral(", ")));
+        }
+        if (!dialogs_.confirmNo(question, kMessageCaption)) {
             return;
         }
         ChannelChange change = sheet().removeChannels(rows);
-        change.what = QStringLiteral("删除通道 %1").arg(channelList(channels));
-        write(change, QStringLiteral("已删除通道 %1，可以撤销。").arg(channelList(channels)));
+        change.what = QCoreApplication::translate("ChannelTableWindow", "删除通道 %1")
+                          .arg(channelList(channels));
+        write(change, QCoreApplication::translate("ChannelTableWindow", "已删除通道 %1，可以撤销。")
+                          .arg(channelList(channels)));
     });
 }
 
@@ -631,18 +686,23 @@ void ChannelTableWindow::importTable(TableDialogs::TableFile kind) {
     guarded([this, kind] {
         const int had = sheet().size();
         const auto intro = [had](const ChannelImport& read) {
-            return QStringLiteral("通道表现有的 %1 个通道将换成文件中的 %2 个通道，已存的显示名称和"
-                                  "单位以文件为准。\nThe table's %1 channel(s) will be replaced "
-                                  "by the %2 channel(s) of %3.")
+            return QCoreApplication::translate(
+                       "ChannelTableWindow",
+                       "通道表现有的 %1 个通道将换成文件中的 %2 个通道，已存的显示名称和"
+                       "单位以文件为准。\nThe table's %1 channel(s) will be replaced "
+                       "by the %2 channel(s) of %3.")
                 .arg(QString::number(had), QString::number(read.rows().size()), read.source());
         };
         const std::optional<ChannelImport> read =
             ChannelImport::choose(dialogs_, tableDialogs_, kind, intro, kMessageCaption);
         if (read) {
             ChannelChange change = ChannelSheet::replaceAll(read->rows(), read->asRead());
-            change.what =
-                QStringLiteral("导入 %1 的 %2 个通道").arg(read->source()).arg(read->rows().size());
-            write(change, QStringLiteral("已导入 %1 个通道，可以撤销。").arg(read->rows().size()));
+            change.what = QCoreApplication::translate("ChannelTableWindow", "导入 %1 的 %2 个通道")
+                              .arg(read->source())
+                              .arg(read->rows().size());
+            write(change,
+                  QCoreApplication::translate("ChannelTableWindow", "已导入 %1 个通道，可以撤销。")
+                      .arg(read->rows().size()));
         }
     });
 }
@@ -660,14 +720,17 @@ void ChannelTableWindow::undoChange() {
             }
             session_.undoChannelChange();
         } catch (const KivError& e) {
-            dialogs_.message(
-                QStringLiteral("通道表未能恢复，表中没有任何改动。\n%1").arg(e.message()),
-                kMessageCaption, MessageIcon::Error);
-            status_->setText(QStringLiteral("未撤销：%1").arg(e.message()));
+            dialogs_.message(QCoreApplication::translate("ChannelTableWindow",
+                                                         "通道表未能恢复，表中没有任何改动。\n%1")
+                                 .arg(e.message()),
+                             kMessageCaption, MessageIcon::Error);
+            status_->setText(
+                QCoreApplication::translate("ChannelTableWindow", "未撤销：%1").arg(e.message()));
             reload();
             return;
         }
-        status_->setText(QStringLiteral("已撤销：%1。").arg(*what));
+        status_->setText(
+            QCoreApplication::translate("ChannelTableWindow", "已撤销：%1。").arg(*what));
         reload();
     });
 }
@@ -680,10 +743,12 @@ void ChannelTableWindow::exportCsv() {
             return;
         }
         if (QFileInfo::exists(*path) &&
-            !dialogs_.confirm(QStringLiteral("文件 %1 已经存在，要替换它吗？\n%1 exists; replace "
-                                             "it?")
-                                  .arg(*path),
-                              kMessageCaption)) {
+            !dialogs_.confirm(
+                QCoreApplication::translate("ChannelTableWindow",
+                                            "文件 %1 已经存在，要替换它吗？\n%1 exists; replace "
+                                            "it?")
+                    .arg(*path),
+                kMessageCaption)) {
             return;
         }
         try {
@@ -692,10 +757,15 @@ void ChannelTableWindow::exportCsv() {
                 rows << s.row;
             }
             OutputFile::write(*path, ChannelCsv::write(rows));
-            status_->setText(QStringLiteral("已导出 %1 个通道到 %2。").arg(rows.size()).arg(*path));
+            status_->setText(
+                QCoreApplication::translate("ChannelTableWindow", "已导出 %1 个通道到 %2。")
+                    .arg(rows.size())
+                    .arg(*path));
         } catch (const KivError& e) {
-            dialogs_.message(QStringLiteral("通道表未能导出。\n%1").arg(e.message()),
-                             kMessageCaption, MessageIcon::Error);
+            dialogs_.message(
+                QCoreApplication::translate("ChannelTableWindow", "通道表未能导出。\n%1")
+                    .arg(e.message()),
+                kMessageCaption, MessageIcon::Error);
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -46,9 +47,10 @@ void FieldHint::showAt(QWidget* field, const QString& text) {
 
 QString FieldHint::printUnitNote(const QString& text) {
     const QString wide = firstWideCharacter(text);
-    return wide.isEmpty()
-               ? QString()
-               : QStringLiteral("打印单位只能用字母、数字或符号，“%1”不能打印").arg(wide);
+    return wide.isEmpty() ? QString()
+                          : QCoreApplication::translate(
+                                "FieldHint", "打印单位只能用字母、数字或符号，“%1”不能打印")
+                                .arg(wide);
 }
 
 QRect FieldHint::placeFor(const QWidget* field) const {

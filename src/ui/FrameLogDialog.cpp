@@ -3,6 +3,7 @@
 #include "run/FrameExchange.h"
 #include "run/FrameTrace.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -35,7 +36,7 @@ QStringList widestExchange() {
 
 FrameLogDialog::FrameLogDialog(const QList<FrameExchange>& log, QWidget* parent)
     : QDialog(parent), log_(log), text_(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("帧记录"));
+    setWindowTitle(QCoreApplication::translate("FrameLogDialog", "帧记录"));
     text_->setReadOnly(true);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Every line is read whole: a frame's lines fit the width, and a longer
@@ -69,7 +70,7 @@ void FrameLogDialog::refresh() {
         lines << frameTraceLines(e);
     }
     if (lines.isEmpty()) {
-        lines << QStringLiteral("(no frame sent yet)");
+        lines << QCoreApplication::translate("FrameLogDialog", "(no frame sent yet)");
     }
     text_->setPlainText(lines.join(u'\n'));
     text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->maximum());

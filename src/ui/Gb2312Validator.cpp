@@ -2,6 +2,8 @@
 
 #include "common/Gb2312.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 Gb2312Validator::Gb2312Validator(int maxBytes, QObject* parent)
@@ -11,11 +13,12 @@ QString Gb2312Validator::refusal(const QString& input) const {
     const std::optional<QByteArray> bytes = Gb2312::encode(input);
     if (!bytes) {
         const QString character = Gb2312::firstUnencodable(input).value_or(QString());
-        return QStringLiteral("“%1”不是GB2312字符，不能输入（%2）")
+        return QCoreApplication::translate("Gb2312Validator", "“%1”不是GB2312字符，不能输入（%2）")
             .arg(character, Gb2312::codePoint(character));
     }
     if (bytes->size() > maxBytes_) {
-        return QStringLiteral("最多%1个字节：两个汉字、四个字母或一个汉字加两个字母")
+        return QCoreApplication::translate("Gb2312Validator",
+                                           "最多%1个字节：两个汉字、四个字母或一个汉字加两个字母")
             .arg(maxBytes_);
     }
     return {};

@@ -3,6 +3,8 @@
 #include "glyph/fonts/FontFolder.h"
 #include "run/FieldPreviewer.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 PanelPreview::Look PanelPreview::of(const FontFolder& fonts, DisplayModel model,
@@ -20,9 +22,9 @@ PanelPreview::Look PanelPreview::of(const FontFolder& fonts, DisplayModel model,
         }
     }
     const QString order = fonts.recordOrder() == RecordOrder::Own
-                              ? QStringLiteral("每个字读自己的点阵")
-                              : QStringLiteral("上、润按旧字库重排");
-    return {dots, QStringLiteral("%1，字库：%2（%3；%4）")
+                              ? QCoreApplication::translate("PanelPreview", "每个字读自己的点阵")
+                              : QCoreApplication::translate("PanelPreview", "上、润按旧字库重排");
+    return {dots, QCoreApplication::translate("PanelPreview", "%1，字库：%2（%3；%4）")
                           .arg(modelEntry, fonts.path(), order, fonts.recordOrderReason()) +
                       unsent};
 }

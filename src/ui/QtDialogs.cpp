@@ -3,6 +3,7 @@
 #include "CentredDialog.h"
 #include "DialogOwner.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -66,7 +67,8 @@ void QtDialogs::message(const QString& text, const QString& caption, MessageIcon
                                    dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QCoreApplication::translate("QtDialogs", "确定"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     makeRoomForCaption(box);
@@ -80,8 +82,8 @@ std::optional<QString> QtDialogs::prompt(const QString& caption, const QString& 
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(label);
-    dialog.setOkButtonText(QStringLiteral("确定"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setOkButtonText(QCoreApplication::translate("QtDialogs", "确定"));
+    dialog.setCancelButtonText(QCoreApplication::translate("QtDialogs", "取消"));
     dialog.setTextValue(preset);
     // The dialog selects its whole text when it is shown.
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
@@ -116,8 +118,10 @@ bool QtDialogs::ask(const QString& text, const QString& caption, bool yesPreset)
                                    dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtDialogs", "是"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtDialogs", "否"), QMessageBox::NoRole);
     box.setDefaultButton(yesPreset ? yes : no);
     box.setEscapeButton(no);
     makeRoomForCaption(box);

@@ -5,6 +5,7 @@
 #include "DialogOwner.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -19,13 +20,16 @@ void belongToParent(QDialog& dialog) {
     }
 }
 
-// Qt's own dialog, in Chinese, whatever the desktop offers.
+// Qt's own dialog, in the operator's language, whatever the desktop offers.
 void setUpFileDialog(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("位置："));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog.setLabelText(QFileDialog::LookIn,
+                        QCoreApplication::translate("QtTableDialogs", "位置："));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("QtTableDialogs", "文件名："));
+    dialog.setLabelText(QFileDialog::FileType,
+                        QCoreApplication::translate("QtTableDialogs", "文件类型："));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("QtTableDialogs", "取消"));
     belongToParent(dialog);
 }
 
@@ -37,7 +41,8 @@ QtTableDialogs::QtTableDialogs(QWidget* parent) : parent_(parent) {
 
 TableDialogs::StartChoice QtTableDialogs::chooseStart(const QString& folder) {
     const QString text =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "QtTableDialogs",
             "还没有通道表 Kiv_ChanDisplay.db。通道表给出仪表每个通道的显示名称、显示单位和打印单位"
             "在仪表内存中的起始地址，这些地址在仪表说明书的通道地址表里。\n"
             "请把地址表抄进表格软件，列为 td,nameaddr,unitaddr,puaddr（通道号和三个四位十六进制"
@@ -53,14 +58,17 @@ TableDialogs::StartChoice QtTableDialogs::chooseStart(const QString& folder) {
                                    QMessageBox::NoButton, dialogOwner(parent_));
     belongToParent(box);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* fromList = box.addButton(QStringLiteral("用地址表建立…"), QMessageBox::AcceptRole);
+    QPushButton* fromList = box.addButton(
+        QCoreApplication::translate("QtTableDialogs", "用地址表建立…"), QMessageBox::AcceptRole);
     fromList->setObjectName(QStringLiteral("fromAddressList"));
-    QPushButton* paradox =
-        box.addButton(QStringLiteral("导入旧版通道表…"), QMessageBox::ActionRole);
+    QPushButton* paradox = box.addButton(
+        QCoreApplication::translate("QtTableDialogs", "导入旧版通道表…"), QMessageBox::ActionRole);
     paradox->setObjectName(QStringLiteral("importParadox"));
-    QPushButton* other = box.addButton(QStringLiteral("选择其他文件夹…"), QMessageBox::ActionRole);
+    QPushButton* other = box.addButton(
+        QCoreApplication::translate("QtTableDialogs", "选择其他文件夹…"), QMessageBox::ActionRole);
     other->setObjectName(QStringLiteral("otherFolder"));
-    QPushButton* quit = box.addButton(QStringLiteral("退出"), QMessageBox::RejectRole);
+    QPushButton* quit = box.addButton(QCoreApplication::translate("QtTableDialogs", "退出"),
+                                      QMessageBox::RejectRole);
     quit->setObjectName(QStringLiteral("quit"));
     box.setDefaultButton(fromList);
     box.setEscapeButton(quit);
@@ -82,15 +90,18 @@ std::optional<QString> QtTableDialogs::openFile(TableFile kind) {
     const bool csv = kind == TableFile::Csv;
     CentredDialog<QFileDialog> dialog(
         dialogOwner(parent_),
-        csv ? QStringLiteral("选择地址表（CSV）") : QStringLiteral("选择旧版通道表（Paradox）"),
+        csv ? QCoreApplication::translate("QtTableDialogs", "选择地址表（CSV）")
+            : QCoreApplication::translate("QtTableDialogs", "选择旧版通道表（Paradox）"),
         QDir::homePath(),
-        csv ? QStringLiteral("CSV 文件 (*.csv *.CSV *.txt);;所有文件 (*)")
-            : QStringLiteral("Paradox 通道表 (*.db *.DB);;所有文件 (*)"));
+        csv ? QCoreApplication::translate("QtTableDialogs",
+                                          "CSV 文件 (*.csv *.CSV *.txt);;所有文件 (*)")
+            : QCoreApplication::translate("QtTableDialogs",
+                                          "Paradox 通道表 (*.db *.DB);;所有文件 (*)"));
     setUpFileDialog(dialog);
     dialog.setObjectName(QStringLiteral("openTableFile"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("QtTableDialogs", "打开"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -98,9 +109,10 @@ std::optional<QString> QtTableDialogs::openFile(TableFile kind) {
 }
 
 std::optional<QString> QtTableDialogs::saveFile(const QString& suggestedName) {
-    CentredDialog<QFileDialog> dialog(dialogOwner(parent_), QStringLiteral("导出通道表（CSV）"),
-                                      QDir::homePath(),
-                                      QStringLiteral("CSV 文件 (*.csv);;所有文件 (*)"));
+    CentredDialog<QFileDialog> dialog(
+        dialogOwner(parent_), QCoreApplication::translate("QtTableDialogs", "导出通道表（CSV）"),
+        QDir::homePath(),
+        QCoreApplication::translate("QtTableDialogs", "CSV 文件 (*.csv);;所有文件 (*)"));
     setUpFileDialog(dialog);
     dialog.setObjectName(QStringLiteral("saveTableFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -109,7 +121,7 @@ std::optional<QString> QtTableDialogs::saveFile(const QString& suggestedName) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(suggestedName);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("QtTableDialogs", "保存"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -20,6 +20,7 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -32,7 +33,8 @@ namespace {
 QByteArray fieldBytes(const QLineEdit* field, const QString& fieldName) {
     std::optional<QByteArray> bytes = Gb2312::encode(field->text());
     if (!bytes) {
-        throw KivError(QStringLiteral("%1含有GB2312以外的字符").arg(fieldName));
+        throw KivError(
+            QCoreApplication::translate("TForm1", "%1含有GB2312以外的字符").arg(fieldName));
     }
     return *bytes;
 }
@@ -233,7 +235,8 @@ void TForm1::refreshPreviews() {
         const auto show = [&](FieldPreview* preview, FieldKind field, const QByteArray& text,
                               bool ticked) {
             const QString unsent =
-                ticked ? QString() : QStringLiteral("\n未勾选，执行设置时不发送");
+                ticked ? QString()
+                       : QCoreApplication::translate("TForm1", "\n未勾选，执行设置时不发送");
             PanelPreview::show(
                 *preview, PanelPreview::of(fonts, *shown, entry, field, text, unsent), !ticked);
         };
@@ -277,7 +280,8 @@ void TForm1::guarded(const std::function<void()>& handler) {
 }
 
 void TForm1::showPortOpen(bool open) {
-    ui_->Btnopencom->setText(open ? QStringLiteral("关闭端口") : QStringLiteral("打开端口"));
+    ui_->Btnopencom->setText(open ? QCoreApplication::translate("TForm1", "关闭端口")
+                                  : QCoreApplication::translate("TForm1", "打开端口"));
 }
 
 // --- handlers
@@ -321,7 +325,8 @@ void TForm1::btnclearClick() {
 void TForm1::sbheditChange() {
     guarded([this] {
         const auto outOfRange = [this] {
-            dialogs_.message(QStringLiteral("设备号越界!"), kMessageCaption, MessageIcon::Error);
+            dialogs_.message(QCoreApplication::translate("TForm1", "设备号越界!"), kMessageCaption,
+                             MessageIcon::Error);
         };
         if (toInteger(trimControl(ui_->sbhedit->text())) < 0) {
             outOfRange();
@@ -400,15 +405,15 @@ QString TForm1::deviceNumberText() const {
 }
 
 QByteArray TForm1::nameText() const {
-    return fieldBytes(ui_->shownameEdit, QStringLiteral("显示名称"));
+    return fieldBytes(ui_->shownameEdit, QCoreApplication::translate("TForm1", "显示名称"));
 }
 
 QByteArray TForm1::unitText() const {
-    return fieldBytes(ui_->showunitEdit, QStringLiteral("显示单位"));
+    return fieldBytes(ui_->showunitEdit, QCoreApplication::translate("TForm1", "显示单位"));
 }
 
 QByteArray TForm1::printUnitText() const {
-    return fieldBytes(ui_->puedit, QStringLiteral("打印单位"));
+    return fieldBytes(ui_->puedit, QCoreApplication::translate("TForm1", "打印单位"));
 }
 
 // --- RunView

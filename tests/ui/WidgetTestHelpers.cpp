@@ -6,7 +6,9 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 namespace kiv::test {
@@ -20,6 +22,19 @@ void chooseWorkingLine(const QWidget& form) {
                                       {"showmodeccb", 0}}) {
         control<QComboBox>(form, name)->setCurrentIndex(index);
     }
+}
+
+bool showsWhole(QLineEdit* edit, const QString& text) {
+    const auto cursorX = [edit] {
+        edit->grab(); // the edit scrolls its text as it paints
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    edit->clear();
+    const int start = cursorX();
+    edit->setText(text);
+    edit->end(false);
+    const int advance = QFontMetrics(edit->font()).horizontalAdvance(text);
+    return std::abs(cursorX() - start - advance) <= 1;
 }
 
 void typeText(QWidget* widget, const QString& text) {

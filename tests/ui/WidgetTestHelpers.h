@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class QLineEdit;
+
 namespace kiv::test {
 
 // A child of root by its object name; nullptr when there is none.
@@ -14,6 +16,10 @@ template <class W> W* control(const QWidget& root, const char* name) {
 // Chooses in the window a line the simulated meter takes (COM1, 9600 8N1, no
 // parity) and the horizontal VFD.
 void chooseWorkingLine(const QWidget& form);
+
+// Whether the field shows the whole text: with the cursor after its end, the
+// text has not scrolled away to the left.
+bool showsWhole(QLineEdit* edit, const QString& text);
 
 // Types text into the focused-or-not widget as key presses, one character
 // (or surrogate pair) per key, the way a keyboard or an input method delivers it.

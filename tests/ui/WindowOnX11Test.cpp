@@ -3,6 +3,7 @@
 // offscreen platform cannot show.
 #include "WidgetTestHelpers.h"
 #include "WindowAccount.h"
+#include "WindowLanguage.h"
 #include "support/EventWait.h"
 #include "support/PtyPair.h"
 #include "support/SimulatedMeter.h"
@@ -62,7 +63,7 @@ void addChannels(const test::WindowAccount& account) {
 
 // Saves a top-level window as the X server shows it, frame and all, for a
 // look by eye (and for the README, see scripts/screenshots.sh).
-QImage saveScreen(QWidget& window, const char* name) {
+QImage saveScreen(QWidget& window, const QString& name) {
     // A blinking text cursor would make the screen differ from one moment to the next.
     const int flash = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
@@ -75,7 +76,7 @@ QImage saveScreen(QWidget& window, const char* name) {
     const QString dir =
         qEnvironmentVariable("KIVMETER_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/artifacts");
     EXPECT_TRUE(QDir().mkpath(dir));
-    EXPECT_TRUE(screen.save(dir + u'/' + QString::fromLatin1(name)));
+    EXPECT_TRUE(screen.save(dir + u'/' + name));
     return screen;
 }
 
@@ -354,9 +355,12 @@ TEST(WindowOnX11, TheWindowManagersCloseDuringARunStopsItBetweenFrames) {
 }
 
 // The window as the X server shows it, with the window manager's frame, kept
-// with the build for a look by eye: a channel chosen, its name typed.
+// with the build for a look by eye: a channel chosen, its name typed. In the
+// language KIVMETER_LANG names, if any (scripts/screenshots.sh takes both).
 TEST(WindowOnX11, Screenshot) {
     REQUIRE_X11();
+    const test::WindowLanguage language(test::WindowLanguage::ofEnvironment());
+    ASSERT_TRUE(language.loaded());
     test::WindowAccount account(true);
     RunConfig config = account.config();
     // The fonts a user has, so that the previews show what a panel lights.
@@ -373,7 +377,7 @@ TEST(WindowOnX11, Screenshot) {
     control<QLineEdit>(form, "shownameEdit")->setText(QStringLiteral("仪表"));
     control<QCheckBox>(form, "showunitcb")->setChecked(true);
     control<QLineEdit>(form, "showunitEdit")->setText(QStringLiteral("kg"));
-    const QImage screen = saveScreen(form, "window-xcb.png");
+    const QImage screen = saveScreen(form, "window" + language.suffix() + "-xcb.png");
 
     // What the server shows inside the frame is what the window drew.
     const QRect frame = form.frameGeometry();
@@ -511,9 +515,12 @@ TEST(WindowOnX11, TheWindowManagersCloseOfTheTableWindowStopsItsBatch) {
 
 // The table window as the X server shows it, beside the main window, after
 // a batch of three channels: the texts written with their previews and each
-// channel's fate, and a text typed for a fourth that is not ticked.
+// channel's fate, and a text typed for a fourth that is not ticked. In the
+// language KIVMETER_LANG names, as the main window's.
 TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     REQUIRE_X11();
+    const test::WindowLanguage language(test::WindowLanguage::ofEnvironment());
+    ASSERT_TRUE(language.loaded());
     test::WindowAccount account(true);
     addChannels(account);
     RunConfig config = account.config();
@@ -548,8 +555,13 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     }
     const QStringList messages =
         messagesDuring([&] { control<QPushButton>(tableWindow, "writeTicked")->click(); });
-    EXPECT_EQ(messages,
-              QStringList{QStringLiteral("设备号 1：已写入 3 个通道，失败 0 个，未试 0 个。")});
+    EXPECT_EQ(messages, QStringList{QCoreApplication::translate(
+                                        "ChannelTableWindow",
+                                        "设备号 %1：已写入 %2 个通道，失败 %3 个，未试 %4 个。")
+                                        .arg(1)
+                                        .arg(3)
+                                        .arg(0)
+                                        .arg(0)});
     // The message gone from the screen: the table window has the focus again.
     EXPECT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == &tableWindow; }));
     using Status = ChannelTableModel::RowStatus;
@@ -558,7 +570,7 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     EXPECT_EQ(meter.counters().accepted, 16 * 5 + 1);
     auto* view = control<QTableView>(tableWindow, "channelTable");
     view->setCurrentIndex(model.index(3, ChannelTableModel::NameToWrite));
-    const QImage screen = saveScreen(tableWindow, "channel-table-xcb.png");
+    const QImage screen = saveScreen(tableWindow, "channel-table" + language.suffix() + "-xcb.png");
     EXPECT_EQ(screen.size(), tableWindow.frameGeometry().size());
 }
 

@@ -35,6 +35,7 @@
 
 using namespace kiv;
 using kiv::test::control;
+using kiv::test::showsWhole;
 using kiv::test::typeText;
 
 namespace {
@@ -165,21 +166,6 @@ bool inked(const QString& text, const QFont& font) {
         }
     }
     return true;
-}
-
-// Whether the field shows the whole text: with the cursor after its end, the
-// text has not scrolled away to the left.
-bool showsWhole(QLineEdit* edit, const QString& text) {
-    const auto cursorX = [edit] {
-        edit->grab(); // the edit scrolls its text as it paints
-        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    };
-    edit->clear();
-    const int start = cursorX();
-    edit->setText(text);
-    edit->end(false);
-    const int advance = QFontMetrics(edit->font()).horizontalAdvance(text);
-    return std::abs(cursorX() - start - advance) <= 1;
 }
 
 } // namespace
