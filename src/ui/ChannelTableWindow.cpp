@@ -532,6 +532,9 @@ void ChannelTableWindow::itemEnded(int index, const BatchItemResult& result) {
                             .arg(outcomeText(result.outcome)));
         return;
     }
+    case BatchItemResult::Status::Unchanged:
+        // Only a sheet's job leaves a channel out as unchanged; the window's batch sends all.
+        return;
     }
 }
 
