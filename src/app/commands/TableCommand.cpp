@@ -200,7 +200,7 @@ int showWritten(ChannelTable& table, int device) {
         if (c == record.cend()) {
             columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
                             shownAddress(row.unitaddr), shownAddress(row.puaddr),
-                            QStringLiteral("(no record)")});
+                            QCoreApplication::translate("TableCommand", "(no record)")});
             continue;
         }
         const QString latest = std::max({c->nameAt, c->unitAt, c->printUnitAt});
@@ -240,10 +240,13 @@ int show(const QString& folder, std::optional<int> device) {
                     QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
     for (const ChannelRow& row : rows) {
         const int count = rowsOf.value(row.td);
-        columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
-                        shownAddress(row.unitaddr), shownAddress(row.puaddr),
-                        shownText(FieldKind::Name, row.name), shownText(FieldKind::Unit, row.unit),
-                        count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
+        columns.addRow(
+            {QString::number(row.td), shownAddress(row.nameaddr), shownAddress(row.unitaddr),
+             shownAddress(row.puaddr), shownText(FieldKind::Name, row.name),
+             shownText(FieldKind::Unit, row.unit),
+             count > 1
+                 ? QCoreApplication::translate("TableCommand", "重复通道号 (%1 rows)").arg(count)
+                 : QString()});
     }
     out << columns.text();
     if (shared) {
