@@ -20,31 +20,53 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"glyph", "show the glyph of each character as read and as arranged for a panel",
+    {"glyph",
+     QT_TRANSLATE_NOOP("main",
+                       "show the glyph of each character as read and as arranged for a panel"),
      kiv::glyphCommand},
-    {"send", "write a channel's name, unit and print unit into the meter", kiv::sendCommand},
-    {"restore", "write again every channel's stored name and unit, e.g. into a replaced meter",
+    {"send",
+     QT_TRANSLATE_NOOP("main", "write a channel's name, unit and print unit into the meter"),
+     kiv::sendCommand},
+    {"restore",
+     QT_TRANSLATE_NOOP("main",
+                       "write again every channel's stored name and unit, e.g. into a replaced "
+                       "meter"),
      kiv::restoreCommand},
-    {"apply", "write the channels of a sheet into the meters on one line, in one go",
+    {"apply",
+     QT_TRANSLATE_NOOP("main",
+                       "write the channels of a sheet into the meters on one line, in one go"),
      kiv::applyCommand},
-    {"preview", "show what the panel will show for a name and a unit, without a meter",
+    {"preview",
+     QT_TRANSLATE_NOOP("main",
+                       "show what the panel will show for a name and a unit, without a meter"),
      kiv::previewCommand},
-    {"simulate", "act as a meter on a pseudo-terminal, for trying and testing without one",
+    {"simulate",
+     QT_TRANSLATE_NOOP("main",
+                       "act as a meter on a pseudo-terminal, for trying and testing without one"),
      kiv::simulateCommand},
-    {"table", "make, show, export or import the channel table", kiv::tableCommand},
-    {"ports", "show the port entries COM1 to COM16 and the devices they mean, or set one",
+    {"table", QT_TRANSLATE_NOOP("main", "make, show, export or import the channel table"),
+     kiv::tableCommand},
+    {"ports",
+     QT_TRANSLATE_NOOP("main",
+                       "show the port entries COM1 to COM16 and the devices they mean, or set one"),
      kiv::portsCommand},
 };
 
 void printUsage(QTextStream& out) {
-    out << "Usage: kivmeter [COMMAND [OPTIONS]]\n\n"
-           "Programs the display name, display unit and print unit of a panel meter.\n"
-           "Without a command it opens the window.\n\n"
-           "Commands:\n";
+    out << QCoreApplication::translate("main",
+                                       "Usage: kivmeter [COMMAND [OPTIONS]]\n\n"
+                                       "Programs the display name, display unit and print unit "
+                                       "of a panel meter.\n"
+                                       "Without a command it opens the window.\n\n"
+                                       "Commands:\n");
     for (const Command& c : kCommands) {
-        out << "  " << QString::fromLatin1(c.name).leftJustified(10) << c.summary << "\n";
+        out << "  " << QString::fromLatin1(c.name).leftJustified(10)
+            << QCoreApplication::translate("main", c.summary) << "\n";
     }
-    out << "\nkivmeter COMMAND --help describes a command's options.\n";
+    out << "\n"
+        << QCoreApplication::translate("main", "kivmeter COMMAND --help describes a command's "
+                                               "options.")
+        << "\n";
 }
 
 } // namespace
@@ -88,8 +110,10 @@ int main(int argc, char** argv) {
         argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     if (argc >= 2 && !asked) {
         QTextStream err(stderr);
-        err << "kivmeter: unknown command "
-            << kiv::TerminalEncoding::quote(kiv::TerminalEncoding::decodeArgument(argv[1]))
+        err << "kivmeter: "
+            << QCoreApplication::translate("main", "unknown command %1")
+                   .arg(
+                       kiv::TerminalEncoding::quote(kiv::TerminalEncoding::decodeArgument(argv[1])))
             << "\n\n";
         printUsage(err);
         return 2;

@@ -18,6 +18,7 @@
 #include "run/BatchSheet.h"
 #include "run/FieldCheck.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <map>
@@ -27,7 +28,8 @@ namespace {
 
 using Status = BatchItemResult::Status;
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "ApplyCommand",
     "Writes the channels of a sheet into the meters on one line, one channel of one meter a row, "
     "as `kivmeter send` writes one: JOB.csv has a header naming its columns, in any order, "
     "from device, channel, name, unit, print_unit and model (--device and --model give the "
@@ -43,7 +45,7 @@ const char* const kDescription =
     "`kivmeter send`: 1 a glyph could not be read or the job was stopped (Ctrl-C, SIGTERM, "
     "SIGHUP), 2 the sheet or an option was refused (nothing sent), 3 the port could not be "
     "opened or was lost, 4 a meter did not answer, 5 the channel table could not be read or "
-    "written, or holds a bad address.";
+    "written, or holds a bad address.");
 
 int statusOf(BatchFault::Kind kind) {
     switch (kind) {
@@ -65,19 +67,20 @@ QString fieldsText(const BatchItem& item) {
 QString failureText(RunOutcome outcome) {
     switch (outcome) {
     case RunOutcome::NoReply:
-        return QStringLiteral("the meter did not answer");
+        return QCoreApplication::translate("ApplyCommand", "the meter did not answer");
     case RunOutcome::PortClosed:
-        return QStringLiteral("the port was lost");
+        return QCoreApplication::translate("ApplyCommand", "the port was lost");
     case RunOutcome::NotStored:
-        return QStringLiteral("sent, but not stored in the channel table");
+        return QCoreApplication::translate("ApplyCommand",
+                                           "sent, but not stored in the channel table");
     case RunOutcome::Stopped:
-        return QStringLiteral("stopped, not stored");
+        return QCoreApplication::translate("ApplyCommand", "stopped, not stored");
     case RunOutcome::GlyphFailed:
-        return QStringLiteral("a glyph could not be read, not stored");
+        return QCoreApplication::translate("ApplyCommand", "a glyph could not be read, not stored");
     default:
         break;
     }
-    return QStringLiteral("failed");
+    return QCoreApplication::translate("ApplyCommand", "failed");
 }
 
 // The sheet as read and the batch it makes, with the line of each item.
@@ -97,9 +100,12 @@ public:
         const int status = execute();
         if (!report_.isEmpty() && !reportWritten_) {
             // Whatever the file held, it holds still.
-            QTextStream(stderr) << "--report " << OutputFile::shownName(report_)
-                                << ": nothing was written, since no row went out (status " << status
-                                << ")" << Qt::endl;
+            QTextStream(stderr) << QCoreApplication::translate(
+                                       "ApplyCommand",
+                                       "--report %1: nothing was written, since no row went out "
+                                       "(status %2)")
+                                       .arg(OutputFile::shownName(report_), QString::number(status))
+                                << Qt::endl;
         }
         return status;
     }
@@ -220,11 +226,25 @@ private:
         }
         const int status = statusByLine.begin()->second;
         QTextStream err(stderr);
-        err << "kivmeter apply: " << byLine.size() << " of " << job_.sheet.rowCount()
-            << (job_.sheet.rowCount() == 1 ? " row" : " rows") << " of the sheet "
-            << (byLine.size() == 1 ? "is" : "are") << " refused, so nothing was sent:\n";
+        // A sheet of one row has no more than one refused.
+        const char* const text =
+            job_.sheet.rowCount() == 1
+                ? QT_TRANSLATE_NOOP("ApplyCommand",
+                                    "%1 of %2 row of the sheet is refused, so nothing was sent:")
+            : byLine.size() == 1
+                ? QT_TRANSLATE_NOOP("ApplyCommand",
+                                    "%1 of %2 rows of the sheet is refused, so nothing was sent:")
+                : QT_TRANSLATE_NOOP("ApplyCommand",
+                                    "%1 of %2 rows of the sheet are refused, so nothing was sent:");
+        err << "kivmeter apply: "
+            << QCoreApplication::translate("ApplyCommand", text)
+                   .arg(QString::number(byLine.size()), QString::number(job_.sheet.rowCount()))
+            << "\n";
         for (const auto& [line, reasons] : byLine) {
-            err << "  row " << line << ": " << reasons.join(QStringLiteral("; ")) << "\n";
+            err << "  "
+                << QCoreApplication::translate("ApplyCommand", "row %1: %2")
+                       .arg(QString::number(line), reasons.join(QStringLiteral("; ")))
+                << "\n";
         }
         return status;
     }
@@ -236,19 +256,23 @@ private:
             const QList<QByteArray>& frames = run_.session().dryRunFrames();
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 const BatchItem& item = rows[i].item;
-                run_.showFrames(QStringLiteral("row %1: channel %2 of device %3 on %4:")
-                                    .arg(rows[i].line)
-                                    .arg(item.channel)
-                                    .arg(item.device)
-                                    .arg(QLatin1String(modelCode(item.model))),
-                                frames.mid(next, result.items[i].frames));
+                run_.showFrames(
+                    QCoreApplication::translate("ApplyCommand",
+                                                "row %1: channel %2 of device %3 on %4:")
+                        .arg(QString::number(rows[i].line), QString::number(item.channel),
+                             QString::number(item.device),
+                             QString::fromLatin1(modelCode(item.model))),
+                    frames.mid(next, result.items[i].frames));
                 next += result.items[i].frames;
             }
         }
         using Align = TextColumns::Align;
         TextColumns table({Align::Right, Align::Right, Align::Right, Align::Left, Align::Left});
-        table.addRow({QStringLiteral("row"), QStringLiteral("device"), QStringLiteral("channel"),
-                      QStringLiteral("fields"), QStringLiteral("result")});
+        table.addRow({QCoreApplication::translate("ApplyCommand", "row"),
+                      QCoreApplication::translate("ApplyCommand", "device"),
+                      QCoreApplication::translate("ApplyCommand", "channel"),
+                      QCoreApplication::translate("ApplyCommand", "fields"),
+                      QCoreApplication::translate("ApplyCommand", "result")});
         int status = kExitOk;
         int written = 0, failed = 0, notTried = 0, unchanged = 0;
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -282,16 +306,31 @@ private:
             status = kExitFailed;
         }
         QTextStream out(stdout);
-        out << (run_.dryRun() ? "\nApply summary (dry run):\n" : "\nApply summary:\n");
+        out << "\n"
+            << (run_.dryRun()
+                    ? QCoreApplication::translate("ApplyCommand", "Apply summary (dry run):")
+                    : QCoreApplication::translate("ApplyCommand", "Apply summary:"))
+            << "\n";
         // A line at a time: a long job's summary is never held whole.
         table.lines(2, [&out](const QString& line) { out << line << '\n'; });
-        out << written << " of " << rows.size() << (rows.size() == 1 ? " channel" : " channels")
-            << (run_.dryRun() ? " would be written" : " written");
+        const char* const counts =
+            rows.size() == 1
+                ? (run_.dryRun()
+                       ? QT_TRANSLATE_NOOP("ApplyCommand", "%1 of %2 channel would be written")
+                       : QT_TRANSLATE_NOOP("ApplyCommand", "%1 of %2 channel written"))
+                : (run_.dryRun()
+                       ? QT_TRANSLATE_NOOP("ApplyCommand", "%1 of %2 channels would be written")
+                       : QT_TRANSLATE_NOOP("ApplyCommand", "%1 of %2 channels written"));
+        out << QCoreApplication::translate("ApplyCommand", counts)
+                   .arg(QString::number(written), QString::number(rows.size()));
         if (failed > 0 || notTried > 0) {
-            out << "; " << failed << " failed, " << notTried << " not tried";
+            out << QCoreApplication::translate("ApplyCommand", "; %1 failed, %2 not tried")
+                       .arg(QString::number(failed), QString::number(notTried));
         }
         if (changedOnly_) {
-            out << "; " << unchanged << " unchanged (as the record of their device says)";
+            out << QCoreApplication::translate(
+                       "ApplyCommand", "; %1 unchanged (as the record of their device says)")
+                       .arg(unchanged);
         }
         out << "\n";
         if (const QString retried = run_.retriedText(); !retried.isEmpty()) {
@@ -310,39 +349,45 @@ private:
         switch (r.status) {
         case Status::Written:
             if (run_.dryRun()) {
-                return QStringLiteral("would be written (%1 %2)")
-                    .arg(r.frames)
-                    .arg(r.frames == 1 ? QStringLiteral("frame") : QStringLiteral("frames"));
+                return (r.frames == 1 ? QCoreApplication::translate("ApplyCommand",
+                                                                    "would be written (%1 frame)")
+                                      : QCoreApplication::translate("ApplyCommand",
+                                                                    "would be written (%1 frames)"))
+                    .arg(r.frames);
             }
-            return r.retriedFrames == 0 ? QStringLiteral("written")
-                                        : QStringLiteral("written (%1 %2 sent again)")
-                                              .arg(r.retriedFrames)
-                                              .arg(r.retriedFrames == 1 ? QStringLiteral("frame")
-                                                                        : QStringLiteral("frames"));
+            if (r.retriedFrames == 0) {
+                return QCoreApplication::translate("ApplyCommand", "written");
+            }
+            return (r.retriedFrames == 1 ? QCoreApplication::translate(
+                                               "ApplyCommand", "written (%1 frame sent again)")
+                                         : QCoreApplication::translate(
+                                               "ApplyCommand", "written (%1 frames sent again)"))
+                .arg(r.retriedFrames);
         case Status::Failed:
             if (r.outcome == RunOutcome::Stopped && run_.stoppedBy() != 0) {
-                return QStringLiteral("FAILED (%1), not stored (status %2)")
-                    .arg(run_.stopText())
-                    .arg(kExitFailed);
+                return QCoreApplication::translate("ApplyCommand",
+                                                   "FAILED (%1), not stored (status %2)")
+                    .arg(run_.stopText(), QString::number(kExitFailed));
             }
-            return QStringLiteral("FAILED: %1 (status %2)")
-                .arg(failureText(r.outcome))
-                .arg(TerminalRun::statusOf(r.outcome));
+            return QCoreApplication::translate("ApplyCommand", "FAILED: %1 (status %2)")
+                .arg(failureText(r.outcome), QString::number(TerminalRun::statusOf(r.outcome)));
         case Status::Unchanged:
-            return QStringLiteral("unchanged");
+            return QCoreApplication::translate("ApplyCommand", "unchanged");
         case Status::NotTried:
             break;
         }
         if (r.cause < 0) {
-            return QStringLiteral("not tried (%1)").arg(run_.stopText());
+            return QCoreApplication::translate("ApplyCommand", "not tried (%1)")
+                .arg(run_.stopText());
         }
         const BatchSheet::Row& cause = rows[r.cause];
         if (r.outcome == RunOutcome::NoReply && job_.batch.keepGoing) {
-            return QStringLiteral("not tried: device %1 did not answer at row %2")
-                .arg(cause.item.device)
-                .arg(cause.line);
+            return QCoreApplication::translate("ApplyCommand",
+                                               "not tried: device %1 did not answer at row %2")
+                .arg(QString::number(cause.item.device), QString::number(cause.line));
         }
-        return QStringLiteral("not tried: the job ended at row %1").arg(cause.line);
+        return QCoreApplication::translate("ApplyCommand", "not tried: the job ended at row %1")
+            .arg(cause.line);
     }
 
     static QString resultWord(const BatchItemResult& r, bool dry) {
@@ -428,35 +473,45 @@ Job readJob(const QString& path, const TerminalRun& run, bool keepGoing) {
     for (const BatchSheet::Row& row : job.sheet.rows()) {
         job.batch.items << row.item;
     }
-    QTextStream(stdout) << "Read " << source << " as " << job.sheet.encodingName() << ": "
-                        << job.sheet.rowCount()
-                        << (job.sheet.rowCount() == 1 ? " row\n" : " rows\n");
+    QTextStream(stdout)
+        << (job.sheet.rowCount() == 1
+                ? QCoreApplication::translate("ApplyCommand", "Read %1 as %2: %3 row")
+                : QCoreApplication::translate("ApplyCommand", "Read %1 as %2: %3 rows"))
+               .arg(source, job.sheet.encodingName(), QString::number(job.sheet.rowCount()))
+        << "\n";
     return job;
 }
 
 int apply(int argc, char** argv) {
     CommandOptions o(QStringLiteral("apply"),
-                     QStringLiteral("JOB.csv --port COMn|PATH [--device N] [--model MODEL] "
-                                    "[--keep-going] [--report FILE] [options]"),
-                     QString::fromUtf8(kDescription));
+                     QCoreApplication::translate("ApplyCommand",
+                                                 "JOB.csv --port COMn|PATH [--device N] [--model "
+                                                 "MODEL] [--keep-going] [--report FILE] [options]"),
+                     QCoreApplication::translate("ApplyCommand", kDescription));
     o.addPositional(QStringLiteral("JOB.csv"),
-                    QStringLiteral("the sheet: device,channel,name,unit,print_unit[,model]"));
+                    QCoreApplication::translate(
+                        "ApplyCommand", "the sheet: device,channel,name,unit,print_unit[,model]"));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("keep-going"),
-          QStringLiteral("when a meter does not answer, go on with the rows of the other devices "
-                         "(its own later rows are not tried)"));
-    o.add(QStringLiteral("report"), QStringLiteral("also write the summary to FILE as CSV"),
+          QCoreApplication::translate("ApplyCommand",
+                                      "when a meter does not answer, go on with the rows of the "
+                                      "other devices (its own later rows are not tried)"));
+    o.add(QStringLiteral("report"),
+          QCoreApplication::translate("ApplyCommand", "also write the summary to FILE as CSV"),
           QStringLiteral("FILE"));
     o.add(QStringLiteral("changed-only"),
-          QStringLiteral("send only the rows whose texts (or model) the record of their device "
-                         "does not hold already; the others are \"unchanged\""));
+          QCoreApplication::translate("ApplyCommand",
+                                      "send only the rows whose texts (or model) the record of "
+                                      "their device does not hold already; the others are "
+                                      "\"unchanged\""));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     if (o.positionals().size() != 1) {
         throw UsageError(o.positionals().isEmpty()
-                             ? QStringLiteral("give the sheet JOB.csv")
-                             : QStringLiteral("apply takes one sheet, not %1 arguments")
+                             ? QCoreApplication::translate("ApplyCommand", "give the sheet JOB.csv")
+                             : QCoreApplication::translate(
+                                   "ApplyCommand", "apply takes one sheet, not %1 arguments")
                                    .arg(o.positionals().size()));
     }
     TerminalRun run(o, TerminalRun::Choices::Defaults);

@@ -10,6 +10,7 @@
 #include "glyph/fonts/FontRecords.h"
 #include "run/FieldCheck.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <span>
@@ -47,7 +48,10 @@ void printRows(QTextStream& out, std::span<const std::uint8_t> glyph, int bytesP
 // Column-form bytes printed as columns: each byte stands upright, bit 0 on top.
 void printColumns(QTextStream& out, std::span<const std::uint8_t> glyph) {
     for (std::size_t block = 0; block < glyph.size(); block += 8) {
-        out << "    bytes " << block << " to " << block + 7 << ":\n";
+        out << "    "
+            << QCoreApplication::translate("GlyphCommand", "bytes %1 to %2:")
+                   .arg(QString::number(block), QString::number(block + 7))
+            << "\n";
         for (int bit = 0; bit < 8; ++bit) {
             out << "      ";
             for (std::size_t j = 0; j < 8; ++j) {
@@ -67,15 +71,21 @@ int showCharacter(QTextStream& out, GlyphTransfer& transfer, const QByteArray& c
     if (hanzi) {
         const std::int64_t record = hanziRecordNumber(bytes[0], bytes[1], fonts.recordOrder());
         out << "\n"
-            << Gb2312::decode(character) << "  GB2312 " << hexBytes(std::span(bytes, 2))
-            << ", hzk16 record " << record
             << (record == hanziRecordNumber(bytes[0], bytes[1], RecordOrder::Own)
-                    ? " (its own record)"
-                    : " (remapped as the old font files need)")
+                    ? QCoreApplication::translate("GlyphCommand",
+                                                  "%1  GB2312 %2, hzk16 record %3 (its own record)")
+                    : QCoreApplication::translate("GlyphCommand",
+                                                  "%1  GB2312 %2, hzk16 record %3 (remapped as the "
+                                                  "old font files need)"))
+                   .arg(Gb2312::decode(character), hexBytes(std::span(bytes, 2)),
+                        QString::number(record))
             << "\n";
     } else {
-        out << "\n'" << Gb2312::decode(character) << "'  code " << hexBytes(std::span(bytes, 1))
-            << ", asc16 record " << bytes[0] << "\n";
+        out << "\n"
+            << QCoreApplication::translate("GlyphCommand", "'%1'  code %2, asc16 record %3")
+                   .arg(Gb2312::decode(character), hexBytes(std::span(bytes, 1)),
+                        QString::number(bytes[0]))
+            << "\n";
     }
     out.flush();
     const bool read =
@@ -86,7 +96,10 @@ int showCharacter(QTextStream& out, GlyphTransfer& transfer, const QByteArray& c
     WorkBuffer& buffer = transfer.workBuffer();
     const std::span<std::uint8_t> area = hanzi ? std::span<std::uint8_t>(buffer.hanziArea())
                                                : std::span<std::uint8_t>(buffer.asciiArea());
-    out << (hanzi ? "  as read (16x16, row bytes):\n" : "  as read (8x16, row bytes):\n");
+    out << "  "
+        << (hanzi ? QCoreApplication::translate("GlyphCommand", "as read (16x16, row bytes):")
+                  : QCoreApplication::translate("GlyphCommand", "as read (8x16, row bytes):"))
+        << "\n";
     printRows(out, area, hanzi ? 2 : 1);
     QByteArray how = modelCode(model);
     if (hanzi) {
@@ -97,7 +110,10 @@ int showCharacter(QTextStream& out, GlyphTransfer& transfer, const QByteArray& c
     } else {
         transfer.ArrangeAsciiGlyph(model);
     }
-    out << "  arranged for " << how << ": " << hexBytes(area) << "\n";
+    out << "  "
+        << QCoreApplication::translate("GlyphCommand", "arranged for %1: %2")
+               .arg(QString::fromLatin1(how), hexBytes(area))
+        << "\n";
     if (model == DisplayModel::r_vfd) {
         printColumns(out, area);
     } else {
@@ -107,26 +123,33 @@ int showCharacter(QTextStream& out, GlyphTransfer& transfer, const QByteArray& c
 }
 
 int glyph(int argc, char** argv) {
-    CommandOptions o(QStringLiteral("glyph"), QStringLiteral("TEXT [options]"),
-                     QStringLiteral("Shows the glyph of each character of TEXT as read from the "
+    CommandOptions o(
+        QStringLiteral("glyph"), QCoreApplication::translate("GlyphCommand", "TEXT [options]"),
+        QCoreApplication::translate("GlyphCommand",
+                                    "Shows the glyph of each character of TEXT as read from the "
                                     "font files and as arranged for a panel model, the bytes that "
                                     "the write frames carry."));
-    o.addPositional(QStringLiteral("TEXT"), QStringLiteral("the characters to show"));
-    o.add(QStringLiteral("model"), QStringLiteral("panel model: r_vfd or c_vfd (r_vfd)"),
+    o.addPositional(QStringLiteral("TEXT"),
+                    QCoreApplication::translate("GlyphCommand", "the characters to show"));
+    o.add(QStringLiteral("model"),
+          QCoreApplication::translate("GlyphCommand", "panel model: r_vfd or c_vfd (r_vfd)"),
           QStringLiteral("MODEL"), QStringLiteral("r_vfd"));
     o.add(QStringLiteral("direction"),
-          QStringLiteral("hanzi direction on r_vfd: lr (a name) or ud (a unit) (lr)"),
+          QCoreApplication::translate("GlyphCommand",
+                                      "hanzi direction on r_vfd: lr (a name) or ud (a unit) (lr)"),
           QStringLiteral("DIR"), QStringLiteral("lr"));
-    o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
+    o.add(QStringLiteral("font-dir"),
+          QCoreApplication::translate("GlyphCommand", "folder holding hzk16 and asc16"),
           QStringLiteral("DIR"));
     o.add(QStringLiteral("text-encoding"),
-          QStringLiteral("encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
+          QCoreApplication::translate(
+              "GlyphCommand", "encoding of TEXT: the locale's by default, gb2312 for raw bytes"),
           QStringLiteral("ENC"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
     if (o.positionals().size() != 1) {
-        throw UsageError(QStringLiteral("give exactly one TEXT"));
+        throw UsageError(QCoreApplication::translate("GlyphCommand", "give exactly one TEXT"));
     }
     const DisplayModel model = o.model(QStringLiteral("model"), CommandOptions::Models::Vfd);
     const GlyphDirection direction = o.oneOf<GlyphDirection>(
@@ -156,7 +179,9 @@ int glyph(int argc, char** argv) {
         dialogs, device, FontFolder(AppSettings().fontFolder(o.value(QStringLiteral("font-dir")))));
     QTextStream out(stdout);
     const FontFolder& fonts = transfer.fontFolder();
-    out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
+    out << QCoreApplication::translate("GlyphCommand", "font folder: %1, %2")
+               .arg(fonts.path(), fonts.recordOrderSummary())
+        << "\n";
     int status = 0;
     for (qsizetype i = 0; i < text->size();) {
         const bool hanzi = static_cast<std::uint8_t>(text->at(i)) >= 160 && i + 1 < text->size();

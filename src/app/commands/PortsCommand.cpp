@@ -14,6 +14,7 @@
 #include "serial/AccessHint.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -27,7 +28,8 @@
 namespace kiv {
 namespace {
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "PortsCommand",
     "Shows the port entries COM1 to COM16, the device each means and its state, and the\n"
     "serial devices this computer has; or sets one entry.\n"
     "\n"
@@ -37,14 +39,14 @@ const char* const kDescription =
     "  reset COMn             let COMn mean its built-in port again\n"
     "\n"
     "The map is kept in the user's own file; the environment variable\n"
-    "KIVMETER_PORT_COMn overrides an entry for one run.";
+    "KIVMETER_PORT_COMn overrides an entry for one run.");
 
 QString sourceText(TComPortNumber port, PortMap::Source source) {
     switch (source) {
     case PortMap::Source::Default:
-        return QStringLiteral("default");
+        return QCoreApplication::translate("PortsCommand", "default");
     case PortMap::Source::File:
-        return QStringLiteral("file");
+        return QCoreApplication::translate("PortsCommand", "file");
     case PortMap::Source::Environment:
         return PortMap::environmentName(port);
     }
@@ -64,26 +66,27 @@ DeviceState deviceState(const QString& device) {
     // Whether this user may open a port shows only when it is opened.
     for (const SerialPortInfo& port : SerialPortScan().ports()) {
         if (port.device.compare(device, Qt::CaseInsensitive) == 0) {
-            return {QStringLiteral("present"), {}};
+            return {QCoreApplication::translate("PortsCommand", "present"), {}};
         }
     }
-    return {QStringLiteral("missing"), {}};
+    return {QCoreApplication::translate("PortsCommand", "missing"), {}};
 #else
     const QByteArray name = QFile::encodeName(device);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
-        return {QStringLiteral("missing"), {}};
+        return {QCoreApplication::translate("PortsCommand", "missing"), {}};
     }
     if (!S_ISCHR(st.st_mode)) {
-        return {QStringLiteral("present, not a serial device"), {}};
+        return {QCoreApplication::translate("PortsCommand", "present, not a serial device"), {}};
     }
     if (::access(name.constData(), R_OK | W_OK) != 0) {
-        return {QStringLiteral("present, no access"), AccessHint::forDevice(name)};
+        return {QCoreApplication::translate("PortsCommand", "present, no access"),
+                AccessHint::forDevice(name)};
     }
     if (const auto held = DeviceHold::heldBy(device)) {
-        return {QStringLiteral("present, ") + *held, {}};
+        return {QCoreApplication::translate("PortsCommand", "present, %1").arg(*held), {}};
     }
-    return {QStringLiteral("present, usable"), {}};
+    return {QCoreApplication::translate("PortsCommand", "present, usable"), {}};
 #endif
 }
 
@@ -104,7 +107,7 @@ QString withTarget(const QString& device) {
 QString description(const SerialPortInfo& port) {
     QStringList parts;
     if (!port.driver.isEmpty()) {
-        parts << QStringLiteral("driver ") + port.driver;
+        parts << QCoreApplication::translate("PortsCommand", "driver %1").arg(port.driver);
     }
     if (port.isUsb()) {
         QString usb = QStringLiteral("USB %1:%2").arg(port.vendorId, port.productId);
@@ -114,8 +117,10 @@ QString description(const SerialPortInfo& port) {
             }
         }
         parts << usb;
-        parts << QStringLiteral("serial number ") +
-                     (port.serial.isEmpty() ? QStringLiteral("none") : port.serial);
+        parts << QCoreApplication::translate("PortsCommand", "serial number %1")
+                     .arg(port.serial.isEmpty()
+                              ? QCoreApplication::translate("PortsCommand", "none")
+                              : port.serial);
     } else if (!port.product.isEmpty()) {
         parts << port.product;
     }
@@ -125,7 +130,11 @@ QString description(const SerialPortInfo& port) {
 int list(QTextStream& out) {
     const QString file = UserFiles::portsFile();
     const PortMap map = AppSettings().portMap();
-    out << "Port map file: " << file << (QFileInfo::exists(file) ? "" : " (not written yet)")
+    out << (QFileInfo::exists(file)
+                ? QCoreApplication::translate("PortsCommand", "Port map file: %1")
+                : QCoreApplication::translate("PortsCommand",
+                                              "Port map file: %1 (not written yet)"))
+               .arg(file)
         << "\n\n";
     // The columns of known width first and the device last, so that a long
     // path pushes nothing out of line; advice on a line of its own.
@@ -143,8 +152,12 @@ int list(QTextStream& out) {
     }
     out << entries.text();
     const QList<SerialPortInfo> present = SerialPortScan().ports();
-    out << "\nSerial devices on this machine:"
-        << (present.isEmpty() ? QStringLiteral(" none") : QString()) << "\n";
+    out << "\n"
+        << (present.isEmpty()
+                ? QCoreApplication::translate("PortsCommand",
+                                              "Serial devices on this machine: none")
+                : QCoreApplication::translate("PortsCommand", "Serial devices on this machine:"))
+        << "\n";
     TextColumns devices({Align::Left, Align::Left});
     for (const SerialPortInfo& port : present) {
         devices.addRow({port.device, description(port)});
@@ -155,21 +168,28 @@ int list(QTextStream& out) {
     out << devices.text(2);
     if (!present.isEmpty()) {
 #ifdef Q_OS_WIN
-        out << "Use one with: kivmeter ports set COMn PORT (COM1 ... COM16 are the entries of "
-               "the same ports unless set)\n";
+        out << QCoreApplication::translate("PortsCommand",
+                                           "Use one with: kivmeter ports set COMn PORT (COM1 ... "
+                                           "COM16 are the entries of the same ports unless set)")
+            << "\n";
 #else
-        out << "Use one with: kivmeter ports set COMn DEVICE (a /dev/serial/by-id link keeps "
-               "its name when plugged in elsewhere)\n";
+        out << QCoreApplication::translate("PortsCommand",
+                                           "Use one with: kivmeter ports set COMn DEVICE (a "
+                                           "/dev/serial/by-id link keeps its name when plugged in "
+                                           "elsewhere)")
+            << "\n";
 #endif
     }
     return 0;
 }
 
 int ports(int argc, char** argv) {
-    CommandOptions o(QStringLiteral("ports"),
-                     QStringLiteral("[list] | set COMn DEVICE | reset COMn"),
-                     QString::fromUtf8(kDescription));
-    o.addPositional(QStringLiteral("ACTION"), QStringLiteral("list, set or reset"));
+    CommandOptions o(
+        QStringLiteral("ports"),
+        QCoreApplication::translate("PortsCommand", "[list] | set COMn DEVICE | reset COMn"),
+        QCoreApplication::translate("PortsCommand", kDescription));
+    o.addPositional(QStringLiteral("ACTION"),
+                    QCoreApplication::translate("PortsCommand", "list, set or reset"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
@@ -190,15 +210,18 @@ int ports(int argc, char** argv) {
     const bool reset = verb == QLatin1String("reset") && args.size() == 2;
     if (!set && !reset) {
         throw UsageError(
-            verb == QLatin1String("set") ? QStringLiteral("set takes COMn and DEVICE")
+            verb == QLatin1String("set")
+                ? QCoreApplication::translate("PortsCommand", "set takes COMn and DEVICE")
             : verb == QLatin1String("reset")
-                ? QStringLiteral("reset takes COMn")
-                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
+                ? QCoreApplication::translate("PortsCommand", "reset takes COMn")
+                : QCoreApplication::translate("PortsCommand", "unknown action %1")
+                      .arg(TerminalEncoding::quote(verb)));
     }
     const auto port = PortMap::parseEntryName(args[1]);
     if (!port) {
-        throw UsageError(QStringLiteral("%1 is no entry; use COM1 ... COM16")
-                             .arg(TerminalEncoding::quote(args[1])));
+        throw UsageError(
+            QCoreApplication::translate("PortsCommand", "%1 is no entry; use COM1 ... COM16")
+                .arg(TerminalEncoding::quote(args[1])));
     }
     const QString file = UserFiles::portsFile();
     try {
@@ -209,11 +232,15 @@ int ports(int argc, char** argv) {
         }
         const PortMap map = AppSettings().portMap();
         const QString device = map.device(*port);
-        out << PortMap::entryName(*port) << " means " << withTarget(device) << " ("
-            << stateText(deviceState(device)) << ")\n";
+        out << QCoreApplication::translate("PortsCommand", "%1 means %2 (%3)")
+                   .arg(PortMap::entryName(*port), withTarget(device),
+                        stateText(deviceState(device)))
+            << "\n";
         if (map.entry(*port).source == PortMap::Source::Environment) {
-            out << "Note: " << PortMap::environmentName(*port)
-                << " is set and overrides the file for this shell.\n";
+            out << QCoreApplication::translate(
+                       "PortsCommand", "Note: %1 is set and overrides the file for this shell.")
+                       .arg(PortMap::environmentName(*port))
+                << "\n";
         }
     } catch (const KivError& e) {
         err << "kivmeter ports: " << e.message() << "\n";

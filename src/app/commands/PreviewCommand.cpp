@@ -10,6 +10,7 @@
 #include "run/FieldPreviewer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
@@ -18,23 +19,34 @@ namespace kiv {
 namespace {
 
 int preview(int argc, char** argv) {
-    CommandOptions o(QStringLiteral("preview"),
-                     QStringLiteral("--model MODEL [--name TEXT] [--unit TEXT] [options]"),
-                     QStringLiteral("Shows the display name and display unit as the chosen panel "
+    CommandOptions o(
+        QStringLiteral("preview"),
+        QCoreApplication::translate("PreviewCommand",
+                                    "--model MODEL [--name TEXT] [--unit TEXT] [options]"),
+        QCoreApplication::translate("PreviewCommand",
+                                    "Shows the display name and display unit as the chosen panel "
                                     "will light them, drawn by the same code that writes them "
                                     "into the meter, in the terminal or as a PNG picture."));
-    o.add(QStringLiteral("model"), QStringLiteral("panel model: r_vfd or c_vfd"),
+    o.add(QStringLiteral("model"),
+          QCoreApplication::translate("PreviewCommand", "panel model: r_vfd or c_vfd"),
           QStringLiteral("MODEL"));
-    o.add(QStringLiteral("name"), QStringLiteral("display name"), QStringLiteral("TEXT"));
-    o.add(QStringLiteral("unit"), QStringLiteral("display unit"), QStringLiteral("TEXT"));
+    o.add(QStringLiteral("name"), QCoreApplication::translate("PreviewCommand", "display name"),
+          QStringLiteral("TEXT"));
+    o.add(QStringLiteral("unit"), QCoreApplication::translate("PreviewCommand", "display unit"),
+          QStringLiteral("TEXT"));
     o.add(QStringLiteral("text-encoding"),
-          QStringLiteral("encoding of the texts: the locale's by default, gb2312 for raw bytes"),
+          QCoreApplication::translate(
+              "PreviewCommand",
+              "encoding of the texts: the locale's by default, gb2312 for raw bytes"),
           QStringLiteral("ENC"));
-    o.add(QStringLiteral("font-dir"), QStringLiteral("folder holding hzk16 and asc16"),
+    o.add(QStringLiteral("font-dir"),
+          QCoreApplication::translate("PreviewCommand", "folder holding hzk16 and asc16"),
           QStringLiteral("DIR"));
-    o.add(QStringLiteral("png"), QStringLiteral("write a picture to FILE instead"),
+    o.add(QStringLiteral("png"),
+          QCoreApplication::translate("PreviewCommand", "write a picture to FILE instead"),
           QStringLiteral("FILE"));
-    o.add(QStringLiteral("scale"), QStringLiteral("pixels per dot in the picture (8)"),
+    o.add(QStringLiteral("scale"),
+          QCoreApplication::translate("PreviewCommand", "pixels per dot in the picture (8)"),
           QStringLiteral("N"), QStringLiteral("8"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
@@ -45,7 +57,8 @@ int preview(int argc, char** argv) {
     const FontFolder fonts(AppSettings().fontFolder(o.value(QStringLiteral("font-dir"))));
 
     struct Shown {
-        QString label;
+        // The heading of the field's picture, without the model.
+        QString heading;
         Bitmap bitmap;
     };
     QList<Shown> shown;
@@ -61,10 +74,14 @@ int preview(int argc, char** argv) {
         if (!bitmap) {
             throw UsageError(QStringLiteral("--%1: %2").arg(option, problem));
         }
-        shown.append({option, *bitmap});
+        shown.append({field == FieldKind::Unit
+                          ? QCoreApplication::translate("PreviewCommand", "unit on %1:")
+                          : QCoreApplication::translate("PreviewCommand", "name on %1:"),
+                      *bitmap});
     }
     if (shown.isEmpty()) {
-        throw UsageError(QStringLiteral("give --name, --unit or both"));
+        throw UsageError(
+            QCoreApplication::translate("PreviewCommand", "give --name, --unit or both"));
     }
     QTextStream out(stdout);
     if (o.isSet(QStringLiteral("png"))) {
@@ -82,16 +99,22 @@ int preview(int argc, char** argv) {
         QByteArray png;
         QBuffer buffer(&png);
         if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-            throw KivError(QStringLiteral("The picture for %1 cannot be made").arg(file));
+            throw KivError(
+                QCoreApplication::translate("PreviewCommand", "The picture for %1 cannot be made")
+                    .arg(file));
         }
         OutputFile::write(file, png);
         // Only now is the file there, whole.
         out << OutputFile::writtenNote(file);
         return 0;
     }
-    out << "font folder: " << fonts.path() << ", " << fonts.recordOrderSummary() << "\n";
+    out << QCoreApplication::translate("PreviewCommand", "font folder: %1, %2")
+               .arg(fonts.path(), fonts.recordOrderSummary())
+        << "\n";
     for (const Shown& s : shown) {
-        out << "\n" << s.label << " on " << modelCode(model) << ":\n" << s.bitmap.toText();
+        out << "\n"
+            << s.heading.arg(QString::fromLatin1(modelCode(model))) << "\n"
+            << s.bitmap.toText();
     }
     return 0;
 }

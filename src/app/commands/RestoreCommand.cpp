@@ -11,6 +11,7 @@
 #include "common/TextRules.h"
 #include "run/FieldCheck.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -30,8 +31,9 @@ std::optional<std::pair<QString, int>> rowFault(TerminalRun& run, const FixedRun
             faults = run.session().fieldFaults(
                 inputs.channel, run.model().value_or(DisplayModel::r_vfd), inputs.texts);
         })) {
-        return std::pair{QStringLiteral("the channel table could not be read"),
-                         int{kExitTableError}};
+        return std::pair{
+            QCoreApplication::translate("RestoreCommand", "the channel table could not be read"),
+            int{kExitTableError}};
     }
     if (faults.isEmpty()) {
         return std::nullopt;
@@ -44,7 +46,7 @@ std::optional<std::pair<QString, int>> rowFault(TerminalRun& run, const FixedRun
     }
     const QByteArray& text = *inputs.texts.of(fault.field);
     QString reason =
-        QStringLiteral("the %1 stored (%2): %3")
+        QCoreApplication::translate("RestoreCommand", "the %1 stored (%2): %3")
             .arg(FieldCheck::fieldName(fault.field), ShownText::hex(text), fault.detail);
     // Another tool may have stored the text in UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -52,7 +54,8 @@ std::optional<std::pair<QString, int>> rowFault(TerminalRun& run, const FixedRun
     const bool wide = std::any_of(text.begin(), text.end(),
                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!utf8.hasError() && wide) {
-        reason += QStringLiteral("; read as UTF-8 it is %1: store it as GB2312")
+        reason += QCoreApplication::translate("RestoreCommand",
+                                              "; read as UTF-8 it is %1: store it as GB2312")
                       .arg(ShownText::text(asUtf8, u'"'));
     }
     return std::pair{reason, int{kExitTableError}};
@@ -82,13 +85,13 @@ Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several,
         // Which row the meter's texts belong to cannot be told; a run would
         // send the first row's and store them over every row.
         return {std::nullopt,
-                QStringLiteral("channel %1: %2 rows - FAILED (status %3), nothing sent: the "
-                               "channel table holds %2 rows with the channel number %1 "
-                               "(name addresses %4); give each channel one row")
-                    .arg(row.td)
-                    .arg(several.size())
-                    .arg(kExitTableError)
-                    .arg(several.join(QStringLiteral(", "))),
+                QCoreApplication::translate(
+                    "RestoreCommand",
+                    "channel %1: %2 rows - FAILED (status %3), nothing sent: the channel table "
+                    "holds %2 rows with the channel number %1 (name addresses %4); give each "
+                    "channel one row")
+                    .arg(QString::number(row.td), QString::number(several.size()),
+                         QString::number(kExitTableError), several.join(QStringLiteral(", "))),
                 kExitTableError};
     }
     FixedRunInputs inputs;
@@ -101,31 +104,33 @@ Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several,
         if (!trimControl(row.unit).isEmpty()) {
             inputs.texts.unit = row.unit;
         }
-        what = QStringLiteral("channel %1: name %2, unit %3")
-                   .arg(row.td)
-                   .arg(ShownText::bytes(row.name, u'"'), ShownText::bytes(row.unit, u'"'));
+        what = QCoreApplication::translate("RestoreCommand", "channel %1: name %2, unit %3")
+                   .arg(QString::number(row.td), ShownText::bytes(row.name, u'"'),
+                        ShownText::bytes(row.unit, u'"'));
     } else {
         const auto c = source.record.constFind(row.td);
         if (c == source.record.cend()) {
-            return {std::nullopt, QStringLiteral("channel %1: no record for device %2 - not sent "
-                                                 "(--from-table sends the channel table's texts)")
-                                      .arg(row.td)
-                                      .arg(source.device)};
+            return {std::nullopt,
+                    QCoreApplication::translate("RestoreCommand",
+                                                "channel %1: no record for device %2 - not sent "
+                                                "(--from-table sends the channel table's texts)")
+                        .arg(QString::number(row.td), QString::number(source.device))};
         }
         inputs.texts = c->texts;
-        what = QStringLiteral("channel %1: %2 (written %3 UTC)")
-                   .arg(row.td)
-                   .arg(TerminalRun::fieldsText(c->texts),
+        what = QCoreApplication::translate("RestoreCommand", "channel %1: %2 (written %3 UTC)")
+                   .arg(QString::number(row.td), TerminalRun::fieldsText(c->texts),
                         std::max({c->nameAt, c->unitAt, c->printUnitAt}));
     }
     if (!inputs.texts.any()) {
-        return {std::nullopt, what + QStringLiteral(" - nothing stored, skipped")};
+        return {std::nullopt,
+                QCoreApplication::translate("RestoreCommand", "%1 - nothing stored, skipped")
+                    .arg(what)};
     }
     if (const auto fault = rowFault(run, inputs)) {
         return {std::nullopt,
-                what + QStringLiteral(" - FAILED (status %1), nothing sent: %2")
-                           .arg(fault->second)
-                           .arg(fault->first),
+                QCoreApplication::translate("RestoreCommand",
+                                            "%1 - FAILED (status %2), nothing sent: %3")
+                    .arg(what, QString::number(fault->second), fault->first),
                 fault->second};
     }
     return {inputs, what};
@@ -134,8 +139,11 @@ Step stepOf(TerminalRun& run, const ChannelRow& row, const QStringList& several,
 int restore(int argc, char** argv) {
     CommandOptions o(
         QStringLiteral("restore"),
-        QStringLiteral("--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "RestoreCommand",
+            "--port COMn|PATH --model MODEL --device N [--channels LIST] [options]"),
+        QCoreApplication::translate(
+            "RestoreCommand",
             "Writes again, for one meter, the display name, display unit and print unit that the "
             "record says device N was last written, for every channel of the table (or the "
             "channels given), for example into a meter that replaced it; a channel without a "
@@ -148,11 +156,15 @@ int restore(int argc, char** argv) {
             "opens no port and shows the frames that would go out."));
     TerminalRun::addOptions(o);
     o.add(QStringLiteral("channels"),
-          QStringLiteral("only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
+          QCoreApplication::translate(
+              "RestoreCommand",
+              "only these channels, e.g. 1,2,5-8 (default: every channel of the table)"),
           QStringLiteral("LIST"));
     o.add(QStringLiteral("from-table"),
-          QStringLiteral("write the name and unit stored in the channel table, whatever meter "
-                         "they were written to, instead of the device's own record"));
+          QCoreApplication::translate("RestoreCommand",
+                                      "write the name and unit stored in the channel table, "
+                                      "whatever meter they were written to, instead of the "
+                                      "device's own record"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
     }
@@ -188,10 +200,17 @@ int restore(int argc, char** argv) {
         // Found before the first frame: 2 means that nothing was sent.
         if (const QStringList gaps = only->missing(inTable); !gaps.isEmpty()) {
             QTextStream err(stderr);
-            err << "kivmeter restore: --channels names channels that the channel table lacks, so "
-                   "nothing was sent:\n";
+            err << "kivmeter restore: "
+                << QCoreApplication::translate("RestoreCommand",
+                                               "--channels names channels that the channel table "
+                                               "lacks, so nothing was sent:")
+                << "\n";
             for (const QString& gap : gaps) {
-                err << "  " << gap << " - not in the channel table\n";
+                err << "  "
+                    << QCoreApplication::translate("RestoreCommand",
+                                                   "%1 - not in the channel table")
+                           .arg(gap)
+                    << "\n";
             }
             return run.finish(kExitRefused);
         }
@@ -233,13 +252,18 @@ int restore(int argc, char** argv) {
         const QString& what = step.line;
         const int status = run.runOnce(*step.inputs);
         if (run.stoppedBy() != 0) {
-            lines << what + QStringLiteral(" - FAILED (%1), not stored").arg(run.stopText());
+            lines << QCoreApplication::translate("RestoreCommand", "%1 - FAILED (%2), not stored")
+                         .arg(what, run.stopText());
             failed(kExitFailed);
             break;
         }
-        lines << what + (status != kExitOk ? QStringLiteral(" - FAILED (status %1)").arg(status)
-                         : run.dryRun()    ? QStringLiteral(" - would be written")
-                                           : QStringLiteral(" - written"));
+        lines << (status != kExitOk
+                      ? QCoreApplication::translate("RestoreCommand", "%1 - FAILED (status %2)")
+                            .arg(what, QString::number(status))
+                  : run.dryRun()
+                      ? QCoreApplication::translate("RestoreCommand", "%1 - would be written")
+                            .arg(what)
+                      : QCoreApplication::translate("RestoreCommand", "%1 - written").arg(what));
         if (status == kExitOk) {
             ++written;
         } else {
@@ -250,25 +274,41 @@ int restore(int argc, char** argv) {
         }
     }
     QTextStream out(stdout);
-    out << "\nRestore summary:\n";
+    out << "\n" << QCoreApplication::translate("RestoreCommand", "Restore summary:") << "\n";
     // Where the texts came from.
     out << "  "
-        << (noRecord ? QStringLiteral("texts from the channel table: it holds no record of what "
-                                      "each meter was written (made by another tool, or before "
-                                      "kivmeter kept one)")
+        << (noRecord ? QCoreApplication::translate(
+                           "RestoreCommand",
+                           "texts from the channel table: it holds no record of what each meter "
+                           "was written (made by another tool, or before kivmeter kept one)")
             : source.fromTable
-                ? QStringLiteral("texts from the channel table (--from-table)")
-                : QStringLiteral("texts from the record of what device %1 was last written")
+                ? QCoreApplication::translate("RestoreCommand",
+                                              "texts from the channel table (--from-table)")
+                : QCoreApplication::translate(
+                      "RestoreCommand", "texts from the record of what device %1 was last written")
                       .arg(source.device))
         << "\n";
     for (const QString& line : lines) {
         out << "  " << line << "\n";
     }
     if (run.stoppedBy() != 0) {
-        out << "  " << run.stopText() << ": the remaining channels were not tried\n";
+        out << "  "
+            << QCoreApplication::translate("RestoreCommand",
+                                           "%1: the remaining channels were not tried")
+                   .arg(run.stopText())
+            << "\n";
     }
-    out << written << " of " << lines.size() << (lines.size() == 1 ? " channel" : " channels")
-        << (run.dryRun() ? " would be written\n" : " written\n");
+    const char* const counts =
+        lines.size() == 1
+            ? (run.dryRun()
+                   ? QT_TRANSLATE_NOOP("RestoreCommand", "%1 of %2 channel would be written")
+                   : QT_TRANSLATE_NOOP("RestoreCommand", "%1 of %2 channel written"))
+            : (run.dryRun()
+                   ? QT_TRANSLATE_NOOP("RestoreCommand", "%1 of %2 channels would be written")
+                   : QT_TRANSLATE_NOOP("RestoreCommand", "%1 of %2 channels written"));
+    out << QCoreApplication::translate("RestoreCommand", counts)
+               .arg(QString::number(written), QString::number(lines.size()))
+        << "\n";
     if (const QString retried = run.retriedText(); !retried.isEmpty()) {
         out << retried << "\n";
     }

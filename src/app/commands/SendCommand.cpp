@@ -6,6 +6,7 @@
 #include "app/cli/TerminalRun.h"
 #include "run/FieldCheck.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace kiv {
@@ -32,9 +33,11 @@ std::optional<QByteArray> fieldText(const CommandOptions& o, int argc, char** ar
 int send(int argc, char** argv) {
     CommandOptions o(
         QStringLiteral("send"),
-        QStringLiteral("--port COMn|PATH --model MODEL --device N --channel N "
-                       "[--name TEXT] [--unit TEXT] [--print-unit TEXT] [options]"),
-        QStringLiteral(
+        QCoreApplication::translate("SendCommand",
+                                    "--port COMn|PATH --model MODEL --device N --channel N "
+                                    "[--name TEXT] [--unit TEXT] [--print-unit TEXT] [options]"),
+        QCoreApplication::translate(
+            "SendCommand",
             "Writes the display name, display unit and print unit of one channel into the meter, "
             "as the window's \"执行设置\" button does: each given field is sent, in the order "
             "name, unit, print unit, and the name and unit are stored in the channel table.\n"
@@ -46,19 +49,24 @@ int send(int argc, char** argv) {
             "channel table could not be read or written, or holds a bad address, or the "
             "channel's row went missing during the run."));
     TerminalRun::addOptions(o);
-    o.add(QStringLiteral("channel"), QStringLiteral("the channel number"), QStringLiteral("N"));
+    o.add(QStringLiteral("channel"),
+          QCoreApplication::translate("SendCommand", "the channel number"), QStringLiteral("N"));
     o.add(QStringLiteral("name"),
-          QStringLiteral("display name to send (at most 4 bytes of GB2312)"),
+          QCoreApplication::translate("SendCommand",
+                                      "display name to send (at most 4 bytes of GB2312)"),
           QStringLiteral("TEXT"));
     o.add(QStringLiteral("unit"),
-          QStringLiteral("display unit to send (at most 4 bytes of GB2312)"),
+          QCoreApplication::translate("SendCommand",
+                                      "display unit to send (at most 4 bytes of GB2312)"),
           QStringLiteral("TEXT"));
     o.add(QStringLiteral("print-unit"),
-          QStringLiteral("print unit to send (four ASCII characters at most)"),
+          QCoreApplication::translate("SendCommand",
+                                      "print unit to send (four ASCII characters at most)"),
           QStringLiteral("TEXT"));
     o.add(QStringLiteral("text-encoding"),
-          QStringLiteral("encoding of the texts: the locale's by default; gb2312 takes the bytes "
-                         "as they are"),
+          QCoreApplication::translate("SendCommand",
+                                      "encoding of the texts: the locale's by default; gb2312 "
+                                      "takes the bytes as they are"),
           QStringLiteral("ENC"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
@@ -72,7 +80,8 @@ int send(int argc, char** argv) {
     inputs.texts.printUnit =
         fieldText(o, argc, argv, QStringLiteral("print-unit"), FieldKind::PrintUnit);
     if (!inputs.texts.any()) {
-        throw UsageError(QStringLiteral("give at least one of --name, --unit and --print-unit"));
+        throw UsageError(QCoreApplication::translate(
+            "SendCommand", "give at least one of --name, --unit and --print-unit"));
     }
     if (const int status = run.start(); status != kExitOk) {
         return status;

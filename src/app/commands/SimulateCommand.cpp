@@ -52,7 +52,8 @@ std::optional<int> devicePrefix(QStringList& parts, qsizetype plain, const QStri
     }
     const auto device = parseWholeNumber(parts.takeFirst(), 0, 255);
     if (!device || !bus.contains(*device)) {
-        throw UsageError(QStringLiteral("--%1: %2 names no device of the bus (%3)")
+        throw UsageError(QCoreApplication::translate("SimulateCommand",
+                                                     "--%1: %2 names no device of the bus (%3)")
                              .arg(option, TerminalEncoding::quote(text), [&] {
                                  QStringList numbers;
                                  for (const int d : bus) {
@@ -78,8 +79,10 @@ Dump parseDump(const QString& text, const QList<int>& bus) {
     const auto address = parseAddress(parts.value(0));
     if (parts.size() != 2 || !address || !ok || length <= 0 ||
         *address + length > static_cast<int>(sim::DisplayMemory::kSize)) {
-        throw UsageError(QStringLiteral("--dump takes [DEVICE:]ADDR:LEN, a hex address and a "
-                                        "length that stays within the 64 KiB memory, not %1.")
+        throw UsageError(QCoreApplication::translate("SimulateCommand",
+                                                     "--dump takes [DEVICE:]ADDR:LEN, a hex "
+                                                     "address and a length that stays within the "
+                                                     "64 KiB memory, not %1.")
                              .arg(TerminalEncoding::quote(text)));
     }
     return {device, *address, length};
@@ -89,8 +92,10 @@ Dump parseDump(const QString& text, const QList<int>& bus) {
 QList<int> parseDevices(const QString& text) {
     QList<int> devices;
     const auto refuse = [&] {
-        return UsageError(QStringLiteral("--device takes device numbers from 0 to 255 and ranges "
-                                         "such as 1,2,5-8, each number once, not %1")
+        return UsageError(QCoreApplication::translate("SimulateCommand",
+                                                      "--device takes device numbers from 0 to 255 "
+                                                      "and ranges such as 1,2,5-8, each number "
+                                                      "once, not %1")
                               .arg(TerminalEncoding::quote(text)));
     };
     const QStringList parts = text.split(u',');
@@ -119,13 +124,16 @@ public:
         const QFileInfo info(link_);
         if (info.exists() || info.isSymLink()) {
             if (!info.isSymLink()) {
-                throw KivError(
-                    QStringLiteral("%1 exists and is no link; it is left alone.").arg(link_));
+                throw KivError(QCoreApplication::translate(
+                                   "SimulateCommand", "%1 exists and is no link; it is left alone.")
+                                   .arg(link_));
             }
             QFile::remove(link_);
         }
         if (!QFile::link(target_, link_)) {
-            throw KivError(QStringLiteral("Cannot make the link %1.").arg(link_));
+            throw KivError(
+                QCoreApplication::translate("SimulateCommand", "Cannot make the link %1.")
+                    .arg(link_));
         }
     }
     ~DeviceLink() {
@@ -168,54 +176,93 @@ struct Setup {
 void addOptions(CommandOptions& o) {
     const auto option = [&](const char* name, const char* help, const char* value = nullptr,
                             const char* preset = nullptr) {
-        o.add(QString::fromLatin1(name), QString::fromLatin1(help),
+        o.add(QString::fromLatin1(name), QCoreApplication::translate("SimulateCommand", help),
               value ? QString::fromLatin1(value) : QString(),
               preset ? QString::fromLatin1(preset) : QString());
     };
-    option("device",
-           "the meter's device number, 0 to 255 (1); a list or ranges such as 1,2,5-8 make a bus "
-           "of meters on the one line, each with its own memory, answering only its own frames",
-           "LIST", "1");
-    option("link", "also make PATH a link to the device, e.g. for a port map entry", "PATH");
+    option(
+        "device",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "the meter's device number, 0 to 255 (1); a list or ranges such as 1,2,5-8 make a bus "
+            "of meters on the one line, each with its own memory, answering only its own frames"),
+        "LIST", "1");
+    option("link",
+           QT_TRANSLATE_NOOP("SimulateCommand",
+                             "also make PATH a link to the device, e.g. for a port map entry"),
+           "PATH");
     option("path",
-           "serve on this serial device instead of a pseudo-terminal, in the framing of "
-           "--data-bits, --parity and --stop-bits",
+           QT_TRANSLATE_NOOP(
+               "SimulateCommand",
+               "serve on this serial device instead of a pseudo-terminal, in the framing of "
+               "--data-bits, --parity and --stop-bits"),
            "DEVICE");
-    option("baud", "speed of --path (9600)", "N", "9600");
+    option("baud", QT_TRANSLATE_NOOP("SimulateCommand", "speed of --path (9600)"), "N", "9600");
     OptionPortChoices::addFramingOptions(o);
-    option("line-baud",
-           "keep the time of a line at N baud: take in and send out each byte no faster than its "
-           "character time in the framing of --data-bits, --parity and --stop-bits (none)",
-           "N");
-    option("reply-delay-ms", "how long the meter takes to answer (0)", "N", "0");
-    option("store-ms",
-           "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
-           "lost (0)",
-           "N", "0");
-    option("fault",
-           "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N, drop:P "
-           "(lose each frame with the probability P, 0 to 1), drop-every:N (lose every N-th "
-           "frame); a lost frame is neither stored nor answered, and the faults count the frames "
-           "of the whole bus; beside any one of them, joined by a comma, split:P[:MS] answers "
-           "the share P of the frames in two pieces MS ms apart (three characters' time)",
-           "MODE");
-    option("seed",
-           "where the random losses of --fault drop:P start, for a repeatable run "
-           "(a new one each time)",
-           "N");
-    option("log", "write a line for every frame received to FILE (- for standard output)", "FILE");
-    option("show",
-           "at the end, show the name and unit fields as this panel lights them: r_vfd or c_vfd, "
-           "of the device given before a colon (2:r_vfd) or of every device of the bus",
-           "[DEVICE:]MODEL");
-    option("name-addr", "start address of the name field for --show (hex)", "ADDR");
-    option("unit-addr", "start address of the unit field for --show (hex)", "ADDR");
-    option("png", "with --show, also write name.png and unit.png into DIR", "DIR");
-    option("scale", "dot size of the pictures in pixels (8)", "N", "8");
-    option("dump",
-           "at the end, print a hex dump of LEN bytes from ADDR of the device given first, or of "
-           "every device of the bus (may be repeated)",
-           "[DEVICE:]ADDR:LEN");
+    option(
+        "line-baud",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "keep the time of a line at N baud: take in and send out each byte no faster than its "
+            "character time in the framing of --data-bits, --parity and --stop-bits (none)"),
+        "N");
+    option("reply-delay-ms",
+           QT_TRANSLATE_NOOP("SimulateCommand", "how long the meter takes to answer (0)"), "N",
+           "0");
+    option(
+        "store-ms",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "how long the meter is busy storing after each reply; a frame that comes meanwhile is "
+            "lost (0)"),
+        "N", "0");
+    option(
+        "fault",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "misbehave: never, one-byte, noise, silent-after:N, late:MS, hang-up-after:N, drop:P "
+            "(lose each frame with the probability P, 0 to 1), drop-every:N (lose every N-th "
+            "frame); a lost frame is neither stored nor answered, and the faults count the frames "
+            "of the whole bus; beside any one of them, joined by a comma, split:P[:MS] answers "
+            "the share P of the frames in two pieces MS ms apart (three characters' time)"),
+        "MODE");
+    option(
+        "seed",
+        QT_TRANSLATE_NOOP("SimulateCommand",
+                          "where the random losses of --fault drop:P start, for a repeatable run "
+                          "(a new one each time)"),
+        "N");
+    option(
+        "log",
+        QT_TRANSLATE_NOOP("SimulateCommand",
+                          "write a line for every frame received to FILE (- for standard output)"),
+        "FILE");
+    option(
+        "show",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "at the end, show the name and unit fields as this panel lights them: r_vfd or c_vfd, "
+            "of the device given before a colon (2:r_vfd) or of every device of the bus"),
+        "[DEVICE:]MODEL");
+    option("name-addr",
+           QT_TRANSLATE_NOOP("SimulateCommand", "start address of the name field for --show (hex)"),
+           "ADDR");
+    option("unit-addr",
+           QT_TRANSLATE_NOOP("SimulateCommand", "start address of the unit field for --show (hex)"),
+           "ADDR");
+    option("png",
+           QT_TRANSLATE_NOOP("SimulateCommand",
+                             "with --show, also write name.png and unit.png into DIR"),
+           "DIR");
+    option("scale", QT_TRANSLATE_NOOP("SimulateCommand", "dot size of the pictures in pixels (8)"),
+           "N", "8");
+    option(
+        "dump",
+        QT_TRANSLATE_NOOP(
+            "SimulateCommand",
+            "at the end, print a hex dump of LEN bytes from ADDR of the device given first, or of "
+            "every device of the bus (may be repeated)"),
+        "[DEVICE:]ADDR:LEN");
 }
 
 Setup readSetup(const CommandOptions& o) {
@@ -244,8 +291,10 @@ Setup readSetup(const CommandOptions& o) {
         setup.shownDevice = devicePrefix(parts, 1, QStringLiteral("show"), text, bus);
         setup.model = parts.size() == 1 ? modelFromCode(parts.first().toLatin1()) : std::nullopt;
         if (!setup.model || !isVfd(*setup.model)) {
-            throw UsageError(QStringLiteral("--show takes r_vfd or c_vfd, after a device number "
-                                            "and a colon for one device of a bus."));
+            throw UsageError(QCoreApplication::translate("SimulateCommand",
+                                                         "--show takes r_vfd or c_vfd, after a "
+                                                         "device number and a colon for one "
+                                                         "device of a bus."));
         }
     }
     for (const auto& [name, target] :
@@ -254,12 +303,15 @@ Setup readSetup(const CommandOptions& o) {
         if (o.isSet(key)) {
             *target = parseAddress(o.value(key));
             if (!*target || *target > 0xFFFF - 63) {
-                throw UsageError(QStringLiteral("--%1 takes a hex address such as 0100.").arg(key));
+                throw UsageError(QCoreApplication::translate(
+                                     "SimulateCommand", "--%1 takes a hex address such as 0100.")
+                                     .arg(key));
             }
         }
     }
     if (setup.model && !setup.nameAddress && !setup.unitAddress) {
-        throw UsageError(QStringLiteral("--show needs --name-addr or --unit-addr."));
+        throw UsageError(QCoreApplication::translate("SimulateCommand",
+                                                     "--show needs --name-addr or --unit-addr."));
     }
     setup.scale = o.wholeNumber(QStringLiteral("scale"), 1, 64);
     for (const QString& d : o.values(QStringLiteral("dump"))) {
@@ -305,7 +357,9 @@ QString picturePath(const Setup& setup, const char* name, int device) {
 void checkOutputs(const Setup& setup) {
     if (!setup.log.isEmpty() && !OutputFile::standardStream(setup.log)) {
         if (const auto why = FileKind::notRegular(setup.log)) {
-            throw KivError(QStringLiteral("无法写入日志文件!\n%1: it is left as it is").arg(*why));
+            throw KivError(QCoreApplication::translate("SimulateCommand",
+                                                       "无法写入日志文件!\n%1: it is left as it is")
+                               .arg(*why));
         }
     }
     if (setup.model && !setup.pictures.isEmpty()) {
@@ -344,7 +398,9 @@ bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
                             : stream                ? logFile->open(stderr, QIODevice::WriteOnly)
                                      : logFile->open(QIODevice::WriteOnly | QIODevice::Append);
         if (!opened) {
-            throw KivError(QStringLiteral("Cannot write the log %1.").arg(setup.log));
+            throw KivError(
+                QCoreApplication::translate("SimulateCommand", "Cannot write the log %1.")
+                    .arg(setup.log));
         }
         log = std::make_unique<QTextStream>(logFile.get());
         QObject::connect(&meter, &MeterSimulator::frameReceived, [&](const sim::FrameRecord& r) {
@@ -353,9 +409,14 @@ bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
                 (log->status() != QTextStream::Ok || logFile->error() != QFileDevice::NoError)) {
                 // Said once; a meter that vanished would fail the run it serves.
                 logWhole = false;
-                QTextStream(stderr) << "kivmeter simulate: 日志文件写入失败!\nthe log " << setup.log
-                                    << " cannot be written: " << logFile->errorString()
-                                    << "; the meter serves on without it" << Qt::endl;
+                QTextStream(stderr)
+                    << "kivmeter simulate: "
+                    << QCoreApplication::translate(
+                           "SimulateCommand",
+                           "日志文件写入失败!\nthe log %1 cannot be written: %2; the "
+                           "meter serves on without it")
+                           .arg(setup.log, logFile->errorString())
+                    << Qt::endl;
             }
         });
     }
@@ -363,7 +424,8 @@ bool serve(const Setup& setup, MeterSimulator& meter, QTextStream& out) {
     StopSignals stop;
     QObject::connect(&stop, &StopSignals::stopRequested, qApp, &QCoreApplication::quit);
     QObject::connect(&meter, &MeterSimulator::hungUp, qApp, [&] {
-        out << "the meter hung up the line" << Qt::endl;
+        out << QCoreApplication::translate("SimulateCommand", "the meter hung up the line")
+            << Qt::endl;
         QCoreApplication::quit();
     });
     QCoreApplication::exec();
@@ -375,20 +437,27 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
     printSummary(out, meter.counters());
     const bool bus = !setup.meter.busDevices.isEmpty();
     const auto deviceText = [&](int device) {
-        return bus ? QStringLiteral("device %1, ").arg(device) : QString();
+        return bus ? QCoreApplication::translate("SimulateCommand", "device %1, ").arg(device)
+                   : QString();
     };
-    const std::tuple<const char*, FieldKind, std::optional<std::uint16_t>> fields[] = {
-        {"name", FieldKind::Name, setup.nameAddress}, {"unit", FieldKind::Unit, setup.unitAddress}};
+    // Each field by its name, the heading of what it shows and its address.
+    const std::tuple<const char*, const char*, FieldKind, std::optional<std::uint16_t>> fields[] = {
+        {"name", QT_TRANSLATE_NOOP("SimulateCommand", "name at %1 on %2:"), FieldKind::Name,
+         setup.nameAddress},
+        {"unit", QT_TRANSLATE_NOOP("SimulateCommand", "unit at %1 on %2:"), FieldKind::Unit,
+         setup.unitAddress}};
     for (const int device : setup.model ? shownDevices(setup) : QList<int>()) {
-        for (const auto& [name, kind, address] : fields) {
+        for (const auto& [name, heading, kind, address] : fields) {
             if (!address) {
                 continue;
             }
             const Bitmap shown = renderField(meter.memory(device).range(*address, 64).first<64>(),
                                              *setup.model, kind);
-            out << deviceText(device) << name << " at "
-                << QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper() << " on "
-                << modelCode(*setup.model) << ":\n"
+            out << deviceText(device)
+                << QCoreApplication::translate("SimulateCommand", heading)
+                       .arg(QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper(),
+                            QString::fromLatin1(modelCode(*setup.model)))
+                << "\n"
                 << shown.toText();
             if (!setup.pictures.isEmpty()) {
                 const QString file = picturePath(setup, name, device);
@@ -396,17 +465,21 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
                 QBuffer buffer(&png);
                 if (!buffer.open(QIODevice::WriteOnly) ||
                     !BitmapImage::of(shown, setup.scale).save(&buffer, "PNG")) {
-                    throw KivError(QStringLiteral("Cannot make the picture %1.").arg(file));
+                    throw KivError(QCoreApplication::translate("SimulateCommand",
+                                                               "Cannot make the picture %1.")
+                                       .arg(file));
                 }
                 OutputFile::write(file, png);
-                out << "picture: " << file << "\n";
+                out << QCoreApplication::translate("SimulateCommand", "picture: %1").arg(file)
+                    << "\n";
             }
         }
     }
     for (const Dump& d : setup.dumps) {
         for (const int device : d.device ? QList<int>{*d.device} : setup.meter.devices()) {
             if (bus) {
-                out << "device " << device << ":\n";
+                out << QCoreApplication::translate("SimulateCommand", "device %1:").arg(device)
+                    << "\n";
             }
             out << meter.memory(device).hexDump(d.address, static_cast<std::size_t>(d.length));
         }
@@ -416,10 +489,11 @@ void report(const Setup& setup, const MeterSimulator& meter, QTextStream& out) {
 
 int simulate(int argc, char** argv) {
     CommandOptions o(
-        QStringLiteral("simulate"), QStringLiteral("[options]"),
-        QStringLiteral("Serves as a panel meter on a pseudo-terminal (or a serial "
-                       "device) until stopped with Ctrl-C, SIGTERM or SIGHUP. The first line "
-                       "of output is the device path to open."));
+        QStringLiteral("simulate"), QCoreApplication::translate("SimulateCommand", "[options]"),
+        QCoreApplication::translate("SimulateCommand",
+                                    "Serves as a panel meter on a pseudo-terminal (or a serial "
+                                    "device) until stopped with Ctrl-C, SIGTERM or SIGHUP. The "
+                                    "first line of output is the device path to open."));
     addOptions(o);
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;

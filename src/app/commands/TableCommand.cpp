@@ -25,7 +25,8 @@
 namespace kiv {
 namespace {
 
-const char* const kDescription =
+const char* const kDescription = QT_TRANSLATE_NOOP(
+    "TableCommand",
     "Makes and reads the channel table FOLDER/Kiv_ChanDisplay.db, which gives the\n"
     "meter memory addresses of each channel's display name, display unit and print unit.\n"
     "\n"
@@ -45,7 +46,7 @@ const char* const kDescription =
     "  import-paradox LEGACY_FILE FOLDER\n"
     "          writes FOLDER/Kiv_ChanDisplay.db from the Paradox table LEGACY_FILE of an\n"
     "          older installation, which is only read; when LEGACY_FILE is that very\n"
-    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db";
+    "          file, it is kept beside the new one as Kiv_ChanDisplay.paradox.db");
 
 // The table of folder, opened and probed as at start-up but without a prompt.
 void openTable(ChannelTable& table, const QString& folder) {
@@ -59,11 +60,11 @@ QStringList runFaults(const QList<ChannelRow>& rows) {
     QStringList found;
     for (const ChannelRow& row : rows) {
         if (!kChannelNumbers.contains(row.td)) {
-            found << QStringLiteral("通道 %1 的通道号不能用 (channel %1: a channel number is a "
-                                    "whole number from %2 to %3)")
-                         .arg(row.td)
-                         .arg(kChannelNumbers.low)
-                         .arg(kChannelNumbers.high);
+            found << QCoreApplication::translate("TableCommand",
+                                                 "通道 %1 的通道号不能用 (channel %1: a channel "
+                                                 "number is a whole number from %2 to %3)")
+                         .arg(QString::number(row.td), QString::number(kChannelNumbers.low),
+                              QString::number(kChannelNumbers.high));
         }
         for (const auto& [field, text] :
              {std::pair{FieldKind::Name, &row.name}, std::pair{FieldKind::Unit, &row.unit}}) {
@@ -71,10 +72,12 @@ QStringList runFaults(const QList<ChannelRow>& rows) {
                 continue;
             }
             if (const auto fault = FieldCheck::textFault(field, *text)) {
-                found << QStringLiteral("通道 %1 的%2不能用 (channel %1: the %3 %4: %5)")
-                             .arg(row.td)
-                             .arg(field == FieldKind::Name ? QStringLiteral("显示名称")
-                                                           : QStringLiteral("显示单位"),
+                found << QCoreApplication::translate(
+                             "TableCommand", "通道 %1 的%2不能用 (channel %1: the %3 %4: %5)")
+                             .arg(QString::number(row.td),
+                                  field == FieldKind::Name
+                                      ? QCoreApplication::translate("TableCommand", "显示名称")
+                                      : QCoreApplication::translate("TableCommand", "显示单位"),
                                   FieldCheck::fieldName(field), ShownText::bytes(*text, u'"'),
                                   fault->detail);
             }
@@ -88,22 +91,26 @@ int init(const QString& folder, const QString& csv) {
     if (!csv.isEmpty()) {
         const QString source = InputFile::shownName(csv);
         const CsvText text = CsvText::decode(InputFile::read(csv), source);
-        QTextStream(stdout) << "Read " << source << " as " << text.encodingName() << "\n";
+        QTextStream(stdout) << QCoreApplication::translate("TableCommand", "Read %1 as %2")
+                                   .arg(source, text.encodingName())
+                            << "\n";
         rows = ChannelCsv::parseText(text.text(), source);
         // What the table window and the first start refuse, and every run
         // would: a field without room below FFFF; and what send, restore and
         // apply refuse: a channel number they do not take, a text they cannot send.
         if (const QStringList faults = ChannelSheet::faults(rows) + runFaults(rows);
             !faults.isEmpty()) {
-            throw KivError(QStringLiteral("%1 has channels that cannot be used, nothing was "
-                                          "written:\n%2")
+            throw KivError(QCoreApplication::translate("TableCommand",
+                                                       "%1 has channels that cannot be used, "
+                                                       "nothing was written:\n%2")
                                .arg(source, faults.join(u'\n')));
         }
     }
     ChannelTableFile::create(folder, rows);
-    QTextStream(stdout) << "Wrote " << rows.size() << " channel(s) to "
-                        << (folder.isEmpty() ? ChannelTable::kFileName
-                                             : folder + u'/' + ChannelTable::kFileName)
+    QTextStream(stdout) << QCoreApplication::translate("TableCommand", "Wrote %1 channel(s) to %2")
+                               .arg(QString::number(rows.size()),
+                                    folder.isEmpty() ? ChannelTable::kFileName
+                                                     : folder + u'/' + ChannelTable::kFileName)
                         << "\n";
     return 0;
 }
@@ -172,8 +179,12 @@ int showWritten(ChannelTable& table, int device) {
         record.insert(c.channel, c);
     }
     QTextStream out(stdout);
-    out << table.tablePath() << ": what device " << device << " was last written, " << record.size()
-        << " of " << rows.size() << " channel(s) recorded\n";
+    out << QCoreApplication::translate("TableCommand",
+                                       "%1: what device %2 was last written, %3 of %4 channel(s) "
+                                       "recorded")
+               .arg(table.tablePath(), QString::number(device), QString::number(record.size()),
+                    QString::number(rows.size()))
+        << "\n";
     using Align = TextColumns::Align;
     TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
                          Align::Left, Align::Left, Align::Left, Align::Left});
@@ -189,7 +200,7 @@ int showWritten(ChannelTable& table, int device) {
         if (c == record.cend()) {
             columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
                             shownAddress(row.unitaddr), shownAddress(row.puaddr),
-                            QStringLiteral("(no record)")});
+                            QCoreApplication::translate("TableCommand", "(no record)")});
             continue;
         }
         const QString latest = std::max({c->nameAt, c->unitAt, c->printUnitAt});
@@ -216,9 +227,11 @@ int show(const QString& folder, std::optional<int> device) {
     }
     const bool shared = rowsOf.size() < rows.size();
     QTextStream out(stdout);
-    out << table.tablePath() << ": "
-        << (shared ? QStringLiteral("%1 rows for %2 channels").arg(rows.size()).arg(rowsOf.size())
-                   : QStringLiteral("%1 channel(s)").arg(rows.size()))
+    out << (shared ? QCoreApplication::translate("TableCommand", "%1: %2 rows for %3 channels")
+                         .arg(table.tablePath(), QString::number(rows.size()),
+                              QString::number(rowsOf.size()))
+                   : QCoreApplication::translate("TableCommand", "%1: %2 channel(s)")
+                         .arg(table.tablePath(), QString::number(rows.size())))
         << "\n";
     using Align = TextColumns::Align;
     TextColumns columns({Align::Right, Align::Left, Align::Left, Align::Left, Align::Left,
@@ -227,35 +240,46 @@ int show(const QString& folder, std::optional<int> device) {
                     QStringLiteral("puaddr"), QStringLiteral("name"), QStringLiteral("unit")});
     for (const ChannelRow& row : rows) {
         const int count = rowsOf.value(row.td);
-        columns.addRow({QString::number(row.td), shownAddress(row.nameaddr),
-                        shownAddress(row.unitaddr), shownAddress(row.puaddr),
-                        shownText(FieldKind::Name, row.name), shownText(FieldKind::Unit, row.unit),
-                        count > 1 ? QStringLiteral("重复通道号 (%1 rows)").arg(count) : QString()});
+        columns.addRow(
+            {QString::number(row.td), shownAddress(row.nameaddr), shownAddress(row.unitaddr),
+             shownAddress(row.puaddr), shownText(FieldKind::Name, row.name),
+             shownText(FieldKind::Unit, row.unit),
+             count > 1
+                 ? QCoreApplication::translate("TableCommand", "重复通道号 (%1 rows)").arg(count)
+                 : QString()});
     }
     out << columns.text();
     if (shared) {
-        out << QStringLiteral(
-            "重复通道号: these rows share a channel number. send and the window use the first "
-            "row's addresses and store the texts into every row; restore sends nothing for such "
-            "a channel. Give each channel one row.\n");
+        out << QCoreApplication::translate(
+                   "TableCommand",
+                   "重复通道号: these rows share a channel number. send and the window use the "
+                   "first row's addresses and store the texts into every row; restore sends "
+                   "nothing for such a channel. Give each channel one row.")
+            << "\n";
     }
     return 0;
 }
 
 int table(int argc, char** argv) {
     CommandOptions o(QStringLiteral("table"),
-                     QStringLiteral("init|export|show FOLDER [--csv FILE] | import-paradox "
-                                    "LEGACY_FILE FOLDER"),
-                     QString::fromUtf8(kDescription));
-    o.addPositional(QStringLiteral("ACTION"),
-                    QStringLiteral("init, export, show or import-paradox"));
-    o.addPositional(QStringLiteral("FOLDER"), QStringLiteral("the folder of the table"));
+                     QCoreApplication::translate("TableCommand",
+                                                 "init|export|show FOLDER [--csv FILE] | "
+                                                 "import-paradox LEGACY_FILE FOLDER"),
+                     QCoreApplication::translate("TableCommand", kDescription));
+    o.addPositional(
+        QStringLiteral("ACTION"),
+        QCoreApplication::translate("TableCommand", "init, export, show or import-paradox"));
+    o.addPositional(QStringLiteral("FOLDER"),
+                    QCoreApplication::translate("TableCommand", "the folder of the table"));
     o.add(QStringLiteral("csv"),
-          QStringLiteral("init: the CSV file to read; export: the CSV file to write"),
+          QCoreApplication::translate("TableCommand",
+                                      "init: the CSV file to read; export: the CSV file to write"),
           QStringLiteral("FILE"));
     o.add(QStringLiteral("written"),
-          QStringLiteral("export: the record of what each meter holds, as a sheet for apply"));
-    o.add(QStringLiteral("device"), QStringLiteral("show: what the record says device N holds"),
+          QCoreApplication::translate(
+              "TableCommand", "export: the record of what each meter holds, as a sheet for apply"));
+    o.add(QStringLiteral("device"),
+          QCoreApplication::translate("TableCommand", "show: what the record says device N holds"),
           QStringLiteral("N"));
     if (const auto done = o.parse(commandArguments(argc, argv))) {
         return *done;
@@ -265,24 +289,30 @@ int table(int argc, char** argv) {
     const bool takesCsv = verb == u"init" || verb == u"export";
     const bool import = verb == u"import-paradox";
     if (!takesCsv && !import && verb != u"show") {
-        throw UsageError(
-            verb.isEmpty()
-                ? QStringLiteral("give an action: init, export, show or "
-                                 "import-paradox")
-                : QStringLiteral("unknown action %1").arg(TerminalEncoding::quote(verb)));
+        throw UsageError(verb.isEmpty()
+                             ? QCoreApplication::translate("TableCommand",
+                                                           "give an action: init, export, show or "
+                                                           "import-paradox")
+                             : QCoreApplication::translate("TableCommand", "unknown action %1")
+                                   .arg(TerminalEncoding::quote(verb)));
     }
     if (args.size() != (import ? 3 : 2)) {
-        throw UsageError(import ? QStringLiteral("import-paradox takes LEGACY_FILE and FOLDER")
-                                : QStringLiteral("%1 takes one FOLDER").arg(verb));
+        throw UsageError(
+            import ? QCoreApplication::translate("TableCommand",
+                                                 "import-paradox takes LEGACY_FILE and FOLDER")
+                   : QCoreApplication::translate("TableCommand", "%1 takes one FOLDER").arg(verb));
     }
     if (!takesCsv && o.isSet(QStringLiteral("csv"))) {
-        throw UsageError(QStringLiteral("%1 takes no --csv").arg(verb));
+        throw UsageError(
+            QCoreApplication::translate("TableCommand", "%1 takes no --csv").arg(verb));
     }
     if (verb != u"export" && o.isSet(QStringLiteral("written"))) {
-        throw UsageError(QStringLiteral("%1 takes no --written").arg(verb));
+        throw UsageError(
+            QCoreApplication::translate("TableCommand", "%1 takes no --written").arg(verb));
     }
     if (verb != u"show" && o.isSet(QStringLiteral("device"))) {
-        throw UsageError(QStringLiteral("%1 takes no --device").arg(verb));
+        throw UsageError(
+            QCoreApplication::translate("TableCommand", "%1 takes no --device").arg(verb));
     }
     const std::optional<int> device =
         o.isSet(QStringLiteral("device"))
@@ -299,7 +329,10 @@ int table(int argc, char** argv) {
         }
         if (import) {
             LegacyImport::importFile(args[1], args[2]);
-            QTextStream(stdout) << "Imported " << args[1] << " into " << args[2] << "\n";
+            QTextStream(stdout) << QCoreApplication::translate("TableCommand",
+                                                               "Imported %1 into %2")
+                                       .arg(args[1], args[2])
+                                << "\n";
             return 0;
         }
         return show(args[1], device);

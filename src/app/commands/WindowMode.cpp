@@ -33,8 +33,10 @@ int windowMode(int argc, char** argv) {
     try {
         config = AppSettings().runConfig();
     } catch (const KivError& e) {
-        QtDialogs().message(QStringLiteral("设置有误，程序不能启动。\n%1").arg(e.message()),
-                            kMessageCaption, MessageIcon::Error);
+        QtDialogs().message(
+            QCoreApplication::translate("WindowMode", "设置有误，程序不能启动。\n%1")
+                .arg(e.message()),
+            kMessageCaption, MessageIcon::Error);
         return kExitRefused;
     }
     WindowProgram program(config);
