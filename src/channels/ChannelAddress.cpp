@@ -2,6 +2,7 @@
 
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace kiv {
@@ -22,15 +23,18 @@ std::optional<int> ChannelAddress::start(const QByteArray& address) {
 std::optional<QString> ChannelAddress::fault(FieldKind field, const QByteArray& address) {
     const std::optional<int> first = start(address);
     if (!first) {
-        return QStringLiteral("the %1 address %2 is not an address (four upper-case "
-                              "hexadecimal digits, optionally followed by H)")
+        return QCoreApplication::translate("ChannelAddress",
+                                           "the %1 address %2 is not an address (four upper-case "
+                                           "hexadecimal digits, optionally followed by H)")
             .arg(fieldName(field), ShownText::bytes(address));
     }
     const int room = span(field);
     if (*first + room - 1 > 0xFFFF) {
-        return QStringLiteral("the %1 address %2 leaves no room for the field's %3 bytes below "
-                              "FFFF (the write would wrap past FFFF into 0000, over another "
-                              "field; the last start it takes is %4)")
+        return QCoreApplication::translate(
+                   "ChannelAddress",
+                   "the %1 address %2 leaves no room for the field's %3 bytes below "
+                   "FFFF (the write would wrap past FFFF into 0000, over another "
+                   "field; the last start it takes is %4)")
             .arg(fieldName(field), QString::fromLatin1(address.left(4)))
             .arg(room)
             .arg(QStringLiteral("%1").arg(0x10000 - room, 4, 16).toUpper());
@@ -41,25 +45,25 @@ std::optional<QString> ChannelAddress::fault(FieldKind field, const QByteArray& 
 QString ChannelAddress::fieldName(FieldKind field) {
     switch (field) {
     case FieldKind::Name:
-        return QStringLiteral("name");
+        return QCoreApplication::translate("ChannelAddress", "name");
     case FieldKind::Unit:
-        return QStringLiteral("unit");
+        return QCoreApplication::translate("ChannelAddress", "unit");
     case FieldKind::PrintUnit:
         break;
     }
-    return QStringLiteral("print unit");
+    return QCoreApplication::translate("ChannelAddress", "print unit");
 }
 
 QString ChannelAddress::caption(FieldKind field) {
     switch (field) {
     case FieldKind::Name:
-        return QStringLiteral("显示名称");
+        return QCoreApplication::translate("ChannelAddress", "显示名称");
     case FieldKind::Unit:
-        return QStringLiteral("显示单位");
+        return QCoreApplication::translate("ChannelAddress", "显示单位");
     case FieldKind::PrintUnit:
         break;
     }
-    return QStringLiteral("打印单位");
+    return QCoreApplication::translate("ChannelAddress", "打印单位");
 }
 
 } // namespace kiv

@@ -6,6 +6,7 @@
 #include "common/ShownText.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -21,8 +22,9 @@ QByteArray encodeText(const QString& text, const QString& where) {
     const auto bytes = Gb2312::encode(text);
     if (!bytes) {
         const QString bad = *Gb2312::firstUnencodable(text);
-        throw KivError(QStringLiteral("%1: the character %2 has no GB2312 code")
-                           .arg(where, Gb2312::codePoint(bad)));
+        throw KivError(
+            QCoreApplication::translate("ChannelCsv", "%1: the character %2 has no GB2312 code")
+                .arg(where, Gb2312::codePoint(bad)));
     }
     return *bytes;
 }
@@ -31,8 +33,9 @@ QByteArray address(const QString& text, const QString& where) {
     static const QRegularExpression form(QStringLiteral("^[0-9A-F]{4}H?$"));
     const QString trimmed = trimControl(text);
     if (!trimmed.isEmpty() && !form.match(trimmed).hasMatch()) {
-        throw KivError(QStringLiteral("%1: %2 is not an address (four upper-case hexadecimal "
-                                      "digits, optionally followed by H)")
+        throw KivError(QCoreApplication::translate(
+                           "ChannelCsv", "%1: %2 is not an address (four upper-case hexadecimal "
+                                         "digits, optionally followed by H)")
                            .arg(where, ShownText::text(text)));
     }
     return trimmed.toLatin1();
@@ -41,7 +44,8 @@ QByteArray address(const QString& text, const QString& where) {
 QString decodeText(const QByteArray& bytes, int td, const char* column) {
     const QString text = Gb2312::decode(bytes);
     if (Gb2312::encode(text) != bytes) {
-        throw KivError(QStringLiteral("Channel %1: the %2 stored is not GB2312 text")
+        throw KivError(QCoreApplication::translate("ChannelCsv",
+                                                   "Channel %1: the %2 stored is not GB2312 text")
                            .arg(td)
                            .arg(QString::fromLatin1(column)));
     }
@@ -57,8 +61,9 @@ QList<ChannelRow> ChannelCsv::parse(const QByteArray& bytes, const QString& sour
 QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& source) {
     const QList<CsvText::Record> all = CsvText::records(text, source);
     if (all.isEmpty()) {
-        throw KivError(QStringLiteral("%1 is empty: it needs the header line %2")
-                           .arg(source, (kRequired + kOptional).join(u',')));
+        throw KivError(
+            QCoreApplication::translate("ChannelCsv", "%1 is empty: it needs the header line %2")
+                .arg(source, (kRequired + kOptional).join(u',')));
     }
     QStringList header;
     for (const QString& h : all.first().fields) {
@@ -66,13 +71,15 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
     }
     for (const QString& h : header) {
         if (!kRequired.contains(h) && !kOptional.contains(h)) {
-            throw KivError(QStringLiteral("%1, line %2: unknown column %3 (the columns are %4)")
+            throw KivError(QCoreApplication::translate(
+                               "ChannelCsv", "%1, line %2: unknown column %3 (the columns are %4)")
                                .arg(source)
                                .arg(all.first().line)
                                .arg(ShownText::text(h), (kRequired + kOptional).join(u',')));
         }
         if (header.count(h) > 1) {
-            throw KivError(QStringLiteral("%1, line %2: the column %3 is given twice")
+            throw KivError(QCoreApplication::translate("ChannelCsv",
+                                                       "%1, line %2: the column %3 is given twice")
                                .arg(source)
                                .arg(all.first().line)
                                .arg(h));
@@ -80,7 +87,8 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
     }
     for (const QString& r : kRequired) {
         if (!header.contains(r)) {
-            throw KivError(QStringLiteral("%1, line %2: the header lacks the column %3")
+            throw KivError(QCoreApplication::translate(
+                               "ChannelCsv", "%1, line %2: the header lacks the column %3")
                                .arg(source)
                                .arg(all.first().line)
                                .arg(r));
@@ -92,12 +100,14 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
     QHash<int, int> lineOf;
     for (qsizetype i = 1; i < all.size(); ++i) {
         const CsvText::Record& record = all[i];
-        const QString where = QStringLiteral("%1, line %2").arg(source).arg(record.line);
+        const QString where =
+            QCoreApplication::translate("ChannelCsv", "%1, line %2").arg(source).arg(record.line);
         if (record.fields.size() != header.size()) {
-            throw KivError(QStringLiteral("%1: %2 fields where the header has %3")
-                               .arg(where)
-                               .arg(record.fields.size())
-                               .arg(header.size()));
+            throw KivError(
+                QCoreApplication::translate("ChannelCsv", "%1: %2 fields where the header has %3")
+                    .arg(where)
+                    .arg(record.fields.size())
+                    .arg(header.size()));
         }
         const auto value = [&](const QString& column) {
             const qsizetype index = header.indexOf(column);
@@ -107,15 +117,18 @@ QList<ChannelRow> ChannelCsv::parseText(const QString& text, const QString& sour
         try {
             row.td = toInteger(trimControl(value(QStringLiteral("td"))));
         } catch (const ConversionError&) {
-            throw KivError(QStringLiteral("%1: the channel number %2 is not a whole number")
+            throw KivError(QCoreApplication::translate(
+                               "ChannelCsv", "%1: the channel number %2 is not a whole number")
                                .arg(where, ShownText::text(value(QStringLiteral("td")))));
         }
         if (const auto first = lineOf.constFind(row.td); first != lineOf.cend()) {
-            throw KivError(QStringLiteral("%1: the channel number %2 is given again; line %3 has "
-                                          "it already (each channel takes one row)")
-                               .arg(where)
-                               .arg(row.td)
-                               .arg(*first));
+            throw KivError(
+                QCoreApplication::translate("ChannelCsv",
+                                            "%1: the channel number %2 is given again; line %3 has "
+                                            "it already (each channel takes one row)")
+                    .arg(where)
+                    .arg(row.td)
+                    .arg(*first));
         }
         lineOf.insert(row.td, record.line);
         row.nameaddr = address(value(QStringLiteral("nameaddr")), where);

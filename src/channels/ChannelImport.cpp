@@ -10,6 +10,8 @@
 #include "common/KivError.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 ChannelImport::ChannelImport(QList<ChannelRow> rows, QString source, bool asRead)
@@ -41,13 +43,16 @@ std::optional<ChannelImport> ChannelImport::choose(Dialogs& dialogs, TableDialog
         return std::nullopt;
     }
     const bool csv = kind == TableDialogs::TableFile::Csv;
-    const QString what = csv ? QStringLiteral("地址表") : QStringLiteral("旧版通道表");
     try {
         ChannelImport read = ChannelImport::read(kind, *path);
         if (const QStringList faults = read.faults(); !faults.isEmpty()) {
-            dialogs.message(QStringLiteral("%1中有通道不能用，没有写入任何内容。\n%2:\n%3")
-                                .arg(what, read.source(), faults.join(u'\n')),
-                            caption, MessageIcon::Error);
+            const QString text =
+                csv ? QCoreApplication::translate(
+                          "ChannelImport", "地址表中有通道不能用，没有写入任何内容。\n%1:\n%2")
+                    : QCoreApplication::translate(
+                          "ChannelImport", "旧版通道表中有通道不能用，没有写入任何内容。\n%1:\n%2");
+            dialogs.message(text.arg(read.source(), faults.join(u'\n')), caption,
+                            MessageIcon::Error);
             return std::nullopt;
         }
         if (!tableDialogs.confirmRows(intro(read), read.rows(), ChannelSheet::notes(read.rows()))) {
@@ -55,8 +60,11 @@ std::optional<ChannelImport> ChannelImport::choose(Dialogs& dialogs, TableDialog
         }
         return read;
     } catch (const KivError& e) {
-        dialogs.message(QStringLiteral("%1读不出，没有写入任何内容。\n%2").arg(what, e.message()),
-                        caption, MessageIcon::Error);
+        const QString text = csv ? QCoreApplication::translate(
+                                       "ChannelImport", "地址表读不出，没有写入任何内容。\n%1")
+                                 : QCoreApplication::translate(
+                                       "ChannelImport", "旧版通道表读不出，没有写入任何内容。\n%1");
+        dialogs.message(text.arg(e.message()), caption, MessageIcon::Error);
         return std::nullopt;
     }
 }

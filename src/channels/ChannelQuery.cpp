@@ -4,6 +4,8 @@
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 void ChannelQuery::close() {
@@ -96,7 +98,9 @@ void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing,
 QByteArray ChannelQuery::field(const QByteArray& column) const {
     const qsizetype index = columns_.indexOf(column.toLower());
     if (!active_ || rows_.isEmpty() || index < 0) {
-        throw DatabaseError(QStringLiteral("%1 failed: the result has no row").arg(doing_));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelQuery", "%1 failed: the result has no row")
+                .arg(doing_));
     }
     return rows_.first().at(index);
 }

@@ -5,6 +5,7 @@
 #include "common/ShownText.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -21,15 +22,19 @@ QString rangeText(int start, FieldKind field) {
 }
 
 QString refusedAddress(int td, FieldKind field, const QString& detail) {
-    return QStringLiteral("通道 %1 的%2地址不能用：地址是四位十六进制数（可加 H），整个字段须在 "
-                          "FFFF 以内。\nChannel %1: %3")
+    return QCoreApplication::translate(
+               "ChannelSheet",
+               "通道 %1 的%2地址不能用：地址是四位十六进制数（可加 H），整个字段须在 "
+               "FFFF 以内。\nChannel %1: %3")
         .arg(td)
         .arg(ChannelAddress::caption(field), detail);
 }
 
 QString twice(int td) {
-    return QStringLiteral("通道 %1 已有一行，每个通道只占一行。\nChannel %1 has a row already; "
-                          "each channel takes one row.")
+    return QCoreApplication::translate(
+               "ChannelSheet",
+               "通道 %1 已有一行，每个通道只占一行。\nChannel %1 has a row already; "
+               "each channel takes one row.")
         .arg(td);
 }
 
@@ -84,7 +89,8 @@ ChannelChange ChannelSheet::setAddress(int index, FieldKind field, const QString
     if (!ascii) {
         throw KivError(
             refusedAddress(stored.row.td, field,
-                           QStringLiteral("%1 is not an address").arg(ShownText::text(typed))));
+                           QCoreApplication::translate("ChannelSheet", "%1 is not an address")
+                               .arg(ShownText::text(typed))));
     }
     const QByteArray address = typed.toLatin1();
     if (!address.isEmpty()) {
@@ -107,7 +113,8 @@ ChannelChange ChannelSheet::setChannel(int index, const QString& text) const {
     try {
         td = toInteger(trimControl(text));
     } catch (const ConversionError&) {
-        throw KivError(QStringLiteral("通道号须是整数。\n%1 is not a whole number")
+        throw KivError(QCoreApplication::translate("ChannelSheet",
+                                                   "通道号须是整数。\n%1 is not a whole number")
                            .arg(ShownText::text(text)));
     }
     ChannelChange change;
@@ -148,8 +155,9 @@ ChannelChange ChannelSheet::removeChannels(const QList<int>& indexes) const {
 
 ChannelChange ChannelSheet::replaceAll(const QList<ChannelRow>& rows, bool asRead) {
     if (const QStringList found = asRead ? QStringList() : faults(rows); !found.isEmpty()) {
-        throw KivError(
-            QStringLiteral("这些通道不能写入通道表，通道表没有改动：\n%1").arg(found.join(u'\n')));
+        throw KivError(QCoreApplication::translate("ChannelSheet",
+                                                   "这些通道不能写入通道表，通道表没有改动：\n%1")
+                           .arg(found.join(u'\n')));
     }
     ChannelChange change;
     change.replaceAll = true;
@@ -163,8 +171,9 @@ QStringList ChannelSheet::faults(const QList<ChannelRow>& rows) {
     QHash<int, int> count;
     for (const ChannelRow& row : rows) {
         if (++count[row.td] == 2) {
-            found << QStringLiteral("通道 %1 出现了不止一次，每个通道只占一行 (channel %1 is "
-                                    "given more than once)")
+            found << QCoreApplication::translate(
+                         "ChannelSheet", "通道 %1 出现了不止一次，每个通道只占一行 (channel %1 is "
+                                         "given more than once)")
                          .arg(row.td);
         }
         for (const FieldKind field : ChannelAddress::kFields) {
@@ -173,7 +182,8 @@ QStringList ChannelSheet::faults(const QList<ChannelRow>& rows) {
                 continue;
             }
             if (const auto fault = ChannelAddress::fault(field, a)) {
-                found << QStringLiteral("通道 %1 的%2地址不能用 (channel %1: %3)")
+                found << QCoreApplication::translate("ChannelSheet",
+                                                     "通道 %1 的%2地址不能用 (channel %1: %3)")
                              .arg(row.td)
                              .arg(ChannelAddress::caption(field), *fault);
             }
@@ -201,7 +211,7 @@ QList<ChannelSheet::Overlap> ChannelSheet::overlaps(const QList<ChannelRow>& row
     std::stable_sort(spans.begin(), spans.end(),
                      [](const Span& a, const Span& b) { return a.start < b.start; });
     const auto named = [&rows](const Span& s) {
-        return QStringLiteral("通道 %1 的%2（%3）")
+        return QCoreApplication::translate("ChannelSheet", "通道 %1 的%2（%3）")
             .arg(rows[s.place.row].td)
             .arg(ChannelAddress::caption(s.place.field), rangeText(s.start, s.place.field));
     };
@@ -210,7 +220,8 @@ QList<ChannelSheet::Overlap> ChannelSheet::overlaps(const QList<ChannelRow>& row
         // Sorted by start: once a field starts past this one's end, so do all after it.
         for (qsizetype j = i + 1; j < spans.size() && spans[j].start <= spans[i].end; ++j) {
             found.append({spans[i].place, spans[j].place,
-                          QStringLiteral("%1与%2重叠").arg(named(spans[i]), named(spans[j]))});
+                          QCoreApplication::translate("ChannelSheet", "%1与%2重叠")
+                              .arg(named(spans[i]), named(spans[j]))});
         }
     }
     return found;
@@ -226,14 +237,15 @@ QStringList ChannelSheet::notes(const QList<ChannelRow>& rows) {
     for (const ChannelRow& row : rows) {
         if (rowsOf.value(row.td) > 1 && !told.contains(row.td)) {
             told.insert(row.td);
-            all << QStringLiteral("通道 %1 占了 %2 行（重复通道号），运行时用第一行的地址")
+            all << QCoreApplication::translate(
+                       "ChannelSheet", "通道 %1 占了 %2 行（重复通道号），运行时用第一行的地址")
                        .arg(row.td)
                        .arg(rowsOf.value(row.td));
         }
         for (const FieldKind field : ChannelAddress::kFields) {
             const QByteArray a = address(row, field);
             if (const auto fault = a.isEmpty() ? std::nullopt : ChannelAddress::fault(field, a)) {
-                all << QStringLiteral("通道 %1 的%2地址不能用 (%3)")
+                all << QCoreApplication::translate("ChannelSheet", "通道 %1 的%2地址不能用 (%3)")
                            .arg(row.td)
                            .arg(ChannelAddress::caption(field), *fault);
             }

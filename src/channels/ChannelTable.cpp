@@ -1,5 +1,6 @@
 #include "ChannelTable.h"
 
+#include "ChannelAddress.h"
 #include "ChannelSheet.h"
 #include "LegacyImport.h"
 #include "ParadoxTable.h"
@@ -9,7 +10,9 @@
 #include "common/Dialogs.h"
 #include "common/ShownText.h"
 #include "common/TextRules.h"
+#include "common/TranslatableText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,10 +32,14 @@ const QString kStoreUnit = QStringLiteral("update Kiv_ChanDisplay set unit=:unit
 
 const QString kPathKey = QStringLiteral("PATH=");
 
-const QString kCannotConnect =
-    QStringLiteral("无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!");
-const QString kPromptCaption = QStringLiteral("Kiv仪表");
-const QString kPromptLabel = QStringLiteral("请输入数据库所在文件夹路径:         ");
+constexpr TranslatableText kCannotConnect{
+    "ChannelTable",
+    QT_TRANSLATE_NOOP("ChannelTable",
+                      "无法连接通道设置数据库\"Kiv_ChanDisplay.db\"，请设置通道数据库路径!")};
+constexpr TranslatableText kPromptCaption{"ChannelTable",
+                                          QT_TRANSLATE_NOOP("ChannelTable", "Kiv仪表")};
+constexpr TranslatableText kPromptLabel{
+    "ChannelTable", QT_TRANSLATE_NOOP("ChannelTable", "请输入数据库所在文件夹路径:         ")};
 constexpr int kPromptMaxLength = 255;
 
 QStringList parameterLines(const QString& folder) {
@@ -157,15 +164,17 @@ const QByteArray kSqliteMagic("SQLite format 3\0", 16);
 // zeros is a row without a channel number), so that a channel seems to be
 // missing. SQLite's own check of the whole file tells it; the table is small.
 void checkIntact(SqliteConnection& db) {
-    const QString doing = QStringLiteral("Checking the channel table");
+    const QString doing = QCoreApplication::translate("ChannelTable", "Checking the channel table");
     SqliteStatement check(db, QStringLiteral("PRAGMA main.integrity_check(1)"), doing);
     QByteArray verdict = check.step() ? check.bytes(0) : QByteArray("no verdict");
     if (verdict != "ok") {
         verdict.replace("*** in database main ***", "");
-        throw DatabaseError(QStringLiteral("The channel table %1 is damaged (SQLite's integrity "
-                                           "check: %2); restore it from a backup, or make it "
-                                           "again with kivmeter table init")
-                                .arg(db.path(), QString::fromUtf8(verdict).simplified()));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable",
+                                        "The channel table %1 is damaged (SQLite's integrity "
+                                        "check: %2); restore it from a backup, or make it "
+                                        "again with kivmeter table init")
+                .arg(db.path(), QString::fromUtf8(verdict).simplified()));
     }
 }
 
@@ -210,7 +219,8 @@ void ChannelTable::disconnect() {
 
 SqliteConnection& ChannelTable::database() {
     if (!connected_) {
-        throw DatabaseError(QStringLiteral("The channel table is not connected"));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable", "The channel table is not connected"));
     }
     if (!db_) {
         openDatabase();
@@ -223,47 +233,60 @@ void ChannelTable::openDatabase() {
     const QString dir = folder().isEmpty() ? QDir::currentPath() : folder();
     const QFileInfo dirInfo(dir);
     if (!dirInfo.exists()) {
-        throw DatabaseError(QStringLiteral("The database folder %1 does not exist").arg(dir));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable", "The database folder %1 does not exist")
+                .arg(dir));
     }
     if (!dirInfo.isDir()) {
-        throw DatabaseError(QStringLiteral("The database folder %1 is not a folder").arg(dir));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable", "The database folder %1 is not a folder")
+                .arg(dir));
     }
     const QFileInfo info(path);
     if (!info.exists()) {
         throw DatabaseError(
-            QStringLiteral("The folder %1 holds no channel table %2").arg(dir, kFileName));
+            QCoreApplication::translate("ChannelTable", "The folder %1 holds no channel table %2")
+                .arg(dir, kFileName));
     }
     if (!info.isFile()) {
-        throw DatabaseError(QStringLiteral("The channel table %1 is not a file").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable", "The channel table %1 is not a file")
+                .arg(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DatabaseError(QStringLiteral("The channel table %1 cannot be read: %2")
-                                .arg(path, file.errorString()));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTable", "The channel table %1 cannot be read: %2")
+                .arg(path, file.errorString()));
     }
     const QByteArray head = file.read(kSqliteMagic.size());
     file.close();
     if (head.isEmpty()) {
         throw DatabaseError(
-            QStringLiteral("The channel table %1 is an empty file, not a channel table").arg(path));
+            QCoreApplication::translate(
+                "ChannelTable", "The channel table %1 is an empty file, not a channel table")
+                .arg(path));
     }
     if (head != kSqliteMagic) {
         if (ParadoxTable::recognise(path)) {
             throw LegacyTableFound(
-                QStringLiteral("The file %1 is a channel table in the Paradox format of an older "
-                               "installation; import it with: kivmeter table import-paradox "
-                               "%1 %2")
+                QCoreApplication::translate(
+                    "ChannelTable",
+                    "The file %1 is a channel table in the Paradox format of an older "
+                    "installation; import it with: kivmeter table import-paradox "
+                    "%1 %2")
                     .arg(path, folder().isEmpty() ? QStringLiteral(".") : folder()));
         }
         throw DatabaseError(
-            QStringLiteral("The file %1 is not a channel table: it is not an SQLite database")
+            QCoreApplication::translate(
+                "ChannelTable", "The file %1 is not a channel table: it is not an SQLite database")
                 .arg(path));
     }
 
     auto db = std::make_unique<SqliteConnection>(path, false);
     sqlite3_busy_handler(db->handle(), &ChannelTable::waitForLock, this);
     db->exec("PRAGMA temp_store=MEMORY; PRAGMA synchronous=FULL",
-             QStringLiteral("Opening the channel table"));
+             QCoreApplication::translate("ChannelTable", "Opening the channel table"));
     sqlite3_create_function_v2(db->handle(), "kiv_whole", 1,
                                SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                wholeFunction, nullptr, nullptr, nullptr);
@@ -275,14 +298,17 @@ void ChannelTable::openDatabase() {
         SqliteStatement columns(*db,
                                 QStringLiteral("SELECT name FROM pragma_table_info("
                                                "'Kiv_ChanDisplay', 'main')"),
-                                QStringLiteral("Reading the columns of the channel table"));
+                                QCoreApplication::translate(
+                                    "ChannelTable", "Reading the columns of the channel table"));
         while (columns.step()) {
             have << QString::fromUtf8(columns.bytes(0)).toLower();
         }
     }
     if (have.isEmpty()) {
         throw DatabaseError(
-            QStringLiteral("The file %1 is not a channel table: it holds no table Kiv_ChanDisplay")
+            QCoreApplication::translate(
+                "ChannelTable",
+                "The file %1 is not a channel table: it holds no table Kiv_ChanDisplay")
                 .arg(path));
     }
     QStringList missing;
@@ -292,10 +318,11 @@ void ChannelTable::openDatabase() {
         }
     }
     if (!missing.isEmpty()) {
-        throw DatabaseError(
-            QStringLiteral("The file %1 is not a channel table: Kiv_ChanDisplay lacks the "
-                           "column(s) %2")
-                .arg(path, missing.join(QStringLiteral(", "))));
+        throw DatabaseError(QCoreApplication::translate(
+                                "ChannelTable",
+                                "The file %1 is not a channel table: Kiv_ChanDisplay lacks the "
+                                "column(s) %2")
+                                .arg(path, missing.join(QStringLiteral(", "))));
     }
     checkIntact(*db);
     // A table without rowid (or a view of another tool's) is written by its td.
@@ -304,7 +331,7 @@ void ChannelTable::openDatabase() {
                                              -1, &rowid, nullptr) == SQLITE_OK;
     sqlite3_finalize(rowid);
     db->exec(QByteArray(kViewSql).replace("ROWID", hasRowid ? "rowid" : "NULL").constData(),
-             QStringLiteral("Opening the channel table"));
+             QCoreApplication::translate("ChannelTable", "Opening the channel table"));
     db_ = std::move(db);
     indexChecked_ = false;
 }
@@ -365,12 +392,17 @@ int ChannelTable::run(ChannelQuery& query, const QString& statement, const QStri
         query.setBytes(textName, *text);
     }
     SqliteConnection& db = database();
-    QString doing = QStringLiteral("Reading the channel table");
+    QString doing = QCoreApplication::translate("ChannelTable", "Reading the channel table");
     if (!channelText.isNull()) {
-        doing = select
-                    ? QStringLiteral("Reading channel %1 from the channel table").arg(channelText)
-                    : QStringLiteral("Storing the display %1 of channel %2 in the channel table")
-                          .arg(QString::fromLatin1(textName), channelText);
+        doing = select ? QCoreApplication::translate("ChannelTable",
+                                                     "Reading channel %1 from the channel table")
+                             .arg(channelText)
+                       : QCoreApplication::translate(
+                             "ChannelTable",
+                             "Storing the display %1 of channel %2 in the channel table")
+                             .arg(ChannelAddress::fieldName(textName == "unit" ? FieldKind::Unit
+                                                                               : FieldKind::Name),
+                                  channelText);
     }
     if (select) {
         query.open(db, doing);
@@ -494,7 +526,8 @@ bool ChannelTable::offerImport(Dialogs& dialogs, const LegacyReview& review) {
         return false;
     }
     const QString question =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "ChannelTable",
             "文件夹中有旧版软件的通道数据库（Paradox 格式），共 %3 行，是否导入为新格式？"
             "旧文件将保留为 %2。\nThe folder %1 holds a channel table in the Paradox "
             "format of an older installation, %3 row(s). Import it into the new format? "
@@ -514,8 +547,10 @@ bool ChannelTable::offerImport(Dialogs& dialogs, const LegacyReview& review) {
     }
     try {
         const QString backup = LegacyImport::importInPlace(folder());
-        dialogs.message(QStringLiteral("通道数据库已导入，旧文件保留为 %1。\nThe channel table has "
-                                       "been imported; the old file is kept as %1.")
+        dialogs.message(QCoreApplication::translate(
+                            "ChannelTable",
+                            "通道数据库已导入，旧文件保留为 %1。\nThe channel table has "
+                            "been imported; the old file is kept as %1.")
                             .arg(backup),
                         kMessageCaption, MessageIcon::Information);
         return true;
@@ -533,7 +568,8 @@ bool ChannelTable::CheckChannel(const QString& channelText) {
 ChannelAddresses ChannelTable::ReadChannelAddresses(const QString& channelText) {
     run(query1_, kReadAddresses, channelText, {}, nullptr, true);
     if (query1_.recordCount() == 0) {
-        throw DatabaseError(QStringLiteral("Channel %1 has no row in the channel table %2")
+        throw DatabaseError(QCoreApplication::translate(
+                                "ChannelTable", "Channel %1 has no row in the channel table %2")
                                 .arg(channelText, tablePath()));
     }
     return {trimControl(query1_.field("nameaddr")), trimControl(query1_.field("unitaddr")),
@@ -567,7 +603,8 @@ void ChannelTable::storePrintUnit(const QString& channelText, const QByteArray& 
                                   const WrittenTo& to) {
     SqliteConnection& db = database();
     const QString doing =
-        QStringLiteral("Recording the print unit of channel %1 written to device %2")
+        QCoreApplication::translate("ChannelTable",
+                                    "Recording the print unit of channel %1 written to device %2")
             .arg(channelText)
             .arg(to.device);
     db.exec("BEGIN IMMEDIATE", doing);
@@ -595,8 +632,8 @@ bool ChannelTable::hasWrittenRecord() {
 
 void ChannelTable::checkRecordWritable() {
     SqliteConnection& db = database();
-    const QString doing =
-        QStringLiteral("Checking that the record of what each meter holds can be written");
+    const QString doing = QCoreApplication::translate(
+        "ChannelTable", "Checking that the record of what each meter holds can be written");
     try {
         db.exec("BEGIN IMMEDIATE", doing);
         try {
@@ -611,7 +648,9 @@ void ChannelTable::checkRecordWritable() {
         db.exec("ROLLBACK", doing);
     } catch (const DatabaseError& e) {
         throw DatabaseError(
-            QStringLiteral("通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+            QCoreApplication::translate(
+                "ChannelTable",
+                "通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
                 .arg(e.message()));
     }
 }
@@ -621,7 +660,9 @@ void ChannelTable::checkWritable(const QString& channelText, bool name, bool uni
         tryStores(channelText, name, unit);
     } catch (const DatabaseError& e) {
         throw DatabaseError(
-            QStringLiteral("通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+            QCoreApplication::translate(
+                "ChannelTable",
+                "通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
                 .arg(e.message()));
     }
 }
@@ -630,7 +671,8 @@ void ChannelTable::tryStores(const QString& channelText, bool name, bool unit) {
     const qint64 td = toInteger(channelText);
     SqliteConnection& db = database();
     const QString doing =
-        QStringLiteral("Checking that channel %1 can be stored in the channel table")
+        QCoreApplication::translate("ChannelTable",
+                                    "Checking that channel %1 can be stored in the channel table")
             .arg(channelText);
     {
         SqliteStatement kind(db,
@@ -639,9 +681,11 @@ void ChannelTable::tryStores(const QString& channelText, bool name, bool unit) {
                              doing);
         if (kind.step() && kind.bytes(0) == "view") {
             throw DatabaseError(
-                QStringLiteral("%1 failed: Kiv_ChanDisplay in %2 is a view, not a table, so the "
-                               "names and units written cannot be stored; make it a table "
-                               "(kivmeter table export, then table init)")
+                QCoreApplication::translate(
+                    "ChannelTable",
+                    "%1 failed: Kiv_ChanDisplay in %2 is a view, not a table, so the "
+                    "names and units written cannot be stored; make it a table "
+                    "(kivmeter table export, then table init)")
                     .arg(doing, tablePath()));
         }
     }
@@ -681,14 +725,16 @@ QList<ChannelRow> ChannelTable::rows() {
         db,
         QStringLiteral("select kiv_whole(td), td, nameaddr, unitaddr, puaddr, name, unit "
                        "from main.Kiv_ChanDisplay"),
-        QStringLiteral("Reading the channel table"));
+        QCoreApplication::translate("ChannelTable", "Reading the channel table"));
     QList<ChannelRow> rows;
     while (statement.step()) {
         if (!statement.isInteger(0) || statement.integer(0) < INT_MIN ||
             statement.integer(0) > INT_MAX) {
             throw DatabaseError(
-                QStringLiteral("The channel table %1 holds a row whose channel number %2 is not "
-                               "a whole number")
+                QCoreApplication::translate(
+                    "ChannelTable",
+                    "The channel table %1 holds a row whose channel number %2 is not "
+                    "a whole number")
                     .arg(tablePath(), ShownText::bytes(statement.bytes(1))));
         }
         rows.append({static_cast<int>(statement.integer(0)), statement.bytes(2), statement.bytes(3),

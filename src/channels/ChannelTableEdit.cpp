@@ -7,6 +7,7 @@
 #include "SqliteStatement.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <climits>
 #include <sqlite3.h>
@@ -36,10 +37,12 @@ void runOnce(SqliteStatement& statement) {
 
 // The row changed or went since it was read: nothing of the change is written.
 [[noreturn]] void changedMeanwhile(const ChannelRow& row, const QString& path) {
-    throw DatabaseError(QStringLiteral("Channel %1 in %2 was changed or removed by another "
-                                       "program since the table was read")
-                            .arg(row.td)
-                            .arg(path));
+    throw DatabaseError(
+        QCoreApplication::translate("ChannelTableEdit",
+                                    "Channel %1 in %2 was changed or removed by another "
+                                    "program since the table was read")
+            .arg(row.td)
+            .arg(path));
 }
 
 qint64 insert(SqliteConnection& db, const ChannelRow& row, const QString& doing) {
@@ -114,7 +117,9 @@ QList<qint64> write(SqliteConnection& db, const ChannelChange& change, const QSt
         count.bindInteger(":td", td);
         if (count.step() && count.integer(0) > 1) {
             throw DatabaseError(
-                QStringLiteral("Channel %1 would be on %2 rows of %3; each channel takes one row")
+                QCoreApplication::translate(
+                    "ChannelTableEdit",
+                    "Channel %1 would be on %2 rows of %3; each channel takes one row")
                     .arg(td)
                     .arg(count.integer(0))
                     .arg(db.path()));
@@ -127,18 +132,21 @@ QList<qint64> write(SqliteConnection& db, const ChannelChange& change, const QSt
 
 QList<StoredChannel> ChannelTableEdit::read(ChannelTable& table) {
     SqliteConnection& db = table.database();
-    SqliteStatement statement(db,
-                              QStringLiteral("SELECT rowid, kiv_whole(td), td, nameaddr, "
-                                             "unitaddr, puaddr, name, unit "
-                                             "FROM main.Kiv_ChanDisplay ORDER BY rowid"),
-                              QStringLiteral("Reading the channel table"));
+    SqliteStatement statement(
+        db,
+        QStringLiteral("SELECT rowid, kiv_whole(td), td, nameaddr, "
+                       "unitaddr, puaddr, name, unit "
+                       "FROM main.Kiv_ChanDisplay ORDER BY rowid"),
+        QCoreApplication::translate("ChannelTableEdit", "Reading the channel table"));
     QList<StoredChannel> rows;
     while (statement.step()) {
         if (!statement.isInteger(1) || statement.integer(1) < INT_MIN ||
             statement.integer(1) > INT_MAX) {
             throw DatabaseError(
-                QStringLiteral("The channel table %1 holds a row whose channel number %2 is not "
-                               "a whole number")
+                QCoreApplication::translate(
+                    "ChannelTableEdit",
+                    "The channel table %1 holds a row whose channel number %2 is not "
+                    "a whole number")
                     .arg(db.path(), ShownText::bytes(statement.bytes(2))));
         }
         rows.append(
@@ -154,7 +162,8 @@ void ChannelTableEdit::apply(ChannelTable& table, const ChannelChange& change) {
         return;
     }
     SqliteConnection& db = table.database();
-    const QString doing = QStringLiteral("Writing the channel table");
+    const QString doing =
+        QCoreApplication::translate("ChannelTableEdit", "Writing the channel table");
     db.exec("BEGIN IMMEDIATE", doing);
     try {
         ChannelUndo undo(db, doing);
@@ -176,12 +185,15 @@ void ChannelTableEdit::apply(ChannelTable& table, const ChannelChange& change) {
 namespace kiv {
 
 std::optional<QString> ChannelTableEdit::undoable(ChannelTable& table) {
-    return ChannelUndo(table.database(), QStringLiteral("Reading the channel table")).last();
+    return ChannelUndo(table.database(),
+                       QCoreApplication::translate("ChannelTableEdit", "Reading the channel table"))
+        .last();
 }
 
 void ChannelTableEdit::undo(ChannelTable& table) {
     ChannelUndo(table.database(),
-                QStringLiteral("Taking back the last change of the channel table"))
+                QCoreApplication::translate("ChannelTableEdit",
+                                            "Taking back the last change of the channel table"))
         .takeBack();
 }
 

@@ -7,6 +7,7 @@
 #include "common/FileRename.h"
 #include "common/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,9 @@ namespace {
 
 void writeRows(const QString& path, const QList<ChannelRow>& rows) {
     SqliteConnection db(path, true);
-    const QString doing = QStringLiteral("Writing the new channel table %1").arg(path);
+    const QString doing =
+        QCoreApplication::translate("ChannelTableFile", "Writing the new channel table %1")
+            .arg(path);
     db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", doing);
     db.exec("BEGIN IMMEDIATE", doing);
     db.exec(kSchema, doing);
@@ -67,7 +70,9 @@ void writeRows(const QString& path, const QList<ChannelRow>& rows) {
 void ChannelTableFile::create(const QString& folder, const QList<ChannelRow>& rows) {
     const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
     if (!QDir().mkpath(dir)) {
-        throw DatabaseError(QStringLiteral("The folder %1 cannot be created").arg(dir));
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelTableFile", "The folder %1 cannot be created")
+                .arg(dir));
     }
     createAt(QDir(dir).filePath(ChannelTable::kFileName), rows);
 }
@@ -75,7 +80,9 @@ void ChannelTableFile::create(const QString& folder, const QList<ChannelRow>& ro
 void ChannelTableFile::createAt(const QString& path, const QList<ChannelRow>& rows) {
     const QFileInfo target(path);
     if (target.exists() || target.isSymLink()) {
-        throw DatabaseError(QStringLiteral("%1 exists already; it is left as it is").arg(path));
+        throw DatabaseError(QCoreApplication::translate("ChannelTableFile",
+                                                        "%1 exists already; it is left as it is")
+                                .arg(path));
     }
     const QString folder = target.absolutePath();
     QString temporary;
@@ -83,7 +90,8 @@ void ChannelTableFile::createAt(const QString& path, const QList<ChannelRow>& ro
         QTemporaryFile reserve(folder + QStringLiteral("/.Kiv_ChanDisplay.XXXXXX.new"));
         reserve.setAutoRemove(false);
         if (!reserve.open()) {
-            throw DatabaseError(QStringLiteral("The folder %1 cannot be written: %2")
+            throw DatabaseError(QCoreApplication::translate("ChannelTableFile",
+                                                            "The folder %1 cannot be written: %2")
                                     .arg(folder, reserve.errorString()));
         }
         temporary = reserve.fileName();
@@ -104,7 +112,8 @@ void ChannelTableFile::createAt(const QString& path, const QList<ChannelRow>& ro
     const int error = renameNoReplace(temporary, path);
     if (error != 0) {
         removeTemporary();
-        throw DatabaseError(QStringLiteral("The new channel table cannot be named %1: %2")
+        throw DatabaseError(QCoreApplication::translate(
+                                "ChannelTableFile", "The new channel table cannot be named %1: %2")
                                 .arg(path, errorText(error)));
     }
     syncFolder(folder);

@@ -4,6 +4,7 @@
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <sqlite3.h>
 
@@ -102,7 +103,9 @@ void ChannelUndo::takeBack() {
     db_.exec("BEGIN IMMEDIATE", doing_);
     try {
         if (!kept()) {
-            throw DatabaseError(QStringLiteral("%1 keeps no change to take back").arg(db_.path()));
+            throw DatabaseError(
+                QCoreApplication::translate("ChannelUndo", "%1 keeps no change to take back")
+                    .arg(db_.path()));
         }
         QList<qint64> added;
         {
@@ -124,10 +127,11 @@ void ChannelUndo::takeBack() {
                          .constData(),
                      doing_);
             if (sqlite3_changes(db_.handle()) != added.size()) {
-                throw DatabaseError(
-                    QStringLiteral("Channels of %1 were changed or removed by another program "
-                                   "since the last import; nothing was taken back")
-                        .arg(db_.path()));
+                throw DatabaseError(QCoreApplication::translate(
+                                        "ChannelUndo",
+                                        "Channels of %1 were changed or removed by another program "
+                                        "since the last import; nothing was taken back")
+                                        .arg(db_.path()));
             }
         }
         QStringList columns;

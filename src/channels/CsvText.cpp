@@ -4,6 +4,7 @@
 #include "common/KivError.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <optional>
 
@@ -45,7 +46,8 @@ CsvText CsvText::decode(const QByteArray& bytes, const QString& source) {
     if (auto text = strictGb18030(bytes)) {
         return CsvText(std::move(*text), Encoding::Gb18030);
     }
-    throw KivError(QStringLiteral("%1 is not UTF-8 text, nor GB18030 (GBK): save it from the "
+    throw KivError(QCoreApplication::translate(
+                       "CsvText", "%1 is not UTF-8 text, nor GB18030 (GBK): save it from the "
                                   "spreadsheet as \"CSV UTF-8\", or as CSV in the encoding GBK "
                                   "or GB18030")
                        .arg(source));
@@ -110,9 +112,10 @@ QList<CsvText::Record> CsvText::records(const QString& text, const QString& sour
         }
     }
     if (quoted) {
-        throw KivError(QStringLiteral("%1, line %2: a quoted field is not closed")
-                           .arg(source)
-                           .arg(recordLine));
+        throw KivError(
+            QCoreApplication::translate("CsvText", "%1, line %2: a quoted field is not closed")
+                .arg(source)
+                .arg(recordLine));
     }
     if (!field.isEmpty() || !fields.isEmpty() || wasQuoted) {
         endRecord();

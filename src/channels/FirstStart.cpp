@@ -7,6 +7,7 @@
 #include "common/KivError.h"
 #include "common/TextRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -69,13 +70,16 @@ bool FirstStart::make(TableDialogs::TableFile kind) {
     const bool csv = kind == TableDialogs::TableFile::Csv;
     const auto intro = [this, csv](const ChannelImport& read) {
         const QString text =
-            csv ? QStringLiteral(
+            csv ? QCoreApplication::translate(
+                      "FirstStart",
                       "将用地址表中的 %1 个通道在 %3 建立通道表，请先核对每个通道的地址。\n"
                       "A channel table of %1 channel(s) from the address list %2 will "
                       "be made in %3.")
-                : QStringLiteral("将用旧版通道表中的 %1 个通道在 %3 建立通道表，旧文件不会改动。\n"
-                                 "A channel table of %1 channel(s) from the Paradox table %2 will "
-                                 "be made in %3; the old file stays as it is.");
+                : QCoreApplication::translate(
+                      "FirstStart",
+                      "将用旧版通道表中的 %1 个通道在 %3 建立通道表，旧文件不会改动。\n"
+                      "A channel table of %1 channel(s) from the Paradox table %2 will "
+                      "be made in %3; the old file stays as it is.");
         return text.arg(QString::number(read.rows().size()), read.source(), table_.tablePath());
     };
     const std::optional<ChannelImport> read =
@@ -87,12 +91,14 @@ bool FirstStart::make(TableDialogs::TableFile kind) {
     try {
         ChannelTableFile::create(table_.folder(), rows);
     } catch (const KivError& e) {
-        dialogs_.message(QStringLiteral("通道表未能建立。\n%1").arg(e.message()), kMessageCaption,
-                         MessageIcon::Error);
+        dialogs_.message(
+            QCoreApplication::translate("FirstStart", "通道表未能建立。\n%1").arg(e.message()),
+            kMessageCaption, MessageIcon::Error);
         return false;
     }
-    dialogs_.message(QStringLiteral("通道表已建立：%1，共 %2 个通道。\nThe channel table %1 has "
-                                    "been made with %2 channel(s).")
+    dialogs_.message(QCoreApplication::translate(
+                         "FirstStart", "通道表已建立：%1，共 %2 个通道。\nThe channel table %1 has "
+                                       "been made with %2 channel(s).")
                          .arg(table_.tablePath())
                          .arg(rows.size()),
                      kMessageCaption, MessageIcon::Information);

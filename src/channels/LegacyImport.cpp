@@ -6,6 +6,7 @@
 #include "ParadoxTable.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,11 +26,13 @@ int channelNumber(const QByteArray& record, const ParadoxTable::Field& td, int r
         bool ok = false;
         const int n = text ? text->trimmed().toInt(&ok) : 0;
         if (text && !ok) {
-            throw DatabaseError(QStringLiteral("%1: record %2 has the channel number %3, which "
-                                               "is not a whole number")
-                                    .arg(path)
-                                    .arg(recordNumber)
-                                    .arg(ShownText::bytes(*text)));
+            throw DatabaseError(
+                QCoreApplication::translate("LegacyImport",
+                                            "%1: record %2 has the channel number %3, which "
+                                            "is not a whole number")
+                    .arg(path)
+                    .arg(recordNumber)
+                    .arg(ShownText::bytes(*text)));
         }
         if (text) {
             value = n;
@@ -39,11 +42,14 @@ int channelNumber(const QByteArray& record, const ParadoxTable::Field& td, int r
     }
     if (!value) {
         throw DatabaseError(
-            QStringLiteral("%1: record %2 has no channel number").arg(path).arg(recordNumber));
+            QCoreApplication::translate("LegacyImport", "%1: record %2 has no channel number")
+                .arg(path)
+                .arg(recordNumber));
     }
     if (*value != std::floor(*value) || std::abs(*value) > std::numeric_limits<int>::max()) {
-        throw DatabaseError(QStringLiteral("%1: record %2 has the channel number %3, which is "
-                                           "not a whole number")
+        throw DatabaseError(QCoreApplication::translate(
+                                "LegacyImport", "%1: record %2 has the channel number %3, which is "
+                                                "not a whole number")
                                 .arg(path)
                                 .arg(recordNumber)
                                 .arg(*value));
@@ -68,8 +74,9 @@ QList<ChannelRow> LegacyImport::readChannelRows(const QString& legacyPath) {
         for (const ParadoxTable::Field& f : table.fields()) {
             have << QString::fromLatin1(f.name);
         }
-        throw DatabaseError(QStringLiteral("%1 is a Paradox table but not a channel table: it "
-                                           "lacks the field(s) %2 (it has %3)")
+        throw DatabaseError(QCoreApplication::translate(
+                                "LegacyImport", "%1 is a Paradox table but not a channel table: it "
+                                                "lacks the field(s) %2 (it has %3)")
                                 .arg(legacyPath, QString::fromLatin1(missing.join(", ")),
                                      have.join(QStringLiteral(", "))));
     }
@@ -91,7 +98,8 @@ QList<ChannelRow> LegacyImport::readChannelRows(const QString& legacyPath) {
             throw;
         }
         throw DatabaseError(
-            QStringLiteral("%1 is not a usable channel table: %2").arg(legacyPath, e.message()));
+            QCoreApplication::translate("LegacyImport", "%1 is not a usable channel table: %2")
+                .arg(legacyPath, e.message()));
     }
     return rows;
 }
@@ -115,8 +123,9 @@ QString LegacyImport::importInPlace(const QString& folder) {
     const QString staged = dir.filePath(QStringLiteral(".Kiv_ChanDisplay.imported.db"));
     const QList<ChannelRow> rows = readChannelRows(legacy);
     if (QFileInfo::exists(backup)) {
-        throw DatabaseError(QStringLiteral("The backup %1 exists already; move it away and "
-                                           "import again")
+        throw DatabaseError(QCoreApplication::translate(
+                                "LegacyImport", "The backup %1 exists already; move it away and "
+                                                "import again")
                                 .arg(backup));
     }
     if (QFileInfo::exists(staged)) {
@@ -126,14 +135,16 @@ QString LegacyImport::importInPlace(const QString& folder) {
     ChannelTableFile::createAt(staged, rows);
     if (const int error = ChannelTableFile::renameNoReplace(legacy, backup); error != 0) {
         QFile::remove(staged);
-        throw DatabaseError(QStringLiteral("%1 cannot be renamed to %2: %3")
-                                .arg(legacy, backup, ChannelTableFile::errorText(error)));
+        throw DatabaseError(
+            QCoreApplication::translate("LegacyImport", "%1 cannot be renamed to %2: %3")
+                .arg(legacy, backup, ChannelTableFile::errorText(error)));
     }
     if (const int error = ChannelTableFile::renameNoReplace(staged, legacy); error != 0) {
         ChannelTableFile::renameNoReplace(backup, legacy);
         QFile::remove(staged);
-        throw DatabaseError(QStringLiteral("The imported table cannot be named %1: %2")
-                                .arg(legacy, ChannelTableFile::errorText(error)));
+        throw DatabaseError(
+            QCoreApplication::translate("LegacyImport", "The imported table cannot be named %1: %2")
+                .arg(legacy, ChannelTableFile::errorText(error)));
     }
     ChannelTableFile::syncFolder(dir.absolutePath());
     return backup;

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ bool readNames(const QByteArray& d, Header& h, qsizetype namesStart) {
 std::optional<Header> parseHeader(const QByteArray& d, qint64 fileSize, QString& why) {
     Header h;
     if (d.size() < 0x58) {
-        why = QStringLiteral("it is too short for a Paradox header");
+        why = QCoreApplication::translate("ParadoxTable", "it is too short for a Paradox header");
         return std::nullopt;
     }
     h.recordSize = u16(d, 0x00);
@@ -116,23 +117,28 @@ std::optional<Header> parseHeader(const QByteArray& d, qint64 fileSize, QString&
     h.version = static_cast<quint8>(d[0x39]);
     h.blockSize = blockKiB * 1024;
     if (h.version < 3 || h.version > 12) {
-        why = QStringLiteral("its version byte %1 is none of Paradox's").arg(h.version);
+        why =
+            QCoreApplication::translate("ParadoxTable", "its version byte %1 is none of Paradox's")
+                .arg(h.version);
         return std::nullopt;
     }
     if (h.fileType != 0 && h.fileType != 2) {
-        why = QStringLiteral("its file type %1 is not that of a table (it may be an index)")
+        why = QCoreApplication::translate(
+                  "ParadoxTable", "its file type %1 is not that of a table (it may be an index)")
                   .arg(h.fileType);
         return std::nullopt;
     }
     if (blockKiB != 1 && blockKiB != 2 && blockKiB != 3 && blockKiB != 4 && blockKiB != 8 &&
         blockKiB != 16 && blockKiB != 32) {
-        why = QStringLiteral("its block size %1 KiB is impossible").arg(blockKiB);
+        why = QCoreApplication::translate("ParadoxTable", "its block size %1 KiB is impossible")
+                  .arg(blockKiB);
         return std::nullopt;
     }
     const qsizetype fieldInfo = h.version >= 5 ? 0x78 : 0x58;
     if (h.numFields < 1 || h.numFields > 255 || h.recordSize < 1 ||
         h.recordSize > h.blockSize - kBlockHeader) {
-        why = QStringLiteral("its field count %1 or record size %2 is impossible")
+        why = QCoreApplication::translate("ParadoxTable",
+                                          "its field count %1 or record size %2 is impossible")
                   .arg(h.numFields)
                   .arg(h.recordSize);
         return std::nullopt;
@@ -140,7 +146,9 @@ std::optional<Header> parseHeader(const QByteArray& d, qint64 fileSize, QString&
     // Field list, the table name pointer and one name pointer per field.
     const qsizetype namesStart = fieldInfo + 2 * h.numFields + 4 + 4 * h.numFields;
     if (h.headerSize < namesStart || h.headerSize > fileSize || h.headerSize > d.size()) {
-        why = QStringLiteral("its header size %1 does not fit the file").arg(h.headerSize);
+        why =
+            QCoreApplication::translate("ParadoxTable", "its header size %1 does not fit the file")
+                .arg(h.headerSize);
         return std::nullopt;
     }
     if (h.version >= 5) {
@@ -152,7 +160,8 @@ std::optional<Header> parseHeader(const QByteArray& d, qint64 fileSize, QString&
         const int size = static_cast<quint8>(d[fieldInfo + 2 * i + 1]);
         const int stored = storedSize(type, size);
         if (stored == 0) {
-            why = QStringLiteral("field %1 has the unknown type %2 or size %3")
+            why = QCoreApplication::translate("ParadoxTable",
+                                              "field %1 has the unknown type %2 or size %3")
                       .arg(i + 1)
                       .arg(type)
                       .arg(size);
@@ -162,13 +171,14 @@ std::optional<Header> parseHeader(const QByteArray& d, qint64 fileSize, QString&
         offset += stored;
     }
     if (offset != h.recordSize) {
-        why = QStringLiteral("its fields take %1 bytes but its records %2")
+        why = QCoreApplication::translate("ParadoxTable",
+                                          "its fields take %1 bytes but its records %2")
                   .arg(offset)
                   .arg(h.recordSize);
         return std::nullopt;
     }
     if (!readNames(d, h, namesStart)) {
-        why = QStringLiteral("its field names do not fit its header");
+        why = QCoreApplication::translate("ParadoxTable", "its field names do not fit its header");
         return std::nullopt;
     }
     return h;
@@ -197,40 +207,50 @@ bool ParadoxTable::recognise(const QString& path) {
 ParadoxTable ParadoxTable::read(const QString& path, std::chrono::milliseconds budget) {
     const QDeadlineTimer deadline(budget);
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
-        throw DatabaseError(
-            QStringLiteral("%1 cannot be read: it is not a regular file").arg(path));
+        throw DatabaseError(QCoreApplication::translate(
+                                "ParadoxTable", "%1 cannot be read: it is not a regular file")
+                                .arg(path));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw DatabaseError(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        throw DatabaseError(QCoreApplication::translate("ParadoxTable", "%1 cannot be read: %2")
+                                .arg(path, file.errorString()));
     }
     const qint64 size = file.size();
     if (size > kMaxFileSize) {
-        throw DatabaseError(
-            QStringLiteral("%1 is too large (%2 bytes) for a channel table").arg(path).arg(size));
+        throw DatabaseError(QCoreApplication::translate(
+                                "ParadoxTable", "%1 is too large (%2 bytes) for a channel table")
+                                .arg(path)
+                                .arg(size));
     }
     const QByteArray data = file.readAll();
     file.close();
     if (data.size() != size) {
-        throw DatabaseError(QStringLiteral("%1 could not be read whole").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("ParadoxTable", "%1 could not be read whole").arg(path));
     }
     QString why;
     const std::optional<Header> header = parseHeader(data, size, why);
     if (!header) {
-        throw DatabaseError(QStringLiteral("%1 is not a Paradox table: %2").arg(path, why));
+        throw DatabaseError(
+            QCoreApplication::translate("ParadoxTable", "%1 is not a Paradox table: %2")
+                .arg(path, why));
     }
     const Header& h = *header;
     const auto damaged = [&](const QString& what) {
-        return DatabaseError(QStringLiteral("%1 is a damaged Paradox table: %2").arg(path, what));
+        return DatabaseError(
+            QCoreApplication::translate("ParadoxTable", "%1 is a damaged Paradox table: %2")
+                .arg(path, what));
     };
     const qint64 needed = h.headerSize + static_cast<qint64>(h.fileBlocks) * h.blockSize;
     if (needed > size) {
-        throw DatabaseError(
-            QStringLiteral("%1 is a truncated Paradox table: its header needs %2 bytes, the "
-                           "file has %3")
-                .arg(path)
-                .arg(needed)
-                .arg(size));
+        throw DatabaseError(QCoreApplication::translate(
+                                "ParadoxTable",
+                                "%1 is a truncated Paradox table: its header needs %2 bytes, the "
+                                "file has %3")
+                                .arg(path)
+                                .arg(needed)
+                                .arg(size));
     }
 
     // The block chain first, whole: each block within the file, none twice,
@@ -245,16 +265,19 @@ ParadoxTable ParadoxTable::read(const QString& path, std::chrono::milliseconds b
     int block = h.numRecords == 0 && h.firstBlock == 0 ? 0 : h.firstBlock;
     while (block != 0) {
         if (deadline.hasExpired()) {
-            throw DatabaseError(QStringLiteral("Reading %1 took too long").arg(path));
+            throw DatabaseError(
+                QCoreApplication::translate("ParadoxTable", "Reading %1 took too long").arg(path));
         }
         if (block < 1 || block > h.fileBlocks) {
-            throw damaged(QStringLiteral("its block chain points to block %1 of %2")
+            throw damaged(QCoreApplication::translate("ParadoxTable",
+                                                      "its block chain points to block %1 of %2")
                               .arg(block)
                               .arg(h.fileBlocks));
         }
         if (seen.contains(block)) {
-            throw damaged(
-                QStringLiteral("its block chain runs in a circle at block %1").arg(block));
+            throw damaged(QCoreApplication::translate(
+                              "ParadoxTable", "its block chain runs in a circle at block %1")
+                              .arg(block));
         }
         seen.insert(block);
         const qsizetype start = h.headerSize + static_cast<qsizetype>(block - 1) * h.blockSize;
@@ -262,7 +285,9 @@ ParadoxTable ParadoxTable::read(const QString& path, std::chrono::milliseconds b
         const auto lastOffset = static_cast<qint16>(u16(data, start + 4));
         if (lastOffset < -h.recordSize || lastOffset % h.recordSize != 0 ||
             kBlockHeader + lastOffset + h.recordSize > h.blockSize) {
-            throw damaged(QStringLiteral("block %1 gives an impossible record count").arg(block));
+            throw damaged(QCoreApplication::translate("ParadoxTable",
+                                                      "block %1 gives an impossible record count")
+                              .arg(block));
         }
         const int count = lastOffset / h.recordSize + 1;
         spans.append({start + kBlockHeader, count});
@@ -270,7 +295,8 @@ ParadoxTable ParadoxTable::read(const QString& path, std::chrono::milliseconds b
         block = next;
     }
     if (total != h.numRecords) {
-        throw damaged(QStringLiteral("its header counts %1 records, its blocks hold %2")
+        throw damaged(QCoreApplication::translate(
+                          "ParadoxTable", "its header counts %1 records, its blocks hold %2")
                           .arg(h.numRecords)
                           .arg(total));
     }
@@ -299,8 +325,9 @@ const ParadoxTable::Field* ParadoxTable::field(const QByteArray& name) const {
 
 std::optional<QByteArray> ParadoxTable::text(const QByteArray& record, const Field& field) {
     if (field.type != Alpha) {
-        throw DatabaseError(QStringLiteral("the field %1 is of type %2, not text")
-                                .arg(QString::fromLatin1(field.name), typeName(field.type)));
+        throw DatabaseError(
+            QCoreApplication::translate("ParadoxTable", "the field %1 is of type %2, not text")
+                .arg(QString::fromLatin1(field.name), typeName(field.type)));
     }
     QByteArray value = record.mid(field.offset, field.size);
     const qsizetype end = value.indexOf('\0');
@@ -338,8 +365,9 @@ std::optional<double> ParadoxTable::number(const QByteArray& record, const Field
         return value;
     }
     default:
-        throw DatabaseError(QStringLiteral("the field %1 is of type %2, not a number")
-                                .arg(QString::fromLatin1(field.name), typeName(field.type)));
+        throw DatabaseError(
+            QCoreApplication::translate("ParadoxTable", "the field %1 is of type %2, not a number")
+                .arg(QString::fromLatin1(field.name), typeName(field.type)));
     }
 }
 
@@ -380,7 +408,7 @@ QString ParadoxTable::typeName(std::uint8_t type) {
     case Bytes:
         return QStringLiteral("Bytes");
     default:
-        return QStringLiteral("unknown");
+        return QCoreApplication::translate("ParadoxTable", "unknown");
     }
 }
 

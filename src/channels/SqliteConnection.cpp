@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -18,9 +19,9 @@ SqliteConnection::SqliteConnection(const QString& path, bool create) : path_(pat
     const QByteArray name = QFile::encodeName(path);
     const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text =
-            sqliteErrorText(rc, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)),
-                            QStringLiteral("Opening the channel table"), path);
+        const QString text = sqliteErrorText(
+            rc, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)),
+            QCoreApplication::translate("SqliteConnection", "Opening the channel table"), path);
         sqlite3_close(db_);
         db_ = nullptr;
         throw DatabaseError(text);
@@ -54,48 +55,66 @@ QString sqliteErrorText(int code, const QString& sqliteMessage, const QString& d
                         !QFileInfo::exists(path));
     switch (moved ? SQLITE_READONLY_DBMOVED : code & 0xFF) {
     case SQLITE_READONLY_DBMOVED:
-        advice = QStringLiteral("the file %1 was deleted, moved or replaced by another program "
-                                "while it was open; put the channel table back in its place")
-                     .arg(path);
+        advice =
+            QCoreApplication::translate(
+                "SqliteConnection", "the file %1 was deleted, moved or replaced by another program "
+                                    "while it was open; put the channel table back in its place")
+                .arg(path);
         break;
     case SQLITE_READONLY:
-        advice = QStringLiteral("the file %1 is read-only; give this user write permission on it "
-                                "and on its folder")
+        advice = QCoreApplication::translate(
+                     "SqliteConnection",
+                     "the file %1 is read-only; give this user write permission on it "
+                     "and on its folder")
                      .arg(path);
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        advice = QStringLiteral("the file %1 is locked by another program; close that program "
-                                "and try again")
-                     .arg(path);
+        advice =
+            QCoreApplication::translate(
+                "SqliteConnection", "the file %1 is locked by another program; close that program "
+                                    "and try again")
+                .arg(path);
         break;
     case SQLITE_NOTADB:
         advice =
-            QStringLiteral("the file %1 is not a channel table (not an SQLite database)").arg(path);
+            QCoreApplication::translate(
+                "SqliteConnection", "the file %1 is not a channel table (not an SQLite database)")
+                .arg(path);
         break;
     case SQLITE_CORRUPT:
-        advice = QStringLiteral("the file %1 is damaged; restore it from a backup").arg(path);
+        advice = QCoreApplication::translate("SqliteConnection",
+                                             "the file %1 is damaged; restore it from a backup")
+                     .arg(path);
         break;
     case SQLITE_CANTOPEN:
-        advice = QStringLiteral("the file %1 cannot be opened, or its folder %2 cannot be written "
-                                "(SQLite keeps a journal beside the file while it writes)")
+        advice = QCoreApplication::translate(
+                     "SqliteConnection",
+                     "the file %1 cannot be opened, or its folder %2 cannot be written "
+                     "(SQLite keeps a journal beside the file while it writes)")
                      .arg(path, folder);
         break;
     case SQLITE_FULL:
-        advice = QStringLiteral("the disk holding %1 is full").arg(path);
+        advice = QCoreApplication::translate("SqliteConnection", "the disk holding %1 is full")
+                     .arg(path);
         break;
     case SQLITE_IOERR:
-        advice = QStringLiteral("reading or writing %1 failed").arg(path);
+        advice = QCoreApplication::translate("SqliteConnection", "reading or writing %1 failed")
+                     .arg(path);
         break;
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        advice = QStringLiteral("access to %1 is denied").arg(path);
+        advice =
+            QCoreApplication::translate("SqliteConnection", "access to %1 is denied").arg(path);
         break;
     default:
-        advice = QStringLiteral("the file %1 does not hold a usable channel table").arg(path);
+        advice = QCoreApplication::translate("SqliteConnection",
+                                             "the file %1 does not hold a usable channel table")
+                     .arg(path);
         break;
     }
-    return QStringLiteral("%1 failed: %2 (SQLite: %3)").arg(doing, advice, sqliteMessage);
+    return QCoreApplication::translate("SqliteConnection", "%1 failed: %2 (SQLite: %3)")
+        .arg(doing, advice, sqliteMessage);
 }
 
 } // namespace kiv

@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace kiv {
@@ -25,7 +26,8 @@ SqliteStatement::~SqliteStatement() {
 int SqliteStatement::indexOf(const QByteArray& name) const {
     const int index = sqlite3_bind_parameter_index(stmt_, name.constData());
     if (index == 0) {
-        throw DatabaseError(QStringLiteral("%1 failed: the statement has no parameter %2")
+        throw DatabaseError(QCoreApplication::translate(
+                                "SqliteStatement", "%1 failed: the statement has no parameter %2")
                                 .arg(doing_, QString::fromUtf8(name)));
     }
     return index;

@@ -4,6 +4,8 @@
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 namespace {
 
@@ -30,7 +32,8 @@ bool tableExists(SqliteConnection& db) {
     SqliteStatement kind(db,
                          QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'table' "
                                         "AND name = 'Kiv_ChanWritten' COLLATE NOCASE"),
-                         QStringLiteral("Reading the record of what each meter holds"));
+                         QCoreApplication::translate(
+                             "WrittenRecord", "Reading the record of what each meter holds"));
     return kind.step();
 }
 
@@ -69,7 +72,8 @@ bool WrittenRecord::any(SqliteConnection& db) {
         return false;
     }
     SqliteStatement row(db, QStringLiteral("SELECT 1 FROM main.Kiv_ChanWritten LIMIT 1"),
-                        QStringLiteral("Reading the record of what each meter holds"));
+                        QCoreApplication::translate("WrittenRecord",
+                                                    "Reading the record of what each meter holds"));
     return row.step();
 }
 
@@ -83,7 +87,8 @@ QList<WrittenChannel> WrittenRecord::read(SqliteConnection& db, std::optional<in
         QStringLiteral("SELECT device, td, model, name, name_at, unit, unit_at, print_unit, "
                        "print_unit_at FROM main.Kiv_ChanWritten %1 ORDER BY device, td")
             .arg(device ? QStringLiteral("WHERE device = :device") : QString()),
-        QStringLiteral("Reading the record of what each meter holds"));
+        QCoreApplication::translate("WrittenRecord",
+                                    "Reading the record of what each meter holds"));
     if (device) {
         rows.bindInteger(":device", *device);
     }

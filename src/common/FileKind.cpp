@@ -1,5 +1,6 @@
 #include "FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <sys/stat.h>
 
@@ -11,19 +12,19 @@ std::optional<QString> FileKind::notRegular(const QString& path) {
         // What cannot be looked at is left to the open or the write, which says why.
         return std::nullopt;
     }
-    QString kind = QStringLiteral("something other than a file");
+    QString kind = QCoreApplication::translate("FileKind", "something other than a file");
     if (S_ISDIR(info.st_mode)) {
-        kind = QStringLiteral("a folder");
+        kind = QCoreApplication::translate("FileKind", "a folder");
     } else if (S_ISFIFO(info.st_mode)) {
-        kind = QStringLiteral("a FIFO");
+        kind = QCoreApplication::translate("FileKind", "a FIFO");
     } else if (S_ISCHR(info.st_mode)) {
-        kind = QStringLiteral("a character device");
+        kind = QCoreApplication::translate("FileKind", "a character device");
     } else if (S_ISBLK(info.st_mode)) {
-        kind = QStringLiteral("a block device");
+        kind = QCoreApplication::translate("FileKind", "a block device");
     } else if (S_ISSOCK(info.st_mode)) {
-        kind = QStringLiteral("a socket");
+        kind = QCoreApplication::translate("FileKind", "a socket");
     }
-    return QStringLiteral("%1 is %2, not a regular file").arg(path, kind);
+    return QCoreApplication::translate("FileKind", "%1 is %2, not a regular file").arg(path, kind);
 }
 
 } // namespace kiv

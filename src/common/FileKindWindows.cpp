@@ -1,5 +1,6 @@
 #include "FileKind.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <sys/stat.h>
 
@@ -13,15 +14,15 @@ std::optional<QString> FileKind::notRegular(const QString& path) {
         // What cannot be looked at is left to the open or the write, which says why.
         return std::nullopt;
     }
-    QString kind = QStringLiteral("something other than a file");
+    QString kind = QCoreApplication::translate("FileKind", "something other than a file");
     if ((info.st_mode & _S_IFMT) == _S_IFDIR) {
-        kind = QStringLiteral("a folder");
+        kind = QCoreApplication::translate("FileKind", "a folder");
     } else if ((info.st_mode & _S_IFMT) == _S_IFIFO) {
-        kind = QStringLiteral("a pipe");
+        kind = QCoreApplication::translate("FileKind", "a pipe");
     } else if ((info.st_mode & _S_IFMT) == _S_IFCHR) {
-        kind = QStringLiteral("a device");
+        kind = QCoreApplication::translate("FileKind", "a device");
     }
-    return QStringLiteral("%1 is %2, not a regular file").arg(path, kind);
+    return QCoreApplication::translate("FileKind", "%1 is %2, not a regular file").arg(path, kind);
 }
 
 } // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "KivError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <iconv.h>
 #include <vector>
@@ -15,7 +16,7 @@ struct Iconv::Handle {
 Iconv::Iconv(const char* to, const char* from) {
     const iconv_t cd = ::iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw KivError(QStringLiteral("iconv cannot convert from %1 to %2")
+        throw KivError(QCoreApplication::translate("Iconv", "iconv cannot convert from %1 to %2")
                            .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
     }
     handle_ = std::make_unique<Handle>(Handle{cd});

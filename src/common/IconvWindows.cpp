@@ -3,6 +3,7 @@
 #include "Gb2312Cells.h"
 #include "KivError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <windows.h>
 
@@ -128,8 +129,9 @@ Iconv::Iconv(const char* to, const char* from) {
     const std::optional<CodePage> t = codePageOf(to);
     const std::optional<CodePage> f = codePageOf(from);
     if (!t || !f) {
-        throw KivError(QStringLiteral("the system cannot convert from %1 to %2")
-                           .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
+        throw KivError(
+            QCoreApplication::translate("Iconv", "the system cannot convert from %1 to %2")
+                .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
     }
     handle_ = std::make_unique<Handle>(Handle{t->page, t->gb2312, f->page, f->gb2312});
 }

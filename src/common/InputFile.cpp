@@ -4,6 +4,7 @@
 #include "SystemErrorText.h"
 #include "UniqueFd.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -14,21 +15,22 @@ namespace kiv {
 namespace {
 
 [[noreturn]] void tooLarge(const QString& path, qint64 limit) {
-    throw KivError(QStringLiteral("%1 is refused: it holds more than %2 MiB, the most a sheet or "
-                                  "an address list is read to")
+    throw KivError(QCoreApplication::translate(
+                       "InputFile", "%1 is refused: it holds more than %2 MiB, the most a sheet or "
+                                    "an address list is read to")
                        .arg(InputFile::shownName(path))
                        .arg(limit / (1024 * 1024)));
 }
 
 [[noreturn]] void unreadable(const QString& path, int error) {
-    throw KivError(QStringLiteral("%1 cannot be read: %2")
+    throw KivError(QCoreApplication::translate("InputFile", "%1 cannot be read: %2")
                        .arg(InputFile::shownName(path), SystemErrorText::of(error)));
 }
 
 } // namespace
 
 QString InputFile::shownName(const QString& path) {
-    return path == u'-' ? QStringLiteral("the standard input") : path;
+    return path == u'-' ? QCoreApplication::translate("InputFile", "the standard input") : path;
 }
 
 QByteArray InputFile::read(const QString& path, qint64 limit) {

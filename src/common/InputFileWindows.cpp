@@ -2,13 +2,14 @@
 
 #include "KivError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
 namespace kiv {
 
 QString InputFile::shownName(const QString& path) {
-    return path == u'-' ? QStringLiteral("the standard input") : path;
+    return path == u'-' ? QCoreApplication::translate("InputFile", "the standard input") : path;
 }
 
 QByteArray InputFile::read(const QString& path, qint64 limit) {
@@ -16,14 +17,16 @@ QByteArray InputFile::read(const QString& path, qint64 limit) {
     const bool opened = path == u'-' ? file.open(stdin, QIODevice::ReadOnly)
                                      : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        throw KivError(
-            QStringLiteral("%1 cannot be read: %2").arg(shownName(path), file.errorString()));
+        throw KivError(QCoreApplication::translate("InputFile", "%1 cannot be read: %2")
+                           .arg(shownName(path), file.errorString()));
     }
     // One byte past the limit shows that there is more.
     const QByteArray data = file.read(limit + 1);
     if (data.size() > limit) {
-        throw KivError(QStringLiteral("%1 is refused: it holds more than %2 MiB, the most a sheet "
-                                      "or an address list is read to")
+        throw KivError(QCoreApplication::translate(
+                           "InputFile",
+                           "%1 is refused: it holds more than %2 MiB, the most a sheet "
+                           "or an address list is read to")
                            .arg(shownName(path))
                            .arg(limit / (1024 * 1024)));
     }

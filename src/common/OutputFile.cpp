@@ -5,6 +5,7 @@
 #include "SystemErrorText.h"
 #include "UniqueFd.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -18,7 +19,7 @@ namespace kiv {
 namespace {
 
 [[noreturn]] void refuse(const QString& detail) {
-    throw KivError(QStringLiteral("无法写入输出文件!\n%1").arg(detail));
+    throw KivError(QCoreApplication::translate("OutputFile", "无法写入输出文件!\n%1").arg(detail));
 }
 
 QString errorText(int error) {
@@ -46,7 +47,7 @@ void writeToStream(int fd, const QString& path, const QByteArray& data) {
     std::fflush(stdout);
     std::fflush(stderr);
     if (const int error = OutputFile::writeAll(fd, data); error != 0) {
-        refuse(QStringLiteral("%1 cannot be written: %2")
+        refuse(QCoreApplication::translate("OutputFile", "%1 cannot be written: %2")
                    .arg(OutputFile::shownName(path), errorText(error)));
     }
 }
@@ -71,11 +72,12 @@ std::optional<int> OutputFile::standardStream(const QString& path) {
 }
 
 QString OutputFile::shownName(const QString& path) {
-    return path == u'-' ? QStringLiteral("the standard output") : path;
+    return path == u'-' ? QCoreApplication::translate("OutputFile", "the standard output") : path;
 }
 
 QString OutputFile::writtenNote(const QString& path) {
-    return standardStream(path) ? QString() : QStringLiteral("wrote %1\n").arg(path);
+    return standardStream(path) ? QString()
+                                : QCoreApplication::translate("OutputFile", "wrote %1\n").arg(path);
 }
 
 int OutputFile::writeAll(int fd, const QByteArray& data) {
@@ -100,7 +102,9 @@ void OutputFile::checkTarget(const QString& path) {
         return;
     }
     if (const auto why = FileKind::notRegular(path)) {
-        refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
+        refuse(QCoreApplication::translate("OutputFile",
+                                           "%1: it is left as it is and nothing was written")
+                   .arg(*why));
     }
 }
 
@@ -117,12 +121,14 @@ void OutputFile::write(const QString& path, const QByteArray& data) {
                            QFile::encodeName(info.fileName()) + ".XXXXXX";
     UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
-        refuse(QStringLiteral("%1 cannot be written: %2").arg(path, errorText(errno)));
+        refuse(QCoreApplication::translate("OutputFile", "%1 cannot be written: %2")
+                   .arg(path, errorText(errno)));
     }
     const auto fail = [&](int error) {
         fd.reset();
         ::unlink(temporary.constData());
-        refuse(QStringLiteral("%1 cannot be written: %2; it is left as it was")
+        refuse(QCoreApplication::translate("OutputFile",
+                                           "%1 cannot be written: %2; it is left as it was")
                    .arg(path, errorText(error)));
     };
     struct stat old {};
@@ -145,7 +151,9 @@ void OutputFile::write(const QString& path, const QByteArray& data) {
     if (const auto why = FileKind::notRegular(target)) {
         // Something else took the name meanwhile; it is not replaced either.
         ::unlink(temporary.constData());
-        refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
+        refuse(QCoreApplication::translate("OutputFile",
+                                           "%1: it is left as it is and nothing was written")
+                   .arg(*why));
     }
     if (::rename(temporary.constData(), targetName.constData()) != 0) {
         fail(errno);

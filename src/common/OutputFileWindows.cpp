@@ -4,6 +4,7 @@
 #include "KivError.h"
 #include "SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,7 @@ namespace kiv {
 namespace {
 
 [[noreturn]] void refuse(const QString& detail) {
-    throw KivError(QStringLiteral("无法写入输出文件!\n%1").arg(detail));
+    throw KivError(QCoreApplication::translate("OutputFile", "无法写入输出文件!\n%1").arg(detail));
 }
 
 } // namespace
@@ -24,11 +25,12 @@ std::optional<int> OutputFile::standardStream(const QString& path) {
 }
 
 QString OutputFile::shownName(const QString& path) {
-    return path == u'-' ? QStringLiteral("the standard output") : path;
+    return path == u'-' ? QCoreApplication::translate("OutputFile", "the standard output") : path;
 }
 
 QString OutputFile::writtenNote(const QString& path) {
-    return standardStream(path) ? QString() : QStringLiteral("wrote %1\n").arg(path);
+    return standardStream(path) ? QString()
+                                : QCoreApplication::translate("OutputFile", "wrote %1\n").arg(path);
 }
 
 int OutputFile::writeAll(int fd, const QByteArray& data) {
@@ -51,7 +53,9 @@ void OutputFile::checkTarget(const QString& path) {
         return;
     }
     if (const auto why = FileKind::notRegular(path)) {
-        refuse(*why + QStringLiteral(": it is left as it is and nothing was written"));
+        refuse(QCoreApplication::translate("OutputFile",
+                                           "%1: it is left as it is and nothing was written")
+                   .arg(*why));
     }
 }
 
@@ -61,7 +65,7 @@ void OutputFile::write(const QString& path, const QByteArray& data) {
     if (const auto fd = standardStream(path)) {
         std::fflush(stdout);
         if (const int error = writeAll(*fd, data); error != 0) {
-            refuse(QStringLiteral("%1 cannot be written: %2")
+            refuse(QCoreApplication::translate("OutputFile", "%1 cannot be written: %2")
                        .arg(shownName(path), SystemErrorText::of(error)));
         }
         return;
@@ -70,12 +74,15 @@ void OutputFile::write(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) {
-        refuse(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+        refuse(QCoreApplication::translate("OutputFile", "%1 cannot be written: %2")
+                   .arg(path, file.errorString()));
     }
     if (file.write(data) != data.size() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        refuse(QStringLiteral("%1 cannot be written: %2; it is left as it was").arg(path, why));
+        refuse(QCoreApplication::translate("OutputFile",
+                                           "%1 cannot be written: %2; it is left as it was")
+                   .arg(path, why));
     }
 }
 

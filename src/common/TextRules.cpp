@@ -2,6 +2,8 @@
 
 #include "KivError.h"
 
+#include <QCoreApplication>
+
 namespace kiv {
 
 QByteArray trimControl(const QByteArray& text) {
@@ -40,7 +42,9 @@ int toInteger(const QString& text) {
     }
     const int value = digits ? text.toInt(&ok, 10) : 0;
     if (!ok) {
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(
+            QCoreApplication::translate("TextRules", "'%1' is not a valid integer value")
+                .arg(text));
     }
     return value;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "TranslatableText.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace kiv {
 
 // The application title; the caption of the standard error report.
-inline const QString kApplicationTitle = QStringLiteral("KIV仪表通讯软件");
+inline constexpr TranslatableText kApplicationTitle{
+    "TextRules", QT_TRANSLATE_NOOP("TextRules", "KIV仪表通讯软件")};
 // The caption of the program's own messages.
-inline const QString kMessageCaption = QStringLiteral("Kiv_仪表显示设置程序");
+inline constexpr TranslatableText kMessageCaption{
+    "TextRules", QT_TRANSLATE_NOOP("TextRules", "Kiv_仪表显示设置程序")};
 
 // Removes bytes 0 to 32 from both ends. Bytes of GB2312 characters are all
 // 160 or above, so they are never removed.

@@ -2,6 +2,7 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace kiv::sim {
@@ -19,8 +20,9 @@ void DisplayMemory::write(std::uint16_t address, std::span<const std::uint8_t> b
 std::span<const std::uint8_t> DisplayMemory::range(std::size_t address, std::size_t length) const {
     if (address > kSize || length > kSize - address) {
         throw KivError(
-            QStringLiteral("The range of %1 bytes from %2 passes the end of the "
-                           "display memory.")
+            QCoreApplication::translate("DisplayMemory",
+                                        "The range of %1 bytes from %2 passes the end of the "
+                                        "display memory.")
                 .arg(length)
                 .arg(QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper()));
     }

@@ -3,6 +3,7 @@
 #include "common/KivError.h"
 #include "common/ShownText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -69,9 +70,10 @@ void parseSplit(const QString& text, MeterOptions& options) {
         ok = ok && gap >= 1 && gap <= 60000;
     }
     if (!ok) {
-        throw KivError(QStringLiteral("The fault split needs a probability from 0 to 1 and may "
-                                      "take the gap between the pieces in ms (1 to 60000): "
-                                      "split:P or split:P:MS, such as split:0.2:10."));
+        throw KivError(QCoreApplication::translate(
+            "MeterOptions", "The fault split needs a probability from 0 to 1 and may "
+                            "take the gap between the pieces in ms (1 to 60000): "
+                            "split:P or split:P:MS, such as split:0.2:10."));
     }
     options.splitProbability = probability;
     options.splitGapMs = gap;
@@ -101,7 +103,8 @@ void parseFault(const QString& text, MeterOptions& options) {
             continue;
         }
         if (other) {
-            throw KivError(QStringLiteral("Only one fault besides split can be given: %1.")
+            throw KivError(QCoreApplication::translate(
+                               "MeterOptions", "Only one fault besides split can be given: %1.")
                                .arg(ShownText::text(text, u'"')));
         }
         other = true;
@@ -125,23 +128,28 @@ void parseOneFault(const QString& text, MeterOptions& options) {
         switch (f.value) {
         case FaultName::Value::None:
             if (colon >= 0) {
-                throw KivError(QStringLiteral("The fault %1 takes no count.").arg(name));
+                throw KivError(
+                    QCoreApplication::translate("MeterOptions", "The fault %1 takes no count.")
+                        .arg(name));
             }
             break;
         case FaultName::Value::Count:
             count = colon < 0 ? -1 : value.toInt(&ok);
             // Every 0th frame means nothing; every frame is what never is for.
             if (!ok || count < (f.mode == FaultMode::DropEvery ? 1 : 0)) {
-                throw KivError(QStringLiteral("The fault %1 needs a count: %1:N.").arg(name));
+                throw KivError(
+                    QCoreApplication::translate("MeterOptions", "The fault %1 needs a count: %1:N.")
+                        .arg(name));
             }
             break;
         case FaultName::Value::Probability:
             probability = colon < 0 ? -1 : value.toDouble(&ok);
             if (!ok || !(probability >= 0 && probability <= 1)) {
-                throw KivError(
-                    QStringLiteral("The fault %1 needs a probability from 0 to 1: %1:P, such as "
+                throw KivError(QCoreApplication::translate(
+                                   "MeterOptions",
+                                   "The fault %1 needs a probability from 0 to 1: %1:P, such as "
                                    "%1:0.05.")
-                        .arg(name));
+                                   .arg(name));
             }
             break;
         }
@@ -155,8 +163,9 @@ void parseOneFault(const QString& text, MeterOptions& options) {
         names << QString::fromLatin1(f.name) + placeholder(f);
     }
     names << QStringLiteral("split:P[:MS]");
-    throw KivError(QStringLiteral("Unknown fault %1; the faults are %2.")
-                       .arg(ShownText::text(text, u'"'), names.join(QStringLiteral(", "))));
+    throw KivError(
+        QCoreApplication::translate("MeterOptions", "Unknown fault %1; the faults are %2.")
+            .arg(ShownText::text(text, u'"'), names.join(QStringLiteral(", "))));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/KivError.h"
 #include "common/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
@@ -49,7 +50,8 @@ tcflag_t framingFlags(const SerialSettings& line) {
 void makeRaw(int fd, const QString& path, speed_t speed, const SerialSettings& line) {
     termios t{};
     if (::tcgetattr(fd, &t) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot read the settings of %1").arg(path)));
+        throw KivError(systemError(
+            QCoreApplication::translate("SimLine", "Cannot read the settings of %1").arg(path)));
     }
     ::cfmakeraw(&t);
     t.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB);
@@ -60,7 +62,8 @@ void makeRaw(int fd, const QString& path, speed_t speed, const SerialSettings& l
         ::cfsetspeed(&t, speed);
     }
     if (::tcsetattr(fd, TCSANOW, &t) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot set %1 to raw mode").arg(path)));
+        throw KivError(systemError(
+            QCoreApplication::translate("SimLine", "Cannot set %1 to raw mode").arg(path)));
     }
 }
 
@@ -92,19 +95,23 @@ speed_t speedFor(int baudRate) {
 SimLine SimLine::openPty() {
     UniqueFd master(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!master.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open a pseudo-terminal")));
+        throw KivError(
+            systemError(QCoreApplication::translate("SimLine", "Cannot open a pseudo-terminal")));
     }
     if (::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot unlock the pseudo-terminal")));
+        throw KivError(systemError(
+            QCoreApplication::translate("SimLine", "Cannot unlock the pseudo-terminal")));
     }
     char name[128];
     if (::ptsname_r(master.get(), name, sizeof name) != 0) {
-        throw KivError(systemError(QStringLiteral("Cannot name the pseudo-terminal")));
+        throw KivError(
+            systemError(QCoreApplication::translate("SimLine", "Cannot name the pseudo-terminal")));
     }
     const QString path = QString::fromLocal8Bit(name);
     UniqueFd holder(::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!holder.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
+        throw KivError(
+            systemError(QCoreApplication::translate("SimLine", "Cannot open %1").arg(path)));
     }
     // Raw on both ends: CR must reach us as CR, and nothing may echo back.
     makeRaw(holder.get(), path, B0, SerialSettings{});
@@ -115,12 +122,14 @@ SimLine SimLine::openDevice(const QString& path, int baudRate, const SerialSetti
     const speed_t speed = speedFor(baudRate);
     if (speed == B0) {
         throw KivError(
-            QStringLiteral("The simulated meter does not run at %1 baud.").arg(baudRate));
+            QCoreApplication::translate("SimLine", "The simulated meter does not run at %1 baud.")
+                .arg(baudRate));
     }
     UniqueFd fd(
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) {
-        throw KivError(systemError(QStringLiteral("Cannot open %1").arg(path)));
+        throw KivError(
+            systemError(QCoreApplication::translate("SimLine", "Cannot open %1").arg(path)));
     }
     makeRaw(fd.get(), path, speed, line);
     return {std::move(fd), UniqueFd(), path};

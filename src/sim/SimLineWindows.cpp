@@ -2,12 +2,15 @@
 
 #include "common/KivError.h"
 
+#include <QCoreApplication>
+
 namespace kiv::sim {
 
 namespace {
 
 [[noreturn]] void unavailable() {
-    throw KivError(QStringLiteral(
+    throw KivError(QCoreApplication::translate(
+        "SimLine",
         "The simulated meter needs a pseudo-terminal or a serial device of Linux: run "
         "kivmeter simulate on a Linux machine and reach it through a serial line or Wine's COM "
         "port."));

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -140,4 +141,55 @@ TEST(SimulateCommand, ABusServesEachDeviceAndDumpsTheOneNamed) {
                                             "device 3:\n0300: 00 00\n"
                                             "device 4:\n0300: AB CD\n")))
         << out.toStdString();
+}
+
+// What the meter refuses is said in the operator's language, and as it always
+// was without one.
+TEST(SimulateCommand, SaysWhatIsWrongInTheOperatorsLanguage) {
+    QTemporaryDir home;
+    const struct {
+        QStringList args;
+        int status;
+        // In the program's own texts, then in English and in Chinese.
+        QString own, english, chinese;
+    } cases[] = {
+        {{QStringLiteral("--fault"), QStringLiteral("sometimes")},
+         2,
+         QStringLiteral("Unknown fault \"sometimes\"; the faults are none, never, one-byte"),
+         QStringLiteral("Unknown fault \"sometimes\"; the faults are none, never, one-byte"),
+         QStringLiteral("未知的故障 \"sometimes\"；可用的故障有 none, never, one-byte")},
+        {{QStringLiteral("--fault"), QStringLiteral("drop:2")},
+         2,
+         QStringLiteral(
+             "The fault drop needs a probability from 0 to 1: drop:P, such as drop:0.05."),
+         QStringLiteral(
+             "The fault drop needs a probability from 0 to 1: drop:P, such as drop:0.05."),
+         QStringLiteral("故障 drop 需要 0 到 1 的概率：drop:P，例如 drop:0.05。")},
+        {{QStringLiteral("--path"), home.filePath(QStringLiteral("none")), QStringLiteral("--baud"),
+          QStringLiteral("9600")},
+         1,
+         QStringLiteral("Cannot open %1: ").arg(home.filePath(QStringLiteral("none"))),
+         QStringLiteral("Cannot open %1: ").arg(home.filePath(QStringLiteral("none"))),
+         QStringLiteral("打不开 %1: ").arg(home.filePath(QStringLiteral("none")))},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [language, expected] :
+             {std::pair{"", c.own}, std::pair{"en", c.english}, std::pair{"zh", c.chinese}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+            env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+            env.remove(QStringLiteral("KIVMETER_LANG"));
+            if (*language != '\0') {
+                env.insert(QStringLiteral("KIVMETER_LANG"), QString::fromLatin1(language));
+            }
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(kivmeter(), QStringList{QStringLiteral("simulate")} + c.args);
+            ASSERT_TRUE(process.waitForFinished(10000));
+            EXPECT_EQ(process.exitCode(), c.status) << language;
+            const QString err = QString::fromUtf8(process.readAllStandardError());
+            EXPECT_TRUE(err.contains(expected)) << language << ":\n" << err.toStdString();
+        }
+    }
 }
