@@ -63,12 +63,11 @@ Language::Choice Language::ofProcess() {
 }
 
 QString Language::catalogueFolder() {
+    // Installed and in the build tree beside the fonts; in the Windows
+    // package beside the program.
     const QString dir = QCoreApplication::applicationDirPath();
-#ifdef _WIN32
-    return dir + QStringLiteral("/translations");
-#else
-    return dir + QStringLiteral("/../share/kivmeter/translations");
-#endif
+    const QString shared = dir + QStringLiteral("/../share/kivmeter/translations");
+    return QFileInfo::exists(shared) ? shared : dir + QStringLiteral("/translations");
 }
 
 bool Language::install(Choice choice) {
