@@ -94,6 +94,10 @@ TEST_F(TerminalLanguage, RefusalsAndHelp) {
 }
 
 TEST_F(TerminalLanguage, SettingsThatCannotServe) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps the settings where its standard paths put them, not in "
+                    "XDG_CONFIG_HOME";
+#endif
     const QStringList dryRun{"send",        "--dry-run", "--model",    "r_vfd",     "--device",
                              "1",           "--channel", "1",          "--name",    "AB",
                              "--db-folder", db(),        "--font-dir", fonts.path()};
