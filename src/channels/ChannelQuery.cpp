@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 
 #include <QCoreApplication>
 
@@ -70,29 +71,21 @@ void ChannelQuery::execSql(SqliteConnection& connection, const QString& doing,
                            const std::function<void()>& first, const std::function<void()>& then) {
     close();
     doing_ = doing;
-    // IMMEDIATE takes the write lock first, so a locked or read-only file fails
-    // before anything is changed, and the update is all or nothing.
-    connection.exec("BEGIN IMMEDIATE", doing_);
-    try {
-        if (first) {
-            first();
-        }
+    // The update is all or nothing.
+    SqliteTransaction transaction(connection, doing_);
+    if (first) {
+        first();
+    }
+    {
         SqliteStatement statement(connection, sql(), doing_);
         bindAll(statement, parameters_);
         while (statement.step()) {
         }
-        if (then) {
-            then();
-        }
-        connection.exec("COMMIT", doing_);
-    } catch (...) {
-        try {
-            connection.exec("ROLLBACK", doing_);
-        } catch (const DatabaseError&) {
-            // The first error is the one to report; SQLite may have rolled back already.
-        }
-        throw;
     }
+    if (then) {
+        then();
+    }
+    transaction.commit();
 }
 
 QByteArray ChannelQuery::field(const QByteArray& column) const {

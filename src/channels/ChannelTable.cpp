@@ -6,6 +6,7 @@
 #include "ParadoxTable.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 #include "WrittenRecord.h"
 #include "common/Dialogs.h"
 #include "common/ShownText.h"
@@ -607,19 +608,10 @@ void ChannelTable::storePrintUnit(const QString& channelText, const QByteArray& 
                                     "Recording the print unit of channel %1 written to device %2")
             .arg(channelText)
             .arg(to.device);
-    db.exec("BEGIN IMMEDIATE", doing);
-    try {
-        WrittenRecord::store(db, static_cast<int>(toInteger(channelText)), to, FieldKind::PrintUnit,
-                             printUnit, doing);
-        db.exec("COMMIT", doing);
-    } catch (...) {
-        try {
-            db.exec("ROLLBACK", doing);
-        } catch (const DatabaseError&) {
-            // The first error is the one to report.
-        }
-        throw;
-    }
+    SqliteTransaction transaction(db, doing);
+    WrittenRecord::store(db, static_cast<int>(toInteger(channelText)), to, FieldKind::PrintUnit,
+                         printUnit, doing);
+    transaction.commit();
 }
 
 QList<WrittenChannel> ChannelTable::written(std::optional<int> device) {
@@ -635,17 +627,9 @@ void ChannelTable::checkRecordWritable() {
     const QString doing = QCoreApplication::translate(
         "ChannelTable", "Checking that the record of what each meter holds can be written");
     try {
-        db.exec("BEGIN IMMEDIATE", doing);
-        try {
-            WrittenRecord::probe(db, doing);
-        } catch (...) {
-            try {
-                db.exec("ROLLBACK", doing);
-            } catch (const DatabaseError&) {
-            }
-            throw;
-        }
-        db.exec("ROLLBACK", doing);
+        SqliteTransaction transaction(db, doing);
+        WrittenRecord::probe(db, doing);
+        transaction.rollback();
     } catch (const DatabaseError& e) {
         throw DatabaseError(
             QCoreApplication::translate(
@@ -693,30 +677,21 @@ void ChannelTable::tryStores(const QString& channelText, bool name, bool unit) {
     // value other than the one there (SQLite writes nothing for the same
     // bytes), so that it needs the journal beside the file as a real store
     // does. The rollback undoes it; so would the next opener after a crash.
-    db.exec("BEGIN IMMEDIATE", doing);
-    try {
-        for (const auto& [column, wanted] : {std::pair{"name", name}, std::pair{"unit", unit}}) {
-            if (!wanted) {
-                continue;
-            }
-            SqliteStatement store(
-                db,
-                QStringLiteral("update Kiv_ChanDisplay set %1=X'00'||coalesce(%1,X'') where td=:td")
-                    .arg(QLatin1String(column)),
-                doing);
-            store.bindInteger(":td", td);
-            while (store.step()) {
-            }
+    SqliteTransaction transaction(db, doing);
+    for (const auto& [column, wanted] : {std::pair{"name", name}, std::pair{"unit", unit}}) {
+        if (!wanted) {
+            continue;
         }
-    } catch (...) {
-        try {
-            db.exec("ROLLBACK", doing);
-        } catch (const DatabaseError&) {
-            // The first error is the one to report.
+        SqliteStatement store(
+            db,
+            QStringLiteral("update Kiv_ChanDisplay set %1=X'00'||coalesce(%1,X'') where td=:td")
+                .arg(QLatin1String(column)),
+            doing);
+        store.bindInteger(":td", td);
+        while (store.step()) {
         }
-        throw;
     }
-    db.exec("ROLLBACK", doing);
+    transaction.rollback();
 }
 
 QList<ChannelRow> ChannelTable::rows() {

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 #include "common/ShownText.h"
 
 #include <QCoreApplication>
@@ -164,20 +165,11 @@ void ChannelTableEdit::apply(ChannelTable& table, const ChannelChange& change) {
     SqliteConnection& db = table.database();
     const QString doing =
         QCoreApplication::translate("ChannelTableEdit", "Writing the channel table");
-    db.exec("BEGIN IMMEDIATE", doing);
-    try {
-        ChannelUndo undo(db, doing);
-        undo.before(change);
-        undo.after(change, write(db, change, doing));
-        db.exec("COMMIT", doing);
-    } catch (...) {
-        try {
-            db.exec("ROLLBACK", doing);
-        } catch (const DatabaseError&) {
-            // The first error is the one to report; SQLite has rolled back already.
-        }
-        throw;
-    }
+    SqliteTransaction transaction(db, doing);
+    ChannelUndo undo(db, doing);
+    undo.before(change);
+    undo.after(change, write(db, change, doing));
+    transaction.commit();
 }
 
 } // namespace kiv

@@ -3,6 +3,7 @@
 #include "DatabaseError.h"
 #include "SqliteConnection.h"
 #include "SqliteStatement.h"
+#include "SqliteTransaction.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -100,69 +101,59 @@ std::optional<QString> ChannelUndo::last() {
 }
 
 void ChannelUndo::takeBack() {
-    db_.exec("BEGIN IMMEDIATE", doing_);
-    try {
-        if (!kept()) {
-            throw DatabaseError(
-                QCoreApplication::translate("ChannelUndo", "%1 keeps no change to take back")
-                    .arg(db_.path()));
-        }
-        QList<qint64> added;
-        {
-            SqliteStatement read(
-                db_, QStringLiteral("SELECT added FROM main.%1").arg(QLatin1String(kChange)),
-                doing_);
-            if (read.step()) {
-                for (const QByteArray& id : read.bytes(0).split(',')) {
-                    if (!id.isEmpty()) {
-                        added << id.toLongLong();
-                    }
+    SqliteTransaction transaction(db_, doing_);
+    if (!kept()) {
+        throw DatabaseError(
+            QCoreApplication::translate("ChannelUndo", "%1 keeps no change to take back")
+                .arg(db_.path()));
+    }
+    QList<qint64> added;
+    {
+        SqliteStatement read(
+            db_, QStringLiteral("SELECT added FROM main.%1").arg(QLatin1String(kChange)), doing_);
+        if (read.step()) {
+            for (const QByteArray& id : read.bytes(0).split(',')) {
+                if (!id.isEmpty()) {
+                    added << id.toLongLong();
                 }
             }
         }
-        if (!added.isEmpty()) {
-            db_.exec(QStringLiteral("DELETE FROM main.Kiv_ChanDisplay WHERE rowid IN (%1)")
-                         .arg(idList(added))
-                         .toUtf8()
-                         .constData(),
-                     doing_);
-            if (sqlite3_changes(db_.handle()) != added.size()) {
-                throw DatabaseError(QCoreApplication::translate(
-                                        "ChannelUndo",
-                                        "Channels of %1 were changed or removed by another program "
-                                        "since the last import; nothing was taken back")
-                                        .arg(db_.path()));
-            }
-        }
-        QStringList columns;
-        {
-            SqliteStatement info(db_,
-                                 QStringLiteral("SELECT name FROM pragma_table_info('%1', "
-                                                "'main') WHERE name <> 'kivmeter_rowid'")
-                                     .arg(QLatin1String(kRows)),
-                                 doing_);
-            while (info.step()) {
-                columns << QStringLiteral("\"%1\"").arg(
-                    QString::fromUtf8(info.bytes(0)).replace(u'"', QStringLiteral("\"\"")));
-            }
-        }
-        const QString list = columns.join(QStringLiteral(", "));
-        db_.exec(QStringLiteral("INSERT INTO main.Kiv_ChanDisplay (rowid, %1) SELECT "
-                                "kivmeter_rowid, %1 FROM main.%2 ORDER BY kivmeter_rowid")
-                     .arg(list, QLatin1String(kRows))
+    }
+    if (!added.isEmpty()) {
+        db_.exec(QStringLiteral("DELETE FROM main.Kiv_ChanDisplay WHERE rowid IN (%1)")
+                     .arg(idList(added))
                      .toUtf8()
                      .constData(),
                  doing_);
-        forget();
-        db_.exec("COMMIT", doing_);
-    } catch (...) {
-        try {
-            db_.exec("ROLLBACK", doing_);
-        } catch (const DatabaseError&) {
-            // The first error is the one to report.
+        if (sqlite3_changes(db_.handle()) != added.size()) {
+            throw DatabaseError(QCoreApplication::translate(
+                                    "ChannelUndo",
+                                    "Channels of %1 were changed or removed by another program "
+                                    "since the last import; nothing was taken back")
+                                    .arg(db_.path()));
         }
-        throw;
     }
+    QStringList columns;
+    {
+        SqliteStatement info(db_,
+                             QStringLiteral("SELECT name FROM pragma_table_info('%1', "
+                                            "'main') WHERE name <> 'kivmeter_rowid'")
+                                 .arg(QLatin1String(kRows)),
+                             doing_);
+        while (info.step()) {
+            columns << QStringLiteral("\"%1\"").arg(
+                QString::fromUtf8(info.bytes(0)).replace(u'"', QStringLiteral("\"\"")));
+        }
+    }
+    const QString list = columns.join(QStringLiteral(", "));
+    db_.exec(QStringLiteral("INSERT INTO main.Kiv_ChanDisplay (rowid, %1) SELECT "
+                            "kivmeter_rowid, %1 FROM main.%2 ORDER BY kivmeter_rowid")
+                 .arg(list, QLatin1String(kRows))
+                 .toUtf8()
+                 .constData(),
+             doing_);
+    forget();
+    transaction.commit();
 }
 
 } // namespace kiv

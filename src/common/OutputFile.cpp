@@ -1,7 +1,6 @@
 #include "OutputFile.h"
 
 #include "FileKind.h"
-#include "KivError.h"
 #include "SystemErrorText.h"
 #include "UniqueFd.h"
 
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,10 +15,6 @@
 
 namespace kiv {
 namespace {
-
-[[noreturn]] void refuse(const QString& detail) {
-    throw KivError(QCoreApplication::translate("OutputFile", "无法写入输出文件!\n%1").arg(detail));
-}
 
 QString errorText(int error) {
     return SystemErrorText::of(error);
@@ -39,17 +33,6 @@ mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// Writes data to a standard stream after what the program wrote to it
-// through stdio.
-void writeToStream(int fd, const QString& path, const QByteArray& data) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (const int error = OutputFile::writeAll(fd, data); error != 0) {
-        refuse(QCoreApplication::translate("OutputFile", "%1 cannot be written: %2")
-                   .arg(OutputFile::shownName(path), errorText(error)));
-    }
 }
 
 } // namespace
@@ -71,15 +54,6 @@ std::optional<int> OutputFile::standardStream(const QString& path) {
     return std::nullopt;
 }
 
-QString OutputFile::shownName(const QString& path) {
-    return path == u'-' ? QCoreApplication::translate("OutputFile", "the standard output") : path;
-}
-
-QString OutputFile::writtenNote(const QString& path) {
-    return standardStream(path) ? QString()
-                                : QCoreApplication::translate("OutputFile", "wrote %1\n").arg(path);
-}
-
 int OutputFile::writeAll(int fd, const QByteArray& data) {
     const char* next = data.constData();
     qsizetype left = data.size();
@@ -95,17 +69,6 @@ int OutputFile::writeAll(int fd, const QByteArray& data) {
         left -= n;
     }
     return 0;
-}
-
-void OutputFile::checkTarget(const QString& path) {
-    if (standardStream(path)) {
-        return;
-    }
-    if (const auto why = FileKind::notRegular(path)) {
-        refuse(QCoreApplication::translate("OutputFile",
-                                           "%1: it is left as it is and nothing was written")
-                   .arg(*why));
-    }
 }
 
 void OutputFile::write(const QString& path, const QByteArray& data) {

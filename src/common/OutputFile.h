@@ -34,6 +34,13 @@ public:
     // Writes all of data to fd, going on after a signal: 0, or the errno of
     // the first write that failed.
     static int writeAll(int fd, const QByteArray& data);
+
+private:
+    // Raises KivError: the system's message, then detail.
+    [[noreturn]] static void refuse(const QString& detail);
+    // Writes data to a standard stream after what the program wrote to it
+    // through stdio.
+    static void writeToStream(int fd, const QString& path, const QByteArray& data);
 };
 
 } // namespace kiv

@@ -2,10 +2,7 @@
 
 #include "TerminalEncoding.h"
 #include "common/OutputFile.h"
-#include "common/SystemErrorText.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
 #include <cerrno>
 #include <unistd.h>
 
@@ -114,32 +111,9 @@ int TerminalStreams::finish(const QString& command, int status) {
         failed = std::fclose(stdout) != 0 || out_->error != 0;
         stdout = originalOut_;
     }
-    int error = out_ ? out_->error : 0;
+    const int error = out_ ? out_->error : 0;
     failed = failed || std::ferror(stdout) != 0;
-    errno = 0;
-    // The close is the last word on a write the file system deferred. A
-    // standard output that was closed and never written to is no failure.
-    if (std::fclose(stdout) != 0 && !(errno == EBADF && !failed)) {
-        failed = true;
-        error = error != 0 ? error : errno;
-    }
-    finished_ = true;
-    if (!failed) {
-        return status;
-    }
-    const QString program =
-        command.isEmpty() ? QStringLiteral("kivmeter") : QStringLiteral("kivmeter ") + command;
-    QTextStream(stderr)
-        << (error != 0 ? QCoreApplication::translate(
-                             "TerminalStreams",
-                             "%1: 标准输出写入失败!\nthe standard output cannot be written: %2")
-                             .arg(program, SystemErrorText::of(error))
-                       : QCoreApplication::translate(
-                             "TerminalStreams",
-                             "%1: 标准输出写入失败!\nthe standard output cannot be written")
-                             .arg(program))
-        << Qt::endl;
-    return status == 0 ? 1 : status;
+    return closeOutput(command, status, failed, error);
 }
 
 } // namespace kiv

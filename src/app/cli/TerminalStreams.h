@@ -33,6 +33,10 @@ public:
     static bool outputLost();
 
 private:
+    // Closes the standard output after each system's own checks (failed,
+    // with the errno of the first failure or 0), then finishes as finish says.
+    int closeOutput(const QString& command, int status, bool failed, int error);
+
     struct Stream;
     // The standard output's stream while one is in place, for writeRaw.
     static Stream* current_;

@@ -22,11 +22,7 @@ const QByteArray kChannels = "td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,0
 class Apply : public CommandLine {
 protected:
     QString sheet(const QByteArray& csv, const char* name = "job.csv") {
-        const QString path = work.filePath(QString::fromLatin1(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(csv);
-        return path;
+        return workFile(csv, name);
     }
     QStringList apply(const QString& job, const QString& port, const QStringList& more = {}) {
         QStringList args{"apply",       job,  "--model",    "r_vfd",

@@ -27,13 +27,6 @@ QProcessEnvironment environment(Language language) {
 
 class CommandLanguage : public CommandLine {
 protected:
-    QString file(const QByteArray& bytes, const char* name) {
-        const QString path = work.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
 };
 
 } // namespace
@@ -43,7 +36,7 @@ protected:
 TEST_F(CommandLanguage, MessagesAndRefusalsSpeakTheLanguageChosen) {
     makeTable("td,nameaddr,unitaddr,puaddr\n1,0100,0140,0180\n2,0200,0240,0280\n");
     alterTable(db(), "INSERT INTO Kiv_ChanDisplay VALUES (2, '0300', '0340', '0380', '', '')");
-    const QString sheet = file("device,channel,name\n1,1,AB\n1,9,CD\n", "job.csv");
+    const QString sheet = workFile("device,channel,name\n1,1,AB\n1,9,CD\n", "job.csv");
     struct Case {
         QStringList args;
         bool onError;
@@ -111,7 +104,7 @@ TEST_F(CommandLanguage, MessagesAndRefusalsSpeakTheLanguageChosen) {
 // A whole apply and a restore of what it wrote: the summaries speak the
 // language, the report's columns, words and statuses do not.
 TEST_F(CommandLanguage, SummariesSpeakTheLanguageAndTheReportDoesNot) {
-    const QString sheet = file("device,channel,name,unit\n1,1,温度,℃\n1,2,AB,kg\n", "job.csv");
+    const QString sheet = workFile("device,channel,name,unit\n1,1,温度,℃\n1,2,AB,kg\n", "job.csv");
     const std::array<QStringList, 3> applied{{{"Read ", " as UTF-8: 2 rows\n", "\nApply summary:\n",
                                                "written\n", "2 of 2 channels written\n"},
                                               {"Read ", " as UTF-8: 2 rows\n", "\nApply summary:\n",

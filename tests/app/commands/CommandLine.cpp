@@ -24,6 +24,14 @@ void CommandLine::makeTableIn(const QString& folder, const QByteArray& csv) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
 }
 
+QString CommandLine::workFile(const QByteArray& bytes, const char* name) {
+    const QString path = work.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+}
+
 void CommandLine::alterTable(const QString& folder, const char* sql) {
     test::execSql(folder + QStringLiteral("/Kiv_ChanDisplay.db"), sql);
 }

@@ -36,6 +36,8 @@ protected:
     static void alterTable(const QString& folder, const char* sql);
 
     QString db() const { return work.filePath("db"); }
+    // The bytes as a file of the work folder; its path.
+    QString workFile(const QByteArray& bytes, const char* name);
 
     // Raw bytes as the value of an option, e.g. {"name", "\xA1\xA0"}, or as
     // an argument of its own when the option is empty.

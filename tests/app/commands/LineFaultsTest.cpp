@@ -31,14 +31,6 @@ protected:
         makeTable(kChannels);
     }
 
-    QString file(const QByteArray& bytes, const char* name) {
-        const QString path = work.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-
     // What the meter's memory must hold after the command: its dry run's
     // frames, each laid into the memory of its device.
     std::map<std::pair<int, int>, std::uint8_t> dryRunMemory(QStringList args) {
@@ -126,7 +118,7 @@ TEST_F(LineFaults, RepliesLaterThanTheWaitAreNeverCountedForTheNextTry) {
     options.fault = sim::FaultMode::DropEvery;
     options.faultValue = 7;
     test::SimulatedMeter meter(options);
-    const QString job = file("device,channel,name,unit\n1,1,AB,kg\n1,2,CD,m\n", "job.csv");
+    const QString job = workFile("device,channel,name,unit\n1,1,AB,kg\n1,2,CD,m\n", "job.csv");
     const QStringList args{"apply",      job,          "--port",          meter.path(),
                            "--model",    "r_vfd",      "--db-folder",     db(),
                            "--font-dir", fonts.path(), "--frame-wait-ms", "300",
@@ -150,7 +142,7 @@ TEST_F(LineFaults, RepliesLaterThanTheWaitAreNeverCountedForTheNextTry) {
 // locked by another program) left the row "written" and the job's status 0.
 TEST_F(LineFaults, AStoreThatFailsIsAFailedRowWithTheTablesReason) {
     test::SimulatedMeter meter;
-    const QString job = file("device,channel,name\n1,1,AB\n1,2,CD\n", "job.csv");
+    const QString job = workFile("device,channel,name\n1,1,AB\n1,2,CD\n", "job.csv");
     const QString report = work.filePath("report.csv");
     std::optional<test::SqlFile> other;
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
@@ -221,7 +213,7 @@ TEST_F(LineFaults, ATableDeletedOrReplacedDuringTheRunIsToldAsSuch) {
 // is a stop (1), as for send, not a fault of the table (5).
 TEST_F(LineFaults, ApplyStoppedWhileItWaitsForALockedTableEndsWithOne) {
     test::SimulatedMeter meter;
-    const QString job = file("device,channel,name\n1,1,AB\n", "job.csv");
+    const QString job = workFile("device,channel,name\n1,1,AB\n", "job.csv");
     std::optional<test::SqlFile> other;
     QProcess process;
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
@@ -249,7 +241,7 @@ TEST_F(LineFaults, ApplyStoppedWhileItWaitsForALockedTableEndsWithOne) {
 // and the job ends there.
 TEST_F(LineFaults, AFontDamagedDuringAJobFailsItsRowWithTheGlyphsReason) {
     test::SimulatedMeter meter;
-    const QString job = file("device,channel,name\n1,1,AB\n1,2,CD\n", "job.csv");
+    const QString job = workFile("device,channel,name\n1,1,AB\n1,2,CD\n", "job.csv");
     QObject::connect(&meter.simulator(), &sim::MeterSimulator::frameReceived, [&] {
         if (meter.frameLog().size() == 16) {
             QFile::resize(fonts.filePath("asc16"), 10);
@@ -271,7 +263,7 @@ TEST_F(LineFaults, AFontDamagedDuringAJobFailsItsRowWithTheGlyphsReason) {
 // model) hides neither the channel nor the length of a text; and one row is
 // "1 row".
 TEST_F(LineFaults, ARefusedRowIsListedWithEveryReason) {
-    const QString job = file("device,channel,name,model\n1,9,ABCDE,VFD\n", "job.csv");
+    const QString job = workFile("device,channel,name,model\n1,9,ABCDE,VFD\n", "job.csv");
     const Result r =
         run({"apply", job, "--db-folder", db(), "--font-dir", fonts.path(), "--dry-run"});
     EXPECT_EQ(r.status, 2) << r.err.toStdString();
@@ -287,7 +279,7 @@ TEST_F(LineFaults, ARefusedRowIsListedWithEveryReason) {
 // The summary says where the retry count came from.
 TEST_F(LineFaults, TheSummaryNamesWhereTheRetriesCameFrom) {
     QDir().mkpath(work.filePath("config/kivmeter"));
-    file("retries=1\n", "config/kivmeter/kivmeter.ini");
+    workFile("retries=1\n", "config/kivmeter/kivmeter.ini");
     test::SimulatedMeter meter;
     const Result fromIni = run(sendTo(meter, {"--print-unit", "C"}));
     EXPECT_EQ(fromIni.status, 0) << fromIni.err.toStdString();

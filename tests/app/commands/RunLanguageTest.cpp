@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -36,16 +35,11 @@ const char* nameOf(Language language) {
 // trace is the same in every language.
 TEST_F(CommandLine, TheRunsTextsComeInTheOperatorsLanguage) {
     makeTable(kChannels);
-    const QString badSheet = work.filePath("bad.csv");
-    const QString refusedSheet = work.filePath("refused.csv");
-    for (const auto& [path, csv] : {std::pair{badSheet, QByteArray("device,channel,colour\n")},
-                                    std::pair{refusedSheet, QByteArray("device,channel,name,model\n"
-                                                                       "1,9,AB,r_vfd\n"
-                                                                       "1,1,AB,r_lcd\n")}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(csv);
-    }
+    const QString badSheet = workFile("device,channel,colour\n", "bad.csv");
+    const QString refusedSheet = workFile("device,channel,name,model\n"
+                                          "1,9,AB,r_vfd\n"
+                                          "1,1,AB,r_lcd\n",
+                                          "refused.csv");
     using Args = std::function<QStringList(const test::SimulatedMeter&)>;
     const auto send = [this](const QStringList& more) -> Args {
         // A --model or --port of the case's own comes later and counts.

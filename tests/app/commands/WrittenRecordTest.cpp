@@ -32,13 +32,6 @@ QByteArray channels(int count) {
 
 class WrittenRecord : public CommandLine {
 protected:
-    QString file(const QByteArray& bytes, const char* name) {
-        const QString path = work.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
     QStringList common(const QString& port) {
         QStringList args{"--db-folder", db(), "--font-dir", fonts.path()};
         if (!port.isEmpty()) {
@@ -86,12 +79,12 @@ protected:
 // table's (which holds only the last written to each channel, whatever the meter).
 TEST_F(WrittenRecord, RestoreWritesEachMeterOfACabinetItsOwnTexts) {
     makeTable(channels(2));
-    const QString job = file("device,channel,name,unit,print_unit,model\n"
-                             "1,1,温度,℃,C,r_vfd\n"
-                             "1,2,压力,MPa,MPa,r_vfd\n"
-                             "2,1,液位,m,m,c_vfd\n"
-                             "2,2,AB,kg,,c_vfd\n",
-                             "cabinet.csv");
+    const QString job = workFile("device,channel,name,unit,print_unit,model\n"
+                                 "1,1,温度,℃,C,r_vfd\n"
+                                 "1,2,压力,MPa,MPa,r_vfd\n"
+                                 "2,1,液位,m,m,c_vfd\n"
+                                 "2,2,AB,kg,,c_vfd\n",
+                                 "cabinet.csv");
     const QString frames = work.filePath("frames.txt");
     ASSERT_EQ(run(QStringList{"apply", job, "--dry-run", "--frames", frames} + common({})).status,
               0);
@@ -196,7 +189,7 @@ TEST_F(WrittenRecord, ChangedOnlySendsExactlyTheRowsThatChanged) {
             sheet += QByteArray::number(d) + ',' + QByteArray::number(c) + ",AB,kg,C\n";
         }
     }
-    const QString job = file(sheet, "job.csv");
+    const QString job = workFile(sheet, "job.csv");
     sim::MeterOptions bus;
     bus.busDevices = {2, 3, 4};
     test::SimulatedMeter meter(bus);
@@ -208,7 +201,7 @@ TEST_F(WrittenRecord, ChangedOnlySendsExactlyTheRowsThatChanged) {
     sheet.replace("3,9,AB,kg,C", "3,9,AB,kg,F");
     sheet.replace("4,16,AB,kg,C", "4,16,AB,m,C");
     QFile::remove(job);
-    file(sheet, "job.csv");
+    workFile(sheet, "job.csv");
     const Result dry = run(args + QStringList{"--changed-only", "--dry-run"});
     EXPECT_EQ(dry.status, 0) << dry.err.toStdString();
     EXPECT_TRUE(dry.out.contains(QStringLiteral("dry run: 99 frames would go out")))
