@@ -622,6 +622,18 @@ bool ChannelTable::hasWrittenRecord() {
     return WrittenRecord::any(database());
 }
 
+namespace {
+
+// The system's message, with the database's reason after it.
+DatabaseError notWritable(const DatabaseError& e) {
+    return DatabaseError(
+        QCoreApplication::translate(
+            "ChannelTable", "通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
+            .arg(e.message()));
+}
+
+} // namespace
+
 void ChannelTable::checkRecordWritable() {
     SqliteConnection& db = database();
     const QString doing = QCoreApplication::translate(
@@ -631,11 +643,7 @@ void ChannelTable::checkRecordWritable() {
         WrittenRecord::probe(db, doing);
         transaction.rollback();
     } catch (const DatabaseError& e) {
-        throw DatabaseError(
-            QCoreApplication::translate(
-                "ChannelTable",
-                "通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
-                .arg(e.message()));
+        throw notWritable(e);
     }
 }
 
@@ -643,11 +651,7 @@ void ChannelTable::checkWritable(const QString& channelText, bool name, bool uni
     try {
         tryStores(channelText, name, unit);
     } catch (const DatabaseError& e) {
-        throw DatabaseError(
-            QCoreApplication::translate(
-                "ChannelTable",
-                "通道设置数据库不能写入，显示设置不能保存，请检查通道设置数据库!\n%1")
-                .arg(e.message()));
+        throw notWritable(e);
     }
 }
 

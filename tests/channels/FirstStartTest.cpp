@@ -56,6 +56,14 @@ protected:
         f.write(bytes);
     }
     bool start() { return FirstStart(table, dialogs, tableDialogs).connect(); }
+    // As before the very first start: no data folder, nothing asked yet.
+    void startAfresh() {
+        QDir(dir.filePath("data")).removeRecursively();
+        dialogs = ScriptedDialogs();
+        tableDialogs = ScriptedTableDialogs();
+        table.disconnect();
+        table.setFolder(folder());
+    }
     QList<ChannelRow> made() {
         ChannelTable check(folder());
         check.connect();
@@ -147,11 +155,7 @@ TEST_F(FirstStartTest, WithoutATableTheChoiceLeadsToOneOrEndsTheProgram) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(dir.filePath("data")).removeRecursively();
-        dialogs = ScriptedDialogs();
-        tableDialogs = ScriptedTableDialogs();
-        table.disconnect();
-        table.setFolder(folder());
+        startAfresh();
         tableDialogs.choices = c.choices;
         for (const char* name : c.files) {
             tableDialogs.files << (name ? std::optional<QString>(file(name)) : std::nullopt);
@@ -259,11 +263,7 @@ TEST_F(FirstStartTest, AParadoxTableIsShownWholeAndImportedAsTheCommandLineImpor
                  {"found in the folder", true, "通道数据库已导入"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QDir(dir.filePath("data")).removeRecursively();
-        dialogs = ScriptedDialogs();
-        tableDialogs = ScriptedTableDialogs();
-        table.disconnect();
-        table.setFolder(folder());
+        startAfresh();
         if (c.inTheFolder) {
             ASSERT_TRUE(QDir().mkpath(folder()));
             ASSERT_TRUE(QFile::copy(file("twice.db"), table.tablePath()));
@@ -291,13 +291,9 @@ TEST_F(FirstStartTest, AParadoxTableIsShownWholeAndImportedAsTheCommandLineImpor
     }
 
     // Not imported: the system's message and prompt, the old file as it was.
-    dialogs = ScriptedDialogs();
-    tableDialogs = ScriptedTableDialogs();
-    table.disconnect();
-    QDir(dir.filePath("data")).removeRecursively();
+    startAfresh();
     ASSERT_TRUE(QDir().mkpath(folder()));
     ASSERT_TRUE(QFile::copy(file("twice.db"), table.tablePath()));
-    table.setFolder(folder());
     EXPECT_FALSE(start());
     EXPECT_EQ(tableDialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.texts(), QStringList{kCannotConnect});
