@@ -30,7 +30,7 @@ struct Batch {
     bool keepGoing = false;
     // The message for a meter that does not answer, with %1 for the item's
     // channel and %2 for its device; the system's own when empty.
-    QString noReplyMessage;
+    QString noReplyMessage{};
 };
 
 // Why an item cannot be sent, found before the batch's first frame.

@@ -36,6 +36,9 @@ MeterSimulator::MeterSimulator(MeterOptions options, QObject* parent)
     lineTimer_.setSingleShot(true);
     lineTimer_.setTimerType(Qt::PreciseTimer);
     connect(&lineTimer_, &QTimer::timeout, this, &MeterSimulator::serveLine);
+    answerTimer_.setSingleShot(true);
+    answerTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&answerTimer_, &QTimer::timeout, this, &MeterSimulator::writeDueAnswers);
 }
 
 MeterSimulator::~MeterSimulator() = default;
@@ -94,6 +97,11 @@ void MeterSimulator::close() {
         pendingReplies_ -= byte.endsReply ? 1 : 0;
     }
     outgoing_.clear();
+    answerTimer_.stop();
+    for (const AnswerPiece& piece : std::as_const(answers_)) {
+        pendingReplies_ -= piece.endsReply ? 1 : 0;
+    }
+    answers_.clear();
     inbound_.reset();
     outbound_.reset();
 }
@@ -298,33 +306,42 @@ void MeterSimulator::answer(int device) {
     // An answer waits for the one before to be out whole: a meter answers one
     // frame at a time.
     const double now = nowMs();
-    const double start = std::max(now + std::max(0, delay), answeredUntilMs_);
-    answeredUntilMs_ = start + gap;
-    if (split == 0 && start <= now) {
+    const double start = now + std::max(0, delay);
+    if (split == 0 && start <= now && answers_.isEmpty()) {
         replyWritten(writeReply(reply));
         return;
     }
     ++pendingReplies_;
-    const auto second = [this, rest = reply.mid(split)] {
-        --pendingReplies_;
-        replyWritten(writeReply(rest));
-    };
-    const auto first = [this, gap, second, head = reply.left(split)] {
-        if (!head.isEmpty() && !writeReply(head)) {
+    if (split > 0) {
+        answers_.append({start, reply.left(split), false, gap});
+        answers_.append({start + gap, reply.mid(split), true});
+    } else {
+        answers_.append({start, reply, true});
+    }
+    writeDueAnswers();
+}
+
+void MeterSimulator::writeDueAnswers() {
+    while (!answers_.isEmpty() && answers_.front().atMs <= nowMs()) {
+        const AnswerPiece piece = answers_.takeFirst();
+        const bool written = writeReply(piece.bytes);
+        if (piece.endsReply) {
+            --pendingReplies_;
+            replyWritten(written);
+        } else if (!written) {
+            // The rest of an answer whose head the line did not take is not sent.
+            while (!answers_.isEmpty() && !answers_.takeFirst().endsReply) {
+            }
             --pendingReplies_;
             replyWritten(false);
-            return;
+        } else if (!answers_.isEmpty()) {
+            // The gap counts from when the head went out, however late that was.
+            answers_.front().atMs = std::max(answers_.front().atMs, nowMs() + piece.gapAfterMs);
         }
-        if (gap > 0) {
-            QTimer::singleShot(gap, Qt::PreciseTimer, this, second);
-        } else {
-            second();
-        }
-    };
-    if (start <= now) {
-        first();
-    } else {
-        QTimer::singleShot(static_cast<int>(std::ceil(start - now)), Qt::PreciseTimer, this, first);
+    }
+    if (!answers_.isEmpty()) {
+        answerTimer_.start(
+            static_cast<int>(std::ceil(std::max(0.0, answers_.front().atMs - nowMs()))));
     }
 }
 

@@ -86,6 +86,14 @@ private:
         char byte;
         bool endsReply = false;
     };
+    // A piece of an answer for the unpaced line, due at its time; the one
+    // after a split's head is due a gap after the head was written.
+    struct AnswerPiece {
+        double atMs;
+        QByteArray bytes;
+        bool endsReply = false;
+        int gapAfterMs = 0;
+    };
 
     double nowMs() const;
     void serveOn(SimLine line);
@@ -93,6 +101,7 @@ private:
     void readAvailable();
     void take(QByteArrayView bytes);
     void serveLine();
+    void writeDueAnswers();
     void handle(FrameRecord record);
     // Whether the fault loses this good frame on the line.
     bool dropsFrame();
@@ -114,8 +123,10 @@ private:
     int pendingReplies_ = 0;
     QElapsedTimer clock_;
     double busyUntilMs_ = 0;
-    // When the last answer handed to an unpaced line is out whole.
-    double answeredUntilMs_ = 0;
+    // The answers waiting their turn on an unpaced line, written strictly in
+    // order: a meter answers one frame at a time.
+    QList<AnswerPiece> answers_;
+    QTimer answerTimer_;
     // The paced line: what is on its way in each direction, and when the
     // byte that completed the frame in hand was through.
     LinePacer inbound_;

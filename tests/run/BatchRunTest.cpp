@@ -162,7 +162,7 @@ TEST(Batch, RetriesResendALostFrameAsItWasAndGiveUpAfterTheirLastTry) {
         options.faultValue = 3;
         BatchWorld b(options);
         b.paceBy(c.unanswered, c.retries);
-        const BatchResult r = b.session.sendBatch(Batch{{c.item}, false}, b.view);
+        const BatchResult r = b.session.sendBatch(Batch{.items = {c.item}}, b.view);
         ASSERT_EQ(r.items.size(), 1) << c.what;
         EXPECT_EQ(r.items[0].status, c.status) << c.what;
         const QList<sim::FrameRecord>& received = b.world.meter.frameLog();
@@ -226,7 +226,7 @@ TEST(Batch, EveryFaultIsFoundBeforeTheFirstFrameAndNothingIsSent) {
     // A glyph the font files cannot give, for every field that needs it.
     QFile::remove(b.world.fonts.filePath(QStringLiteral("hzk16")));
     const BatchResult glyphs = b.session.sendBatch(
-        Batch{{item(1, 1, "AB"), item(1, 2, "\xD2\xC7\xB1\xED")}, false}, b.view);
+        Batch{.items = {item(1, 1, "AB"), item(1, 2, "\xD2\xC7\xB1\xED")}}, b.view);
     ASSERT_EQ(glyphs.faults.size(), 1);
     EXPECT_EQ(glyphs.faults[0].index, 1);
     EXPECT_EQ(glyphs.faults[0].kind, BatchFault::Kind::Glyph);
@@ -247,7 +247,7 @@ TEST(Batch, ADryRunMakesTheFramesARealRunSends) {
     b.paceBy([](int) { return false; });
     BatchItem vertical = item(2, 2, "A\xB0\xA1", "m/s");
     vertical.model = DisplayModel::c_vfd;
-    const Batch batch{{item(1, 1, "\xD2\xC7\xB1\xED", nullptr, "kg"), vertical}, false};
+    const Batch batch{.items = {item(1, 1, "\xD2\xC7\xB1\xED", nullptr, "kg"), vertical}};
     const BatchResult dry = b.session.sendBatch(batch, b.view, Delivery::DryRun);
     ASSERT_EQ(dry.end, BatchResult::End::Sent);
     EXPECT_EQ(dry.items[0].status, Status::Written);

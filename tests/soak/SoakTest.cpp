@@ -7,7 +7,8 @@
 // answered in time is read from the order of events on the one thread: a
 // reply counts for a frame when the meter wrote it during that frame's wait.
 // A reply written in time but still in the kernel when the program looked is
-// excused only when its bytes turn up on the line afterwards, unread.
+// excused only with evidence: the port read it after the wait and told it as
+// late, or its bytes turn up on the line afterwards, unread.
 
 #include "common/ErrorGuard.h"
 #include "common/Gb2312.h"
@@ -256,6 +257,7 @@ struct Check {
     int replies = 0;          // answers the meter had written, all runs
     bool meterOpen = true;
     bool answered = false; // the program's own verdict
+    bool lateSeen = false; // a reply the port read only after the wait, and told as late
 };
 
 // The name and unit the table should hold, and the tally of excused slowness.
@@ -297,12 +299,16 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
     };
     w.run.framePort().setOnExchange([&](const FrameExchange& e) {
         checks << Check{w.meter.frameLog().size() - logStart, w.meter.counters().replies,
-                        w.meter.simulator().isOpen(), e.answered};
+                        w.meter.simulator().isOpen(), e.answered, !e.late.isEmpty()};
     });
     bool lagSeen = false;
     w.transfer.setExitFunction([&] {
         ++w.exits;
-        if (!checks.isEmpty() && inTime(checks.size() - 1)) {
+        if (!checks.isEmpty() && checks.back().lateSeen) {
+            // Written in time for a starved thread, read after the wait: the
+            // port's own evidence, and never taken for the frame.
+            lagSeen = true;
+        } else if (!checks.isEmpty() && inTime(checks.size() - 1)) {
             // Written in time yet not seen: its bytes must still reach the line.
             const QDeadlineTimer deadline(5000);
             while (w.comm.DataCount() < 2 && !deadline.hasExpired()) {
@@ -399,7 +405,13 @@ void soakOne(RunWorld& w, const RunPlan& plan, Ledger& ledger) {
             EXPECT_EQ(view.progress, 0);
         } else {
             EXPECT_EQ(*outcome, Outcome::NoReply);
-            EXPECT_EQ(messages, QStringList{kNoReply});
+            if (last.lateSeen) {
+                // The system's message, then the delay seen and the wait.
+                ASSERT_EQ(messages.size(), 1);
+                EXPECT_TRUE(messages[0].startsWith(kNoReply + u'\n')) << messages[0].toStdString();
+            } else {
+                EXPECT_EQ(messages, QStringList{kNoReply});
+            }
             EXPECT_EQ(w.exits, exitsStart + 1);
             EXPECT_TRUE(!inTime(s - 1) || lagSeen) << "a reply was on the line";
             // The program ends here; the wait label and the bar stay until it does.
