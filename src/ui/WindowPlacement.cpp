@@ -2,14 +2,21 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
 namespace kiv {
 
+QRect WindowPlacement::frameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : window.frameGeometry();
+}
+
 WindowPlacement::WindowPlacement(const QWidget& window, int growsBy)
-    : frame_(window.frameGeometry()), growsBy_(growsBy) {
-    const QRect client = window.geometry();
+    : frame_(frameOf(window)), growsBy_(growsBy) {
+    const QWindow* handle = window.windowHandle();
+    const QRect client = handle != nullptr ? handle->geometry() : window.geometry();
     margins_ = QMargins(client.left() - frame_.left(), client.top() - frame_.top(),
                         frame_.right() - client.right(), frame_.bottom() - client.bottom());
     const QScreen* screen = window.screen();

@@ -18,6 +18,11 @@ public:
     // window while a run sends); a window beside it stays clear of that too.
     explicit WindowPlacement(const QWidget& window, int growsBy = 0);
 
+    // The frame of a top-level window as the window system has it now.
+    // QWidget's own is learnt only when the window moves or resizes, so a
+    // frame that the window manager makes after that would be missed.
+    static QRect frameOf(const QWidget& window);
+
     // Where the frame of a window whose client area has the size goes:
     // centred on the window, frame on frame.
     QPoint centred(const QSize& size) const;

@@ -3,6 +3,7 @@
 #include "WindowAccount.h"
 #include "channels/ChannelCsv.h"
 #include "run/MeterSession.h"
+#include "ui/WindowPlacement.h"
 #ifndef _WIN32
 #include "support/ParadoxFixture.h"
 #endif
@@ -183,7 +184,7 @@ TEST(ChannelTableWindow, OpensFromItsControlAndCtrlTWithoutChangingTheMainWindow
     ASSERT_TRUE(w.window().isVisible());
     EXPECT_EQ(w.window().windowTitle(), QStringLiteral("通道表"));
     // Beside the main window, not over it.
-    EXPECT_FALSE(w.window().frameGeometry().intersects(w.form.frameGeometry()));
+    EXPECT_FALSE(WindowPlacement::frameOf(w.window()).intersects(WindowPlacement::frameOf(w.form)));
     w.window().close();
     QApplication::setActiveWindow(&w.form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));

@@ -11,6 +11,7 @@
 #include "support/X11Window.h"
 #include "ui/ChannelTableWindow.h"
 #include "ui/FrameLogDialog.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowProgram.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ QImage saveScreen(QWidget& window, const QString& name) {
     const int flash = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
     window.repaint();
-    const QRect frame = window.frameGeometry();
+    const QRect frame = WindowPlacement::frameOf(window);
     const QImage screen = window.screen()
                               ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
                               .toImage();
@@ -380,7 +381,7 @@ TEST(WindowOnX11, Screenshot) {
     const QImage screen = saveScreen(form, "window" + language.suffix() + "-xcb.png");
 
     // What the server shows inside the frame is what the window drew.
-    const QRect frame = form.frameGeometry();
+    const QRect frame = WindowPlacement::frameOf(form);
     ASSERT_EQ(screen.size(), frame.size());
     const QPoint client = form.geometry().topLeft() - frame.topLeft();
     const QImage drawn = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -571,7 +572,7 @@ TEST(WindowOnX11, ScreenshotOfTheChannelTable) {
     auto* view = control<QTableView>(tableWindow, "channelTable");
     view->setCurrentIndex(model.index(3, ChannelTableModel::NameToWrite));
     const QImage screen = saveScreen(tableWindow, "channel-table" + language.suffix() + "-xcb.png");
-    EXPECT_EQ(screen.size(), tableWindow.frameGeometry().size());
+    EXPECT_EQ(screen.size(), WindowPlacement::frameOf(tableWindow).size());
 }
 
 namespace {

@@ -61,7 +61,7 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomAndCentredOnIt) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const WindowPlacement placement(window, kGrowth);
-        const QRect grown = window.frameGeometry().adjusted(0, 0, 0, kGrowth);
+        const QRect grown = WindowPlacement::frameOf(window).adjusted(0, 0, 0, kGrowth);
 
         QWidget beside;
         beside.resize(c.size);
@@ -69,7 +69,7 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomAndCentredOnIt) {
         placement.placeBeside(beside);
         beside.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside));
-        const QRect b = beside.frameGeometry();
+        const QRect b = WindowPlacement::frameOf(beside);
         EXPECT_EQ(sideOf(b, grown), QString(c.side)) << c.where;
         EXPECT_EQ(beside.size() == c.size, c.whole) << c.where;
         EXPECT_TRUE(screen.contains(b))
@@ -82,7 +82,8 @@ TEST(WindowPlacement, BesideTheWindowWhereThereIsRoomAndCentredOnIt) {
         placement.place(centred, placement.centred(box));
         centred.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&centred));
-        const QPoint off = centred.frameGeometry().center() - window.frameGeometry().center();
+        const QPoint off =
+            WindowPlacement::frameOf(centred).center() - WindowPlacement::frameOf(window).center();
         EXPECT_LE(off.manhattanLength(), 2) << c.where << " " << off.x() << "," << off.y();
     }
 }

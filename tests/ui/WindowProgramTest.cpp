@@ -3,6 +3,7 @@
 #include "WindowAccount.h"
 #include "support/SimulatedMeter.h"
 #include "support/SqlFile.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,7 @@ struct Opened {
 
 Opened take(QWidget* dialog) {
     return {dialog->windowTitle(), dialog->parentWidget(), dialog->windowModality(),
-            dialog->frameGeometry().center()};
+            WindowPlacement::frameOf(*dialog).center()};
 }
 
 // Where Qt puts the dialog; on an X server the window manager frames it
@@ -42,7 +43,7 @@ void expectCentredOn(const Opened& opened, const QWidget& form) {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
         return;
     }
-    const QPoint offset = opened.centre - form.frameGeometry().center();
+    const QPoint offset = opened.centre - WindowPlacement::frameOf(form).center();
     EXPECT_LE(offset.manhattanLength(), 2)
         << opened.caption.toStdString() << " opened " << offset.x() << "," << offset.y()
         << " away from the window's centre";

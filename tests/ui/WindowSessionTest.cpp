@@ -10,6 +10,7 @@
 #include "support/SyntheticFonts.h"
 #include "ui/FrameLogDialog.h"
 #include "ui/Unit1.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowProgram.h"
 
 #include <QApplication>
@@ -519,11 +520,11 @@ TEST(WindowSession, TheFrameLogOpensBesideTheWindowWithEveryLineWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
     // A window manager's frame is known a little after the window is shown.
     ASSERT_TRUE(test::waitUntil([&] {
-        const QRect frame = log->frameGeometry();
+        const QRect frame = WindowPlacement::frameOf(*log);
         return frame != log->geometry() && frame.contains(log->geometry());
     }));
-    const QRect window = w.form.frameGeometry();
-    const QRect shown = log->frameGeometry();
+    const QRect window = WindowPlacement::frameOf(w.form);
+    const QRect shown = WindowPlacement::frameOf(*log);
     EXPECT_FALSE(shown.intersects(window)) << shown.x() << "," << shown.y();
     EXPECT_TRUE(w.form.screen()->availableGeometry().contains(shown))
         << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
