@@ -287,18 +287,33 @@ TEST(WindowOnX11, KeysFromTheWindowSystemKeepTheFocusAndEnterRules) {
             },
             60s);
     };
+    // What a run that never settled left: which of the three did not come.
+    const auto state = [&] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWidget* active = QApplication::activeWindow();
+        return (messages.join(u'|') +
+                QStringLiteral(" | sending %1, modal box %2, active window %3")
+                    .arg(program.session().sending() ? "yes" : "no",
+                         modal == nullptr
+                             ? QStringLiteral("none")
+                             : (closing.contains(modal) ? "closing, " : "") + modal->windowTitle(),
+                         active == nullptr ? QStringLiteral("none")
+                         : active == &form ? QStringLiteral("the form")
+                                           : active->windowTitle()))
+            .toStdString();
+    };
     const X11Window window(form.winId());
     auto* btnpop = control<QPushButton>(form, "btnpop");
     const QString done = QStringLiteral("您的显示设置成功完成!");
 
     control<QPushButton>(form, "Btnopencom")->setFocus(Qt::OtherFocusReason);
     window.typeKey(kTab);
-    ASSERT_TRUE(settled(1)) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(settled(1)) << state();
     EXPECT_EQ(QApplication::focusWidget(), btnpop);
     EXPECT_EQ(meter.counters().accepted, 16);
 
     window.typeKey(kKeypadEnter);
-    ASSERT_TRUE(settled(2)) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(settled(2)) << state();
     EXPECT_EQ(QApplication::focusWidget(), btnpop);
     EXPECT_EQ(meter.counters().accepted, 32);
 
